@@ -18,6 +18,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 # Game rules depend on exact single precision: no fused multiply-add, no fast-math.
 add_compile_options(-ffp-contract=off -pthread "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
+# clang 19 finds fault with the inside of libstdc++ 12's own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 if(KELMORA_SANITIZERS)

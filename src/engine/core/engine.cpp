@@ -1,0 +1,107 @@
+#include "engine/core/engine.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/scene/impl/scene_tree.hpp"
+#include "engine/tasks/main_thread.hpp"
+#include "engine/tasks/task.hpp"
+#include "engine/tasks/worker.hpp"
+
+#include <atomic>
+#include <random>
+
+namespace kelmora {
+namespace {
+
+std::atomic<Engine*> current;
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return uint64_t{device()} << 32 | device();
+}
+
+} // namespace
+
+Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
+    if (current) {
+        throw std::logic_error("An engine is running already.");
+    }
+    current = this;
+    Random::Seed(_settings.Seed ? *_settings.Seed : FreshSeed());
+    Time::Restart(_settings.SteppedClockStart);
+    MainThread::Adopt();
+    Schedule(FramePhase::PostedWork, {}, MainThread::RunPosted);
+    System<SceneTree>();
+}
+
+Engine::~Engine() {
+    Guarded([this] { ShuttingDown.Raise(); });
+    System<Worker>().Join();
+    System<SceneTree>().DestroyEverything();
+
+    // What a task or a system lets go of may start another task or revive a system, hence the loop.
+    do {
+        MainThread::DiscardPosted();
+        detail::TaskCore::StopAll();
+        if (!_systems.empty()) {
+            const std::unique_ptr<Object> system = std::move(_systems.back());
+            _systems.pop_back();
+            std::ranges::replace(_systemsBySlot, system.get(), nullptr);
+        }
+    } while (!_systems.empty());
+    detail::TaskCore::StopAll();
+    MainThread::DiscardPosted();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    Engine* engine = current;
+    if (!engine) {
+        ThrowMissing("Engine");
+    }
+    return *engine;
+}
+
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
+void Engine::Schedule(FramePhase phase, Lifetime owner, std::function<void()> work) {
+    _phases.at(static_cast<size_t>(phase)).Add(std::move(owner), [work = std::move(work)] { Guarded(work); });
+}
+
+void Engine::Step(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    for (const Signal<>& phase : _phases) {
+        phase.Raise();
+    }
+}
+
+void Engine::NotifyFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        System<SceneTree>().SendFocus(hasFocus);
+    }
+}
+
+void Engine::NotifyLowMemory() {
+    System<SceneTree>().SendLowMemory();
+    Guarded([this] { LowMemory.Raise(); });
+}
+
+void Engine::NotifyQuit() {
+    if (!std::exchange(_wasQuitNotified, true)) {
+        System<SceneTree>().SendQuit();
+    }
+}
+
+size_t Engine::NewSystemSlot() {
+    static std::atomic<size_t> count;
+    return count++;
+}
+
+Object& Engine::AddSystem(size_t slot, std::unique_ptr<Object> system) {
+    _systemsBySlot.resize(std::max(_systemsBySlot.size(), slot + 1));
+    _systemsBySlot[slot] = system.get();
+    return *_systems.emplace_back(std::move(system));
+}
+
+} // namespace kelmora

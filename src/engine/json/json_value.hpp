@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmora {
+
+/// Text that is no JSON, or JSON of the wrong shape. The message tells where.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+
+    /// The same error, seen from the object or list that holds the bad value under `key`.
+    JsonError Within(std::string_view key) const;
+};
+
+/// A read-only view of a parsed value, which keeps its document alive. Asking for the wrong kind throws `JsonError`.
+/// Most code never meets it, and reads member lists through `Json::Read`.
+class JsonValue {
+public:
+    enum class Kind { Null, Bool, Number, Text, List, Object };
+
+    /// A null.
+    JsonValue();
+    /// Skips a byte-order mark, and refuses absurd nesting.
+    static JsonValue Parse(std::string_view text);
+
+    Kind GetKind() const;
+    bool IsNull() const { return GetKind() == Kind::Null; }
+
+    bool AsBool() const;
+    /// A whole number within the range.
+    int64_t AsInteger(int64_t min = INT64_MIN, int64_t max = INT64_MAX) const;
+    uint64_t AsUnsigned() const;
+    double AsDouble() const;
+    float AsFloat() const;
+    const std::string& AsText() const;
+    std::vector<JsonValue> Items() const;
+    /// In the order of the text.
+    std::vector<std::pair<std::string_view, JsonValue>> Entries() const;
+
+    /// The value under exactly that key.
+    std::optional<JsonValue> Find(std::string_view key) const;
+    /// A copy of this object that lacks one key.
+    JsonValue Without(std::string_view key) const;
+
+    /// The value as JSON text, without indentation.
+    std::string Dump() const;
+
+private:
+    explicit JsonValue(std::shared_ptr<const void> node) : _node(std::move(node)) {}
+
+    void Expect(Kind kind) const;
+
+    std::shared_ptr<const void> _node;
+};
+
+} // namespace kelmora

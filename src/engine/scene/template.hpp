@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace kelmora {
+
+/// An authored subtree, of which any number of copies can be made. It keeps the assets of its copies loaded.
+class Template final : public Asset {
+public:
+    static constexpr std::array EXTENSIONS = {".template.json"};
+    static std::shared_ptr<Template> Load(const AssetFile& file);
+
+    /// `library` must outlive the template.
+    Template(JsonValue description, AssetLibrary& library) : _description(std::move(description)), _library(library) {}
+
+    /// Makes a copy as the last child of `parent`, or without one at the top of the active scene, with its authored
+    /// local transform. Its create and enable callbacks run inside the call. An unknown component, field, node or
+    /// asset, or an unset required reference, throws `AssetError` with the file and node, and nothing is made.
+    Ref<Node> Instantiate(const Ref<Node>& parent = {}) const;
+    /// The same, at a place in the world that is set before any callback runs.
+    Ref<Node> Instantiate(const Ref<Node>& parent, Vec3 position, Quat rotation) const;
+
+    /// Gives the copy's `T`, which its top node must have.
+    template <class T, class... Placement>
+    Ref<T> Instantiate(const Ref<Node>& parent = {}, Placement... placement) const {
+        const Ref<Node> copy = Instantiate(parent, placement...);
+        const Ref<T> component = copy->Get<T>();
+        if (!component) {
+            copy->Destroy();
+            throw AssetError(fmt::format("The template {} has no {}.", Key(), TypeName<T>()));
+        }
+        return component;
+    }
+
+    /// The value that a component of the top node is given for a plain field, without making a copy.
+    template <class T>
+    std::optional<T> Peek(std::string_view field) const {
+        const auto value = FindTopField(field);
+        return value ? std::optional(Json::Read<T>(*value)) : std::nullopt;
+    }
+
+    /// Throws what `Instantiate` would, but runs no behaviour. Leaves the assets loaded for the first copy.
+    void Validate() const { Build(Layer::Default); }
+
+private:
+    std::unique_ptr<Node> Build(Layer parentLayer) const;
+    std::optional<JsonValue> FindTopField(std::string_view field) const;
+
+    JsonValue _description;
+    AssetLibrary& _library;
+    mutable std::vector<std::shared_ptr<const void>> _assets;
+};
+
+} // namespace kelmora

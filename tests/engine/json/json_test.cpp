@@ -1,0 +1,103 @@
+#include "engine/core/ordered_map.hpp"
+#include "engine/json/json.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kelmora {
+namespace {
+
+enum class Fruit { None, Pear, Apple };
+BOOST_DESCRIBE_ENUM(Fruit, None, Pear, Apple)
+
+struct Item {
+    int Count = 0;
+    KELMORA_MEMBERS(Item, Count)
+};
+
+struct Labelled {
+    std::string Label;
+    KELMORA_MEMBERS(Labelled, Label)
+};
+
+struct Basket : Labelled {
+    int Limit = 15;
+    bool IsOpen = true;
+    float Weight = 0;
+    Fruit Kind = Fruit::None;
+    std::optional<int> Points;
+    std::shared_ptr<Item> Gift;
+    std::vector<Item> Items;
+    OrderedMap<Fruit, Item> Stock;
+    Vec3 Place{0};
+    KELMORA_MEMBERS(Basket, Named("limit", Limit), IsOpen, Weight, Kind, Points, Gift, Items, Stock, Place,
+                    Computed("Twice", Limit * 2))
+};
+
+TEST(Json, WritesInOrderWithoutDefaultsButWithEmptyValues) {
+    Basket basket;
+    basket.Limit = 0;
+    basket.IsOpen = false;
+    EXPECT_EQ(Json::Write(basket), R"({"Label":"","Items":[],"Stock":{}})");
+
+    basket.Label = "a\"\n\x01é\xFF";
+    basket.Limit = 2;
+    basket.Weight = 1.2f;
+    basket.Kind = Fruit::Apple;
+    basket.Points = 0;
+    basket.Stock = {{Fruit::Apple, {3}}, {Fruit::Pear, {}}, {static_cast<Fruit>(9), {}}};
+    basket.Place = {3, 0, -1};
+    EXPECT_EQ(Json::Write(basket),
+              R"({"Label":"a\"\n\u0001é�","limit":2,"Weight":1.2,"Kind":2,"Points":0,"Items":[],)"
+              R"("Stock":{"Apple":{"Count":3},"Pear":{},"9":{}},"Place":{"x":3.0,"z":-1.0},"Twice":4})");
+    EXPECT_EQ(Json::Write(Json::Read<Basket>(Json::Write(basket)).Stock), Json::Write(basket.Stock));
+}
+
+TEST(Json, IndentsByTwoBlanks) {
+    EXPECT_EQ(Json::Write(std::vector<Item>{{1}, {}}, JsonStyle::Indented), "[\n  {\n    \"Count\": 1\n  },\n  {}\n]");
+}
+
+TEST(Json, ARecordKeepsConstructedValuesWhereAuthoredContentAssigns) {
+    const auto json = JsonValue::Parse(R"({"limit":0,"IsOpen":false,"Points":0,"Kind":"Pear"})");
+    const auto record = Json::Read<Basket>(json);
+    EXPECT_EQ(record.Limit, 15);
+    EXPECT_TRUE(record.IsOpen);
+    EXPECT_EQ(record.Points, 0);
+    EXPECT_EQ(record.Kind, Fruit::Pear);
+
+    Basket authored;
+    Json::ReadInto(json, authored, {.IsAuthored = true});
+    EXPECT_EQ(authored.Limit, 0);
+    EXPECT_FALSE(authored.IsOpen);
+}
+
+TEST(Json, ARecordIgnoresCaseNullsAndUnknownKeys) {
+    const auto basket = Json::Read<Basket>("\xEF\xBB\xBF"
+                                           R"({"LIMIT":3.0,"Items":null,"Other":[1],"gift":{"count":2},"Twice":"x"})");
+    EXPECT_EQ(basket.Limit, 3);
+    EXPECT_EQ(basket.Gift->Count, 2);
+    EXPECT_EQ(Json::Read<std::shared_ptr<Basket>>("null"), nullptr);
+}
+
+TEST(Json, BadInputIsAnErrorThatSaysWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "not valid JSON"},
+        {R"({"limit":1)", "not valid JSON"},
+        {std::string("{}\0x", 4), "not valid JSON"},
+        {"[]", "expected an object, found a list"},
+        {R"({"limit":"1"})", "limit: expected a number"},
+        {R"({"limit":2147483648})", "does not fit"},
+        {R"({"limit":18446744073709551615})", "does not fit"},
+        {R"({"limit":1.5})", "does not fit"},
+        {R"({"Weight":1e39})", "does not fit"},
+        {R"({"Weight":1e999})", "does not fit"},
+        {R"({"Items":[{},{"Count":true}]})", "Items: 1: Count: expected a number"},
+        {R"({"Stock":{"Plum":{}}})", "unknown value \"Plum\""},
+        {R"({"Other":)" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { Json::Read<Basket>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace kelmora

@@ -1,0 +1,116 @@
+#include "engine/assets/addressables.hpp"
+#include "engine/assets/asset_library.hpp"
+#include "engine/scene/scenes.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace kelmora {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Flavour : Asset {
+    int Sweetness = 5;
+    KELMORA_MEMBERS(Flavour, Sweetness)
+};
+
+class Scoop;
+
+class Dessert : public Component {
+public:
+    int Price = 3;
+    KELMORA_COMPONENT(Dessert, Price)
+};
+
+class Sundae final : public Dessert {
+public:
+    Ref<Scoop> Top;
+    Ref<Node> Cherry;
+    std::vector<Ref<Dessert>> Sides;
+    std::vector<std::shared_ptr<Flavour>> Flavours;
+    KELMORA_COMPONENT(Sundae, Top, Optional(Cherry), Sides, Flavours)
+};
+
+class Scoop final : public Dessert {
+    KELMORA_COMPONENT(Scoop)
+};
+
+class TemplateTest : public EngineTest {
+protected:
+    TemplateTest() {
+        AddAsset("flavours/lemon.json", R"({"Sweetness":0})");
+        AddAsset("flavours/mint.json", "{}");
+        AddAsset("spoilt.json", R"({"Sweetnes":1})");
+    }
+};
+
+TEST_F(TemplateTest, FieldsReferencesAndAssetsAreFilledIn) {
+    AddAsset("menu.template.json", R"({"layer":"UI","Dessert":{"Price":9},"children":[
+        {"name":"Ball","Scoop":{}},
+        {"name":"Cup","Sundae":{"Price":0,"Top":"Ball","Sides":"Tray/*","Flavours":"flavours/*","enabled":false},
+         "children":[{"name":"Inner","children":[{"name":"Ball","Scoop":null}]}]},
+        {"name":"Tray","children":[{"Scoop":{}},{"Dessert":{}}]}]})");
+    const auto menu = Resources().Get<Template>("menu");
+    EXPECT_EQ(menu->Peek<int>("Price"), 9);
+
+    const auto sundae = menu->Instantiate()->GetInChildren<Sundae>();
+    EXPECT_EQ(sundae->Price, 0);
+    EXPECT_FALSE(sundae->Enabled());
+    EXPECT_EQ(sundae->Top->GetNode().Path(), "menu/Cup/Inner/Ball");
+    EXPECT_EQ(sundae->Top->GetNode().GetLayer(), Layer::UI);
+    EXPECT_EQ(sundae->Sides.size(), 2u);
+    ASSERT_EQ(sundae->Flavours.size(), 2u);
+    EXPECT_EQ(sundae->Flavours[0]->Sweetness, 0);
+    EXPECT_EQ(sundae->Flavours[1], Resources().Find<Flavour>("flavours/mint.json"));
+}
+
+TEST_F(TemplateTest, AFaultNamesItsFileAndNodeAndLeavesNothingBehind) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Sunday":{})", "unknown component \"Sunday\""},
+        {R"("Dessert":{"price":1})", "unknown field \"price\""},
+        {R"("Sundae":{})", "the required field \"Top\" is not set"},
+        {R"("Sundae":{"Top":"Nowhere"})", "Top: unknown node \"Nowhere\""},
+        {R"("Sundae":{"Top":".."})", "the node \"Menu\" has no Scoop"},
+        {R"("Scoop":{},"Sundae":{"Top":".","Flavours":["fig"]})", "unknown asset \"fig\""},
+        {R"("Scoop":{},"Sundae":{"Top":".","Flavours":["spoilt"]})", "spoilt.json: unknown field \"Sweetnes\""},
+        {R"("postion":[0,0,0])", "postion: a node has no such property"},
+    };
+    for (const auto& [content, message] : cases) {
+        const auto json =
+            fmt::format(R"({{"name":"Menu","children":[{{"name":"Cup","file":"cup.yaml",{}}}]}})", content);
+        EXPECT_THAT([&] { Build(json); }, testing::ThrowsMessage<AssetError>(
+                                              AllOf(HasSubstr("cup.yaml, node \"Menu/Cup\""), HasSubstr(message))));
+    }
+    EXPECT_FALSE(Scenes::Find("Menu", Inactive::Include));
+}
+
+TEST_F(TemplateTest, AnAddressableCompletesLaterAndIsFreedWithItsLastHandle) {
+    auto handle = Addressables::Load<Flavour>("flavours/mint");
+    auto copy = handle;
+    const auto missing = Addressables::Load<Flavour>("../flavours/mint");
+    const auto wrongType = Addressables::Load<Template>("flavours/mint");
+    EXPECT_FALSE(handle.IsDone());
+    RunFrames();
+    EXPECT_THAT(missing.Error(), HasSubstr("../flavours/mint"));
+    EXPECT_TRUE(wrongType.IsDone() && !wrongType.HasSucceeded());
+
+    const std::weak_ptr<Flavour> mint = handle.Result();
+    handle.Release();
+    EXPECT_FALSE(mint.expired());
+    copy.Release();
+    EXPECT_TRUE(mint.expired());
+}
+
+using BuiltContentTest = EngineTest;
+
+TEST_F(BuiltContentTest, EveryTemplateAndSceneIsSound) {
+    for (const std::string& key : Resources().List<Template>("")) {
+        EXPECT_NO_THROW(Resources().Get<Template>(key)->Validate());
+    }
+    for (const std::string& name : Scenes::Names()) {
+        EXPECT_NO_THROW(Scenes::Validate({name}));
+    }
+}
+
+} // namespace
+} // namespace kelmora
