@@ -47,5 +47,5 @@ export function iconSvg(icon, size) {
     const { parent, body, width = ICON_GRID, height = ICON_GRID } = JSON.parse(entry);
     if (parent) return iconSvg(parent, size);
     const frame = `viewBox="0 0 ${width} ${height}" width="${size}" height="${size}"`;
-    return `<svg xmlns="http://www.w3.org/2000/svg" ${frame}>${body}</svg>`;
+    return `<svg xmlns="http://www.w3.org/2000/svg" ${frame} data-verbatim="">${body}</svg>`;
 }

@@ -27,6 +27,7 @@ export function findSvg(key) {
 
 function expand(svg, depth) {
     if (depth > MAX_NESTING) throw new ContentError('a picture embeds itself');
+    if ('data-verbatim' in splitSvg(svg).attributes) return svg;
     let count = 0;
     return svg.replace(NAMED_PAINT, resolvePaint).replace(EMBEDDED_PICTURE, (tag) => embed(tag, `e${count++}-`, depth));
 }
