@@ -1,0 +1,78 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import test from 'node:test';
+import { builtPicture } from '../../tools/assets/art/built_pictures.mjs';
+import { Project } from './project.mjs';
+
+const square = (fill, settings = '') =>
+    `<svg viewBox="0 0 5 5" ${settings}><rect width="5" height="5" fill="${fill}"/></svg>`;
+
+test('only what depends on a change is rebuilt, also in a copy, and stale outputs go', (t) => {
+    const project = new Project(t, {
+        'templates/inner.yaml': 'Text: {Value: one}',
+        'templates/outer.yaml': 'children: [use: inner]',
+        'data/deep/tint.yaml': 'Color: red',
+        'tables/a.yaml': '1',
+        'generators/_factor.mjs': 'export const factor = 2;',
+        'generators/table.mjs': `import { factor } from './_factor.mjs';
+            export default (build) =>
+                build.json('table', build.readFolder('assets/tables').map((file) => build.readYaml(file) * factor));`,
+    });
+    project.build();
+    assert.deepEqual(project.build(), []);
+
+    const changes = [
+        ['templates/inner.yaml', 'Text: {Value: two}', ['templates/inner.yaml', 'templates/outer.yaml']],
+        ['tables/a.yaml', '2', ['generators/table.mjs']],
+        ['tables/b.yaml', '5', ['generators/table.mjs']],
+        ['generators/_factor.mjs', 'export const factor = 3;', ['generators/table.mjs']],
+        ['palette.yaml', 'red: "#EE0000"', ['data/deep/tint.yaml', 'generators/table.mjs']],
+    ];
+    for (const [file, text, rebuilt] of changes) {
+        project.write({ [file]: text });
+        assert.deepEqual(project.build(), rebuilt.map((source) => `assets/${source}`), file);
+    }
+    assert.deepEqual(project.json('table.json'), [6, 15]);
+
+    const copy = new Project(t, {});
+    for (const folder of ['assets', 'out', 'out.state'])
+        fs.cpSync(`${project.root}/${folder}`, `${copy.root}/${folder}`, { recursive: true });
+    fs.rmSync(`${copy.out}/table.json`);
+    copy.write({ 'data/deep/tint.yaml': null });
+    assert.deepEqual(copy.build(), []);
+    assert.deepEqual(fs.readdirSync(copy.out), ['inner.template.json', 'outer.template.json', 'table.json']);
+});
+
+test('a fault fails the build and names its place', (t) => {
+    const cases = [
+        [{ 'data/x.yaml': 'A: 1', 'art/x.svg': square('red') }, /art\/x.svg: the key "x" is already made by .*data\/x.yaml/],
+        [{ 'data/x.yaml': 'A: 1\nColor: #FF0000' }, /data\/x.yaml:2: .*quotes/],
+        [{ 'data/x.yaml': 'Icon: icons/fox-hat' }, /data\/x.yaml: there is no icon "fox-hat"; try .*fox/],
+        [{ 'art/x.svg': square('red-drak') }, /art\/x.svg: "red-drak" is no colour/],
+        [{ 'models/x.mjs': "import { box } from '#kit';\nexport default box(1, 1, 'red');" }, /models\/x.mjs:2: /],
+        [{ 'templates/x.yaml': 'children: [{name: A, children: [{name: B, rct: 1}]}]' }, /x.yaml: node A\/B: .*"rct"/],
+        [{ 'templates/x.yaml': 'children: [{use: y, lable: 1}]', 'templates/y.yaml': '' }, /x.yaml: node y: .*"lable"/],
+        [{ 'templates/x.yaml': 'children: [use: x]' }, /"x" contains itself/],
+    ];
+    for (const [sources, message] of cases) assert.throws(() => new Project(t, sources).build(), message);
+});
+
+test('sprites are packed with their borders, and nothing bleeds in from a neighbour or from clear pixels', (t) => {
+    const project = new Project(t, {
+        'art/ui/a.svg': square('red', 'data-border="1 2"'),
+        'art/ui/b.svg': square('blue/50'),
+        'art/dot.svg': '<svg viewBox="0 0 20 20" data-atlas="none"><circle cx="10" cy="10" r="3" fill="red"/></svg>',
+        'data/uses.yaml': 'Icon: icons/fox',
+    });
+    project.build();
+    assert.deepEqual(project.json('ui/a.sprite.json').Border, [3, 6, 3, 6]);
+    assert.ok(project.outputs().includes('icons/fox.sprite.json'));
+    assert.deepEqual(builtPicture(project.out, 'dot').pixel(0, 0), [255, 0, 0, 0]);
+
+    for (const [key, color] of [['ui/a', [255, 0, 0, 255]], ['ui/b', [0, 0, 255, 128]]]) {
+        const { Texture, Rect: [x, y, width, height] } = project.json(`${key}.sprite.json`);
+        const atlas = builtPicture(project.out, Texture);
+        assert.deepEqual([x % 4, y % 4, width, height], [0, 0, 15, 15]);
+        assert.deepEqual([atlas.pixel(x - 4, y - 4), atlas.pixel(x + width + 4, y + height + 4)], [color, color]);
+    }
+});

@@ -1,0 +1,30 @@
+import { fourSides } from '../content/values.mjs';
+import { ContentError } from '../core/errors.mjs';
+import { encodePng } from './png.mjs';
+
+const MAX_PACKED_PIXELS = 512;
+const SHARP_SCALE = 3;
+const LARGE_PICTURE_SCALE = 2;
+
+/** Pixels per canvas unit for a picture of this size in units. */
+export function defaultScale(size) {
+    return Math.max(...size) * SHARP_SCALE <= MAX_PACKED_PIXELS ? SHARP_SCALE : LARGE_PICTURE_SCALE;
+}
+
+/** A finished picture as a sprite that waits for its atlas, or as a PNG file if it stands alone. */
+export function pictureProduct(key, bitmap, { scale, border, atlas }, store) {
+    const { width, height } = bitmap;
+    bitmap.bleed();
+    const blob = store.put(encodePng(bitmap));
+
+    const isLarge = Math.max(width, height) > MAX_PACKED_PIXELS;
+    const standsAlone = atlas === 'none' || (isLarge && !atlas);
+    if (standsAlone && !border) return { type: 'file', path: `${key}.png`, blob };
+
+    const sides = fourSides(border ?? 0).map((units) => Math.round(units * scale));
+    if (!(sides[0] + sides[2] <= width && sides[1] + sides[3] <= height))
+        throw new ContentError(`the border of "${key}" does not fit in the picture`);
+    const topFolder = key.includes('/') ? key.split('/')[0] : 'common';
+    const group = standsAlone ? key : (atlas ?? topFolder);
+    return { type: 'sprite', key, blob, width, height, border: sides, scale, atlas: group };
+}

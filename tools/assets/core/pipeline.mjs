@@ -1,0 +1,141 @@
+// The stages of a build. Source jobs only describe pictures and models; drawing, packing and linking are jobs of
+// their own, so that they run side by side and are skipped for whatever came out as before.
+import fs from 'node:fs';
+import { BlobStore } from './blob_store.mjs';
+import { BuildFailure } from './errors.mjs';
+import { listFiles, replaceFile } from './files.mjs';
+import { JobRunner } from './job_runner.mjs';
+import { publish } from './publish.mjs';
+
+const SOURCES = [
+    { folder: 'assets/generators', extension: '.mjs', kind: 'generator' },
+    { folder: 'assets/models', extension: '.mjs', kind: 'model' },
+    { folder: 'assets/templates', extension: '.yaml', kind: 'template' },
+    { folder: 'assets/scenes', extension: '.yaml', kind: 'scene' },
+    { folder: 'assets/data', extension: '.yaml', kind: 'data' },
+    { folder: 'assets/art', extension: '.svg', kind: 'art' },
+    { folder: 'assets/art', extension: '.yaml', kind: 'picture_set' },
+];
+const EXTENSION = /(\.(template|scene|sprite)\.json|\.[^./]+)$/;
+
+/** Builds the working directory's assets/ into `out`. A build that fails changes nothing there. */
+export async function buildAssets(out, { verbose }) {
+    const stateFile = `${out}.state/state.json`;
+    const state = readState(stateFile);
+    const store = new BlobStore(`${out}.state/blobs`);
+    const runner = new JobRunner(state, store, verbose);
+    const manifests = state.manifests ?? { game: {}, backend: {} };
+    try {
+        const products = await makeProducts(runner);
+        const game = publish(out, ofType(products, 'file'), manifests.game, store);
+        const backend = publish(`${out}.backend`, ofType(products, 'backend'), manifests.backend, store);
+        runner.forgetUnused();
+        return { jobs: runner.jobsRun, written: game.written + backend.written, removed: game.removed + backend.removed };
+    } finally {
+        replaceFile(stateFile, JSON.stringify({ ...runner.close(), manifests }));
+    }
+}
+
+async function makeProducts(runner) {
+    const products = await runner.run(sourceJobs());
+    checkUniqueKeys(products, ['file', 'svg', 'still', 'mesh']);
+    checkUniqueKeys(products, ['backend']);
+    for (const stage of [iconJobs, drawJobs, stillJobs, atlasJobs, linkJobs])
+        products.push(...(await runner.run(stage(products))));
+    checkUniqueKeys(products, ['file']);
+    return products;
+}
+
+function sourceJobs() {
+    const jobs = SOURCES.flatMap(({ folder, extension, kind }) =>
+        listFiles(folder)
+            .filter((file) => file.endsWith(extension) && !file.includes('/_'))
+            .map((source) => {
+                const key = source.slice(folder.length + 1, -extension.length);
+                return { id: source, kind, source, args: extension === '.mjs' ? { key, script: source } : { key } };
+            }),
+    );
+    return [...jobs, { id: 'icons named in code', kind: 'code_icons', source: 'src' }];
+}
+
+/** One job for each icon that something names and no art of our own provides. */
+function iconJobs(products) {
+    const provided = new Set(products.filter((product) => product.type !== 'icon').map(keyOf));
+    const named = byKey(ofType(products, 'icon').filter((icon) => !provided.has(icon.key)));
+    return [...named.values()].map((icon) => jobFor('icon', icon));
+}
+
+function drawJobs(products) {
+    return ofType(products, 'svg').map((svg) => jobFor('draw', svg));
+}
+
+function stillJobs(products) {
+    const meshes = byKey(ofType(products, 'mesh'));
+    const pictures = byKey([...ofType(products, 'sprite'), ...textureFiles(products)]);
+    return ofType(products, 'still').map((still) => {
+        const mesh = still.model ? lookUp(meshes, still.model, 'model', still) : still;
+        const textures = mesh.textures.map((key) => [key, lookUp(pictures, key, 'picture', mesh).blob]);
+        return jobFor('still', { ...still, blob: mesh.blob, textures: Object.fromEntries(textures) });
+    });
+}
+
+function atlasJobs(products) {
+    const sprites = ofType(products, 'sprite').sort((a, b) => (a.key < b.key ? -1 : 1));
+    return [...new Set(sprites.map((sprite) => sprite.atlas))].map((key) => {
+        const members = sprites.filter((sprite) => sprite.atlas === key).map(({ source, ...sprite }) => sprite);
+        return jobFor('atlas', { key, source: `atlas/${key}`, sprites: members });
+    });
+}
+
+function linkJobs(products) {
+    const wholeTextures = textureFiles(products).map((file) => ({ key: keyOf(file), texture: keyOf(file) }));
+    const places = byKey([...ofType(products, 'place'), ...wholeTextures]);
+    return ofType(products, 'mesh').map((mesh) => {
+        const found = mesh.textures.map((key) => [key, lookUp(places, key, 'picture', mesh)]);
+        return jobFor('link', { ...mesh, places: Object.fromEntries(found) });
+    });
+}
+
+function jobFor(kind, { source, type, ...args }) {
+    return { id: `${kind} ${args.key}`, kind, source, args };
+}
+
+function checkUniqueKeys(products, types) {
+    const owners = new Map();
+    const faults = [];
+    for (const product of products.filter(({ type }) => types.includes(type))) {
+        const key = keyOf(product);
+        if (owners.has(key)) faults.push(`${product.source}: the key "${key}" is already made by ${owners.get(key)}`);
+        else owners.set(key, product.source);
+    }
+    if (faults.length > 0) throw new BuildFailure(faults);
+}
+
+function lookUp(known, key, what, asker) {
+    if (!known.has(key)) throw new BuildFailure([`${asker.source}: there is no ${what} "${key}"`]);
+    return known.get(key);
+}
+
+function keyOf(product) {
+    return product.key ?? (product.type === 'file' ? product.path.replace(EXTENSION, '') : product.path);
+}
+
+function byKey(products) {
+    return new Map(products.map((product) => [keyOf(product), product]));
+}
+
+function ofType(products, type) {
+    return products.filter((product) => product.type === type);
+}
+
+function textureFiles(products) {
+    return ofType(products, 'file').filter((file) => file.path.endsWith('.png'));
+}
+
+function readState(file) {
+    try {
+        return JSON.parse(fs.readFileSync(file, 'utf8'));
+    } catch {
+        return {}; // Missing or damaged: everything is built anew.
+    }
+}

@@ -1,0 +1,27 @@
+import { GUTTER, packPages } from '../art/atlas_packer.mjs';
+import { Bitmap } from '../art/bitmap.mjs';
+import { decodePng, encodePng } from '../art/png.mjs';
+
+/** Packs a group's sprites into pages. Beside the files, a `place` for each sprite tells models its UV rectangle. */
+export default function ({ key, sprites }, store) {
+    return packPages(sprites).flatMap((page, index) => {
+        const texture = `atlas/${key}_${index}`;
+        const bitmap = new Bitmap(page.width, page.height);
+        const products = page.cells.flatMap((cell) => {
+            bitmap.drawExtruded(decodePng(store.get(cell.sprite.blob)), cell, GUTTER);
+            return describeSprite(cell, page, texture, store);
+        });
+        return [...products, { type: 'file', path: `${texture}.png`, blob: store.put(encodePng(bitmap)) }];
+    });
+}
+
+function describeSprite(cell, page, texture, store) {
+    const { key, width, height, border, scale } = cell.sprite;
+    const [x, y] = [cell.x + GUTTER, cell.y + GUTTER];
+    const json = JSON.stringify({ Texture: texture, Rect: [x, y, width, height], Border: border, Scale: scale });
+    const uvRect = [x / page.width, y / page.height, width / page.width, height / page.height];
+    return [
+        { type: 'file', path: `${key}.sprite.json`, blob: store.put(json) },
+        { type: 'place', key, texture, uvRect },
+    ];
+}

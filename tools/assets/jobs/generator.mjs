@@ -1,0 +1,4 @@
+import { sourceJob } from '../core/builder.mjs';
+import { runScript } from '../core/scripts.mjs';
+
+export default sourceJob((build, { script }) => runScript(script, build));
