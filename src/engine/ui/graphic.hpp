@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/placement.hpp"
+#include "engine/ui/ui_element.hpp"
+#include "engine/ui/ui_mesh.hpp"
+
+namespace kelmora {
+
+/// Something drawn in a canvas, in the order of the tree. Derive from it and fill `BuildMesh` for a shape of your own.
+///
+/// The mesh is built when it is first drawn after a change, so a hidden graphic or an undrawn frame costs nothing.
+/// Moving, turning, scaling and fading never rebuild it.
+class Graphic : public UiElement {
+public:
+    Color GetColor() const { return _color; }
+    virtual void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
+
+    /// Whether its rectangle stops a press, even when it is transparent. The press goes to the handlers above it.
+    bool TakesTaps() const { return _takesTaps; }
+    void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
+
+    /// Call it when what `BuildMesh` would make has changed. A new size does so by itself.
+    void SetMeshDirty() { _isMeshDirty = true; }
+    /// Up to date, and with the node's effects applied.
+    const UiMesh& CurrentMesh();
+    const Rect& MeshBounds();
+    /// What the mesh's colours are multiplied by.
+    virtual Color MeshTint() const { return _color; }
+    /// The part of the node's own space through which nothing shows while the graphic is at full opacity.
+    std::optional<Rect> CoveredRect() const;
+
+    void Describe(UiTraits& traits) override { traits.Graphics.push_back(this); }
+
+protected:
+    explicit Graphic(Color color = {}) : _color(color) {}
+
+    /// `mesh` is empty. It must not change the scene.
+    virtual void BuildMesh(UiMesh& mesh) = 0;
+    virtual std::optional<Rect> OpaqueRect() const { return std::nullopt; }
+
+    void OnRectChanged() override { SetMeshDirty(); }
+
+private:
+    Color _color;
+    bool _takesTaps = false;
+    bool _isMeshDirty = true;
+    UiMesh _mesh;
+    Rect _meshBounds;
+    KELMORA_COMPONENT(Graphic, Named("Color", _color), Named("TakesTaps", _takesTaps))
+};
+
+} // namespace kelmora

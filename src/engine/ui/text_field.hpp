@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/input/input.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/selectable.hpp"
+
+namespace kelmora {
+
+/// One line of text that can be edited while the field is selected. Enter, Escape or a press elsewhere ends the edit.
+class TextField final : public Selectable {
+public:
+    Signal<std::string> ValueChanged;
+    /// Raised whenever it stops being selected.
+    Signal<std::string> EditEnded;
+
+    std::string Value() const { return EncodeUtf8(_characters); }
+    /// Raises `ValueChanged` if that changes the text.
+    void SetText(std::string_view text);
+
+    bool ReadOnly() const { return _isReadOnly; }
+    void SetReadOnly(bool readOnly);
+    /// In characters, for typing; 0 for none.
+    void SetCharacterLimit(int limit) { _characterLimit = limit; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+
+private:
+    void OnLoaded() override;
+    void OnSelectedChanged(bool isSelected) override;
+    void Update() override;
+    bool IsEditing() const;
+    void Type(const std::string& text);
+    void Press(Key key);
+    void Erase(size_t index);
+    void Show();
+
+    Ref<Text> _label;
+    Ref<Node> _placeholder;
+    Ref<RectTransform> _caret;
+    std::string _authoredValue;
+    int _characterLimit = 0;
+    bool _isReadOnly = false;
+    std::u32string _characters;
+    size_t _caretIndex = 0;
+    float _blinkSeconds = 0;
+    KELMORA_COMPONENT(TextField, Named("Label", _label), Optional("Placeholder", _placeholder),
+                      Optional("Caret", _caret), Named("Value", _authoredValue),
+                      Named("CharacterLimit", _characterLimit), Named("ReadOnly", _isReadOnly))
+};
+
+} // namespace kelmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/color.hpp"
+#include "engine/math/math.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace kelmora {
+
+class Texture;
+
+struct UiVertex {
+    /// In the node's own space.
+    Vec2 Position{0};
+    /// As `Sprite::Uv` gives them; texels of the glyph atlas for text.
+    Vec2 Uv{0};
+    Color Tint;
+    /// For text: how far the edge is moved outwards and how wide it is blurred, in texels.
+    Vec2 Edge{0};
+};
+
+UiVertex Between(const UiVertex& from, const UiVertex& to, float t);
+
+/// The triangles of one graphic, which share one texture. They may face either way.
+struct UiMesh {
+    std::vector<UiVertex> Vertices;
+    std::vector<uint32_t> Indices;
+    /// Without one, the vertices' colours alone are drawn, which is cheapest.
+    std::shared_ptr<Texture> Picture;
+    bool IsText = false;
+    /// Adds light to what lies beneath, in place of covering it.
+    bool IsAdditive = false;
+
+    /// Returns its index.
+    uint32_t AddVertex(Vec2 position, Color tint = {}, Vec2 uv = {});
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    /// Joins the last four vertices, which go round the quad.
+    void CloseQuad();
+    /// `uv.Min` is shown at the bottom left corner of `area`.
+    void AddQuad(const Rect& area, const Rect& uv = {}, Color tint = {});
+
+    /// Cuts every triangle along the line where dot(position, normal) is `offset`.
+    void Split(Vec2 normal, float offset);
+    /// The same, and drops what lies on the side that the normal points to.
+    void Clip(Vec2 normal, float offset);
+
+    Rect Bounds() const;
+    /// Keeps the memory.
+    void Clear();
+};
+
+} // namespace kelmora
