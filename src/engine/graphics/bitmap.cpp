@@ -1,0 +1,134 @@
+#include "engine/graphics/bitmap.hpp"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace kelmora {
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
+constexpr int64_t MAX_PIXELS = 4096 * 4096;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+struct ClaimedSize {
+    int64_t Width = 0;
+    int64_t Height = 0;
+
+    bool IsSane() const {
+        return std::min(Width, Height) > 0 && std::max(Width, Height) <= Bitmap::MAX_SIDE &&
+               Width * Height <= MAX_PIXELS;
+    }
+};
+
+/// Bytes beyond the end count as 0.
+int64_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    int64_t value = 0;
+    for (size_t i = at; i < at + length; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
+    }
+    return value;
+}
+
+ClaimedSize SizeOfPng(std::string_view bytes) {
+    constexpr size_t FIRST_CHUNK_NAME = 12;
+    if (bytes.find("IHDR") != FIRST_CHUNK_NAME) {
+        return {};
+    }
+    return {BigEndian(bytes, FIRST_CHUNK_NAME + 4, 4), BigEndian(bytes, FIRST_CHUNK_NAME + 8, 4)};
+}
+
+/// Walks the segments up to the frame header. Only those that may come before it are let through, so that the decoder
+/// can't find another header than this walk does.
+ClaimedSize SizeOfJpeg(std::string_view bytes) {
+    constexpr int MARK = 0xFF, BASELINE_FRAME = 0xC0, PROGRESSIVE_FRAME = 0xC2, HUFFMAN_TABLES = 0xC4,
+                  FIRST_TABLE_OR_REMARK = 0xDB;
+    size_t at = JPEG_SIGNATURE.size();
+    while (BigEndian(bytes, at, 1) == MARK) {
+        const int64_t kind = BigEndian(bytes, at + 1, 1);
+        if (kind >= BASELINE_FRAME && kind <= PROGRESSIVE_FRAME) {
+            return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        if (kind != HUFFMAN_TABLES && kind < FIRST_TABLE_OR_REMARK) {
+            break;
+        }
+        at += kind == MARK ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+Surface LoadSurface(std::string_view bytes) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const bool isPng = bytes.starts_with(PNG_SIGNATURE) && SizeOfPng(bytes).IsSane();
+    const bool isJpeg = bytes.starts_with(JPEG_SIGNATURE) && SizeOfJpeg(bytes).IsSane();
+    if ((!isPng && !isJpeg) || bytes.size() > std::numeric_limits<int>::max()) {
+        return {nullptr, SDL_FreeSurface};
+    }
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+} // namespace
+
+Bitmap::Bitmap(Vec2i size, Color32 fill) : _size(size) {
+    if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > MAX_SIDE) {
+        throw std::invalid_argument(fmt::format("A picture can't be {} x {} pixels.", size.x, size.y));
+    }
+    _pixels.assign(static_cast<size_t>(size.x) * size.y, fill);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const Surface surface = LoadSurface(bytes);
+    if (!surface) {
+        return std::nullopt;
+    }
+    Bitmap bitmap({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&bitmap._pixels[y * surface->w], row, surface->w * sizeof(Color32));
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(_pixels.data()), _size.x, _size.y, 32,
+                                                             _size.x * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) != 0) {
+        throw std::runtime_error(fmt::format("Could not encode a PNG: {}", SDL_GetError()));
+    }
+    return png;
+}
+
+Color32 Bitmap::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
+        throw std::out_of_range(fmt::format("The pixel {}, {} lies outside the picture.", x, y));
+    }
+    return _pixels[y * _size.x + x];
+}
+
+void Bitmap::FlipRows() {
+    const auto row = [this](int y) { return _pixels.begin() + y * _size.x; };
+    for (int y = 0; y < _size.y / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
+    }
+}
+
+} // namespace kelmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/color.hpp"
+#include "engine/math/math.hpp"
+
+#include <span>
+#include <vector>
+
+namespace kelmora {
+
+/// A colour as four bytes, the form that pictures and vertices hold.
+struct Color32 {
+    uint8_t R = 255;
+    uint8_t G = 255;
+    uint8_t B = 255;
+    uint8_t A = 255;
+
+    static Color32 From(Color color) { return {Byte(color.R), Byte(color.G), Byte(color.B), Byte(color.A)}; }
+    /// With the alpha multiplied in, as all blending expects it.
+    static Color32 Premultiplied(Color color) {
+        const float alpha = Clamp01(color.A);
+        return From({color.R * alpha, color.G * alpha, color.B * alpha, alpha});
+    }
+
+    Color ToColor() const { return {R / 255.0f, G / 255.0f, B / 255.0f, A / 255.0f}; }
+    bool operator==(const Color32&) const = default;
+
+private:
+    static uint8_t Byte(float channel) { return channel > 0 ? std::min(channel, 1.0f) * 255.0f + 0.5f : 0; }
+};
+
+/// A picture in memory: straight alpha, the top row first. Safe on any thread.
+class Bitmap {
+public:
+    static constexpr int MAX_SIDE = 8192;
+
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or a JPEG, told by content. None for anything else, for a damaged file, and for one that claims an
+    /// absurd size, which is found out before any memory is taken.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    Vec2i Size() const { return _size; }
+    /// Throws outside the picture.
+    Color32 At(int x, int y) const;
+    std::span<Color32> Pixels() { return _pixels; }
+    std::span<const Color32> Pixels() const { return _pixels; }
+
+    void FlipRows();
+
+private:
+    Vec2i _size{0};
+    std::vector<Color32> _pixels;
+};
+
+} // namespace kelmora

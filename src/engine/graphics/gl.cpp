@@ -1,0 +1,228 @@
+#include "engine/graphics/gl.hpp"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace kelmora::Gl {
+namespace {
+
+constexpr std::string_view SHADER_PREAMBLE = "#version 300 es\nprecision highp float;\n";
+constexpr size_t MAX_LOG_LENGTH = 1024;
+
+/// Counts the contexts of this process, so that a handle can tell whether its own is still there; 0 without one.
+std::atomic<unsigned> currentContext;
+unsigned contextCount;
+bool isSoftware;
+int64_t drawCalls;
+
+std::mutex garbageMutex;
+std::vector<std::pair<Kind, GLuint>> garbage;
+
+GLuint Create(Kind kind) {
+    GLuint name = 0;
+    switch (kind) {
+    case Kind::Texture: glGenTextures(1, &name); break;
+    case Kind::Buffer: glGenBuffers(1, &name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+    case Kind::Program: name = glCreateProgram(); break;
+    }
+    return name;
+}
+
+void Delete(Kind kind, GLuint name) {
+    switch (kind) {
+    case Kind::Texture: glDeleteTextures(1, &name); break;
+    case Kind::Buffer: glDeleteBuffers(1, &name); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+    case Kind::Program: glDeleteProgram(name); break;
+    }
+}
+
+void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+    const std::string text = std::string(SHADER_PREAMBLE) + source;
+    const char* pointer = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &pointer, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    std::array<char, MAX_LOG_LENGTH> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!isCompiled) {
+        throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+    }
+}
+
+} // namespace
+
+void ContextCreated() {
+    currentContext = ++contextCount;
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                     [&](const char* name) { return renderer.find(name) != renderer.npos; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+}
+
+void ContextLost() {
+    const std::scoped_lock lock(garbageMutex);
+    currentContext = 0;
+    garbage.clear();
+}
+
+void CollectGarbage() {
+    const std::scoped_lock lock(garbageMutex);
+    for (const auto& [kind, name] : garbage) {
+        Delete(kind, name);
+    }
+    garbage.clear();
+}
+
+bool HasContext() {
+    return currentContext != 0;
+}
+
+bool IsSoftware() {
+    return isSoftware;
+}
+
+int64_t DrawCallCount() {
+    return drawCalls;
+}
+
+void DrawArrays(int vertexCount) {
+    glDrawArrays(GL_TRIANGLES, 0, vertexCount);
+    ++drawCalls;
+}
+
+Handle::Handle(Kind kind) : _kind(kind), _context(currentContext) {
+    if (!HasContext()) {
+        throw std::logic_error("There is nothing to draw with.");
+    }
+    _name = Create(kind);
+}
+
+Handle::~Handle() {
+    if (_name != 0) {
+        const std::scoped_lock lock(garbageMutex);
+        if (*this) {
+            garbage.emplace_back(_kind, _name);
+        }
+    }
+}
+
+Handle::operator bool() const {
+    return _name != 0 && _context == currentContext;
+}
+
+Program::Program(std::string vertexSource, std::string fragmentSource)
+    : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+
+void Program::Use() {
+    if (!_program) {
+        Link();
+    }
+    glUseProgram(_program.Name());
+}
+
+void Program::Link() {
+    Handle program(Kind::Program);
+    AttachShader(program.Name(), GL_VERTEX_SHADER, _vertexSource);
+    AttachShader(program.Name(), GL_FRAGMENT_SHADER, _fragmentSource);
+    glLinkProgram(program.Name());
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, MAX_LOG_LENGTH> log{};
+        glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("A shader does not link: {}", log.data()));
+    }
+    _program = std::move(program);
+    _locations.clear();
+}
+
+GLint Program::Location(const char* uniform) {
+    for (const auto& [name, location] : _locations) {
+        if (name == uniform) {
+            return location;
+        }
+    }
+    return _locations.emplace_back(uniform, glGetUniformLocation(_program.Name(), uniform)).second;
+}
+
+void Program::Set(const char* uniform, int value) {
+    glUniform1i(Location(uniform), value);
+}
+
+void Program::Set(const char* uniform, float value) {
+    glUniform1f(Location(uniform), value);
+}
+
+void Program::Set(const char* uniform, Vec2 value) {
+    glUniform2f(Location(uniform), value.x, value.y);
+}
+
+void Program::Set(const char* uniform, Vec3 value) {
+    glUniform3f(Location(uniform), value.x, value.y, value.z);
+}
+
+void Program::Set(const char* uniform, Vec4 value) {
+    glUniform4f(Location(uniform), value.x, value.y, value.z, value.w);
+}
+
+void Program::Set(const char* uniform, Color value) {
+    glUniform4f(Location(uniform), value.R, value.G, value.B, value.A);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Program::Set(const char* uniform, std::span<const Vec4> values) {
+    glUniform4fv(Location(uniform), values.size(), reinterpret_cast<const float*>(values.data()));
+}
+
+void Geometry::UploadVertices(std::span<const std::byte> vertices) {
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void Geometry::UploadIndices(std::span<const uint32_t> indices) {
+    Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
+    glBindVertexArray(_array.Name());
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+    ++drawCalls;
+}
+
+void Geometry::Bind() {
+    if (_array) {
+        glBindVertexArray(_array.Name());
+        return;
+    }
+    _array = Handle(Kind::VertexArray);
+    _vertices = Handle(Kind::Buffer);
+    _indices = Handle(Kind::Buffer);
+    glBindVertexArray(_array.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    for (GLuint location = 0; const Attribute& attribute : _layout) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.Components, attribute.Type, attribute.Type != GL_FLOAT, _stride,
+                              reinterpret_cast<void*>(attribute.Offset));
+    }
+}
+
+} // namespace kelmora::Gl

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/graphics/gl_handle.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/math.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+/// Thin helpers over OpenGL ES 3.0, for the engine's own sources. Programs and geometry can be constructed without a
+/// context, and make their GL objects when first used in one.
+namespace kelmora::Gl {
+
+/// Called by whoever owns the context.
+void ContextCreated();
+void ContextLost();
+/// Deletes the objects whose handles were dropped. Once a frame.
+void CollectGarbage();
+
+bool HasContext();
+/// Whether the processor does the drawing, so that every pixel and triangle counts.
+bool IsSoftware();
+
+/// All draws so far.
+int64_t DrawCallCount();
+/// Draws with the bound vertex array and no indices.
+void DrawArrays(int vertexCount);
+
+class Program {
+public:
+    /// The sources come without a version line; floats are of high precision.
+    Program(std::string vertexSource, std::string fragmentSource);
+
+    /// Throws with the compiler's message for a faulty source.
+    void Use();
+
+    /// On the program in use. An unknown name is ignored.
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, Vec2 value);
+    void Set(const char* uniform, Vec3 value);
+    void Set(const char* uniform, Vec4 value);
+    void Set(const char* uniform, Color value);
+    void Set(const char* uniform, const Mat4& value);
+    void Set(const char* uniform, std::span<const Vec4> values);
+
+private:
+    void Link();
+    GLint Location(const char* uniform);
+
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    Handle _program;
+    std::vector<std::pair<std::string, GLint>> _locations;
+};
+
+/// One member of a vertex. Its place in the layout is its `layout(location = N)`. Whole numbers arrive as 0..1.
+struct Attribute {
+    int Components;
+    GLenum Type;
+    size_t Offset;
+};
+
+/// Vertices with 32-bit triangle indices.
+class Geometry {
+public:
+    Geometry(size_t stride, std::vector<Attribute> layout) : _stride(stride), _layout(std::move(layout)) {}
+
+    /// False until the first upload to the present context.
+    bool IsUploaded() const { return static_cast<bool>(_array); }
+
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
+        UploadVertices(std::as_bytes(std::span(vertices)));
+        UploadIndices(indices);
+    }
+    void UploadVertices(std::span<const std::byte> vertices);
+    void UploadIndices(std::span<const uint32_t> indices);
+
+    /// One draw call.
+    void Draw(size_t firstIndex, size_t indexCount) const;
+
+private:
+    void Bind();
+
+    size_t _stride;
+    std::vector<Attribute> _layout;
+    Handle _array;
+    Handle _vertices;
+    Handle _indices;
+};
+
+} // namespace kelmora::Gl

@@ -1,0 +1,36 @@
+#include "engine/graphics/sprite.hpp"
+
+#include "engine/assets/asset_library.hpp"
+#include "engine/core/errors.hpp"
+
+namespace kelmora {
+namespace {
+
+struct SpriteFile {
+    std::string TextureKey;
+    Rect Pixels;
+    Vec4 Border{0};
+    float Scale = 1;
+    KELMORA_MEMBERS(SpriteFile, Named("Texture", TextureKey), Named("Rect", Pixels), Border, Scale)
+};
+
+} // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
+    if (file.Path.ends_with(".png")) {
+        return std::make_shared<Sprite>(file.Library.Get<Texture>(file.Path));
+    }
+    const auto description = Json::Read<SpriteFile>(file.Bytes);
+    auto sprite = std::make_shared<Sprite>(file.Library.Get<Texture>(description.TextureKey));
+    sprite->_pixels = description.Pixels;
+    sprite->_border = description.Border;
+    sprite->_scale = description.Scale;
+    return sprite;
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture)
+    : _texture(std::move(texture)), _pixels{Vec2(0), Require(_texture).Size()} {
+    SetName(_texture->Name());
+}
+
+} // namespace kelmora
