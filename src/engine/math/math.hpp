@@ -59,6 +59,11 @@ inline int RoundToInt(double value) {
     return TruncateToInt(std::nearbyint(value));
 }
 
+/// For counts that come from a file or the backend: stops at the ends of the range instead of overflowing.
+inline int SaturatingAdd(int a, int b) {
+    return TruncateToInt(static_cast<double>(a) + b);
+}
+
 /// The zero vector for one too short to have a direction.
 template <class Vec>
 Vec Normalized(const Vec& vector) {
