@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/popups/popup_context.hpp"
+
+namespace kelmora {
+
+/// Shows popups over the current view, at most one of each type. No operation waits for an animation.
+class IPopupManager {
+public:
+    virtual ~IPopupManager() = default;
+
+    /// Gives an active popup a new context, without showing it again.
+    virtual void UpdateContext(std::shared_ptr<IPopupContext> context) = 0;
+    /// Above the other popups, or beneath them all. Raises `Events::HideUI`; only warns when the type is active.
+    virtual void Show(std::shared_ptr<IPopupContext> context, bool showOnTop) = 0;
+    /// Raises `Events::ShowUI` when this was the last popup.
+    virtual void Hide(PopupType type, std::shared_ptr<IPopupResult> result) = 0;
+    /// Closes each without a result, and raises no `Events::ShowUI`.
+    virtual void HideAll() = 0;
+    /// Throws for a type without a template.
+    virtual bool IsPopupActive(PopupType type) const = 0;
+    virtual bool IsAnyPopupActive() const = 0;
+    /// In the order in which they were shown.
+    virtual std::vector<PopupType> ActivePopups() const = 0;
+};
+
+} // namespace kelmora
