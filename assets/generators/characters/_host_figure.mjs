@@ -3,6 +3,8 @@ import { lighten, mix } from '#palette';
 
 export const DARK = '#33263F';
 const SHADE = '#5B2A6E';
+const THROAT = '#6B1F3F';
+const TONGUE = '#FF7C98';
 
 /** A shape on the right, and its mirror image. */
 export const both = (markup) => `${markup}<g transform="scale(-1 1)">${markup}</g>`;
@@ -12,7 +14,8 @@ export const oval = (x, y, rx, ry, fill) => `<ellipse cx="${x}" cy="${y}" rx="${
 export const shape = (d, fill) => `<path d="${d}" fill="${fill}"/>`;
 
 export const line = (d, color, width) =>
-    `<path d="${d}" fill="none" stroke="${color}" stroke-width="${width}" stroke-linecap="round" stroke-linejoin="round"/>`;
+    `<path d="${d}" fill="none" stroke="${color}" stroke-width="${width}"
+           stroke-linecap="round" stroke-linejoin="round"/>`;
 
 /** A fill that makes a shape of this colour look round. */
 export const soft = (color) => `url(#soft-${color.replace('#', '_')})`;
@@ -35,19 +38,22 @@ function mouth({ mouthY: y = 77 }, isHappy) {
     if (!isHappy) return line(`M-6 ${y + 1}q6 4.5 12 0`, DARK, 2.4);
     const open = `M-10 ${y - 1}q10 2 20 0q0 14 -10 14t-10 -14Z`;
     return `<clipPath id="mouth"><path d="${open}"/></clipPath>
-        <g clip-path="url(#mouth)">${shape(open, '#6B1F3F')}${oval(0, y + 13, 7.5, 6.5, '#FF7C98')}</g>`;
+        <g clip-path="url(#mouth)">${shape(open, THROAT)}${oval(0, y + 13, 7.5, 6.5, TONGUE)}</g>`;
 }
 
 function beak({ mouthY: y = 68 }, isHappy) {
-    const upper = shape(`M-9 ${y + 2}q9 -10 18 0q-4 ${isHappy ? 5 : 10} -9 ${isHappy ? 6 : 11}q-5 -1 -9 ${isHappy ? -6 : -11}Z`, soft('orange'));
+    const tip = isHappy ? 6 : 11;
+    const upper = shape(`M-9 ${y + 2}q9 -10 18 0q-4 ${tip - 1} -9 ${tip}q-5 -1 -9 ${-tip}Z`, soft('orange'));
     if (!isHappy) return upper;
-    return oval(0, y + 9, 8.5, 10.5, 'orange') + oval(0, y + 8.5, 6, 8, '#6B1F3F') + oval(0, y + 13.5, 4, 3, '#FF7C98') + upper;
+    const inside = oval(0, y + 8.5, 6, 8, THROAT) + oval(0, y + 13.5, 4, 3, TONGUE);
+    return oval(0, y + 9, 8.5, 10.5, 'orange') + inside + upper;
 }
 
 function arms({ fur, limbs = fur, hasBeak }, isHappy) {
     const arm = hasBeak ? shape('M-7 -4q9 -8 15 2q4 20 -6 36q-13 -14 -9 -38Z', soft(limbs))
         : `<rect x="-8" y="-7" width="16" height="38" rx="8" fill="${soft(limbs)}"/>`;
-    return both(`<g transform="${isHappy ? 'translate(27 112) rotate(-122) scale(1.12)' : 'translate(26 108) rotate(-22)'}">${arm}</g>`);
+    const pose = isHappy ? 'translate(27 112) rotate(-122) scale(1.12)' : 'translate(26 108) rotate(-22)';
+    return both(`<g transform="${pose}">${arm}</g>`);
 }
 
 function body({ fur, belly, limbs = fur, feet = limbs, scarf }) {
@@ -59,7 +65,8 @@ function body({ fur, belly, limbs = fur, feet = limbs, scarf }) {
 
 function sparkles() {
     const sparkle = (x, y, size) =>
-        `<path transform="translate(${x} ${y}) scale(${size})" d="M0 -1Q.15 -.15 1 0Q.15 .15 0 1Q-.15 .15 -1 0Q-.15 -.15 0 -1Z" fill="gold-light"/>`;
+        `<path transform="translate(${x} ${y}) scale(${size})"
+               d="M0 -1Q.15 -.15 1 0Q.15 .15 0 1Q-.15 .15 -1 0Q-.15 -.15 0 -1Z" fill="gold-light"/>`;
     return sparkle(-67, 52, 11) + sparkle(68, 42, 9) + sparkle(-58, 128, 7) + sparkle(62, 124, 8) + sparkle(72, 64, 5);
 }
 

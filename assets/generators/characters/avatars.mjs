@@ -21,6 +21,7 @@ export default function (build) {
             <circle cx="56" cy="56" r="55.6" fill="url(#disc)"/>
             <image href="icons/${icon}" x="16" y="13" width="80"/>
         </svg>`;
-        build.sprite(`Assets/Images/MiniGames/player_avatar_${String(index).padStart(2, '0')}`, svg, { atlas: 'avatars' });
+        const number = String(index).padStart(2, '0');
+        build.sprite(`Assets/Images/MiniGames/player_avatar_${number}`, svg, { atlas: 'avatars' });
     }
 }

@@ -5,7 +5,7 @@ const CREAM = '#FFEBD0';
 const SNOW = '#FAF7FF';
 const SLATE = '#474466';
 
-const nose = (y = 70) => shape(`M-6 ${y - 2}q6 -3 12 0q0 6 -6 7q-6 -1 -6 -7Z`, DARK) + oval(1.5, y - 1, 2.2, 1, 'white/45');
+const NOSE = shape('M-6 68q6 -3 12 0q0 6 -6 7q-6 -1 -6 -7Z', DARK) + oval(1.5, 69, 2.2, 1, 'white/45');
 const muzzle = (color) => oval(0, 79, 18, 15, color);
 const roundEars = (outer, inner) => both(oval(32, 32, 14, 14, soft(outer)) + oval(32, 33, 7.5, 7.5, inner));
 
@@ -24,7 +24,9 @@ const owl = {
     eyeSpacing: 19,
     ears: both(shape('M14 30Q30 26 42 14Q48 30 40 50Z', soft('#86522D'))),
     markings: both(oval(18, 61, 20, 20, CREAM)) + both(oval(19, 60, 13, 13, 'white')),
-    front: both('<circle cx="19" cy="60" r="14" fill="none" stroke="gold" stroke-width="3"/>') + line('M-5 58q5 -3 10 0', 'gold', 3),
+    front:
+        both('<circle cx="19" cy="60" r="14" fill="none" stroke="gold" stroke-width="3"/>') +
+        line('M-5 58q5 -3 10 0', 'gold', 3),
 };
 
 const penguin = {
@@ -44,7 +46,7 @@ const dog = {
     scarf: 'green',
     back: line('M30 140q20 -2 20 -20', '#A8653A', 9),
     markings: shape('M-4 30h8q1 26 10 38h-28q9 -12 10 -38Z', CREAM) + muzzle(CREAM),
-    front: `${both(shape('M28 34Q48 30 55 58Q57 76 46 76Q35 72 35 54Z', soft('#A8653A')))}${nose()}
+    front: `${both(shape('M28 34Q48 30 55 58Q57 76 46 76Q35 72 35 54Z', soft('#A8653A')))}${NOSE}
         ${shape('M-26 32Q-26 8 0 8T26 32Z', soft('#E6D3A0'))}${shape('M-26 24h52v8h-52Z', '#8A6238')}
         ${shape('M-37 35Q0 21 37 35Q0 43 -37 35Z', soft('#E6D3A0'))}`,
 };
@@ -57,7 +59,7 @@ const lion = {
     ears: mane() + both(oval(29, 33, 11, 11, soft('#FBBB45')) + oval(29, 34, 5.5, 5.5, '#E08A35')),
     head: oval(0, 64, 39, 35, soft('#FBBB45')),
     markings: muzzle(CREAM),
-    front: nose(),
+    front: NOSE,
 };
 
 const bear = {
@@ -66,7 +68,7 @@ const bear = {
     scarf: 'red',
     ears: roundEars('#9C6644', '#E8C39A'),
     markings: muzzle('#F0D2AE'),
-    front: nose(),
+    front: NOSE,
 };
 
 const llama = {
@@ -74,10 +76,12 @@ const llama = {
     belly: 'white',
     feet: '#B98A63',
     scarf: 'pink',
-    ears: both(`<g transform="rotate(16 24 36)">${oval(24, 23, 9, 20, soft('#FFF0DC'))}${oval(24, 23, 4, 13, '#F5B1AE')}</g>`),
+    ears: both(`<g transform="rotate(16 24 36)">
+        ${oval(24, 23, 9, 20, soft('#FFF0DC'))}${oval(24, 23, 4, 13, '#F5B1AE')}</g>`),
     head: oval(0, 64, 39, 37, soft('#FFF0DC')),
     markings: muzzle('#EFCFAA'),
-    front: `${line('M-4.5 69L0 73L4.5 69M0 73v3', DARK, 2.4)}${shape('M-27 40Q-22 18 0 18T27 40Q0 33 -27 40Z', soft('teal'))}
+    front: `${line('M-4.5 69L0 73L4.5 69M0 73v3', DARK, 2.4)}
+        ${shape('M-27 40Q-22 18 0 18T27 40Q0 33 -27 40Z', soft('teal'))}
         ${line('M-27 41Q0 33 27 41', 'red', 6)}${line('M-17 30l5.7 -4l5.7 3l5.6 -4l5.6 4l5.7 -3l5.7 4', 'gold', 2.4)}
         ${oval(0, 15, 6, 6, soft('gold'))}`,
 };
@@ -87,12 +91,15 @@ const fox = {
     belly: CREAM,
     feet: '#6B3F35',
     scarf: 'blue',
-    back: shape('M24 148Q66 156 64 112Q36 112 24 134Z', soft('#FF8A33')) + shape('M64 112Q65 124 61 133Q48 128 46 116Q54 112 64 112Z', CREAM),
-    ears: both(shape('M10 32Q22 12 39 7Q48 26 40 50Z', soft('#FF8A33')) + shape('M21 32Q27 21 36 17Q40 28 37 41Z', '#6B3F35')),
+    back:
+        shape('M24 148Q66 156 64 112Q36 112 24 134Z', soft('#FF8A33')) +
+        shape('M64 112Q65 124 61 133Q48 128 46 116Q54 112 64 112Z', CREAM),
+    ears: both(shape('M10 32Q22 12 39 7Q48 26 40 50Z', soft('#FF8A33')) +
+        shape('M21 32Q27 21 36 17Q40 28 37 41Z', '#6B3F35')),
     head: shape('M0 27Q38 27 42 60L50 72Q34 100 0 100T-50 72L-42 60Q-38 27 0 27Z', soft('#FF8A33')),
     markings: shape('M0 72Q16 62 50 72Q34 100 0 100T-50 72Q-16 62 0 72Z', CREAM),
     eyeY: 57,
-    front: nose(),
+    front: NOSE,
 };
 
 const panda = {
@@ -104,7 +111,7 @@ const panda = {
     eyeSpacing: 18,
     ears: roundEars(SLATE, DARK),
     markings: both(`<g transform="rotate(-24 19 60)">${oval(19, 61, 11.5, 14, '#625E87')}</g>`),
-    front: nose(),
+    front: NOSE,
 };
 
 const koala = {

@@ -52,7 +52,8 @@ export function readLands(resolution) {
 
 function ownerOf(area, polygon) {
     const { name } = area.properties;
-    const code = COUNTED_TO[name] ?? ALL_COUNTRIES.find((country) => country.ccn3 === area.id)?.cca2 ?? name;
+    const isOwner = (country) => (area.id ? country.ccn3 === area.id : country.name.common === name);
+    const code = COUNTED_TO[name] ?? ALL_COUNTRIES.find(isOwner)?.cca2 ?? name;
     return code === CRIMEA.from && geoContains(polygon, CRIMEA.point) ? CRIMEA.to : code;
 }
 

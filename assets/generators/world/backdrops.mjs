@@ -23,12 +23,17 @@ const VIEWS = {
 };
 
 function backdrop(lands, { centre: [longitude, latitude], zoom, includes }) {
-    const projection = geoOrthographic().rotate([-longitude, -latitude]).scale(zoom * SIZE).translate([SIZE / 2, SIZE / 2]);
+    const projection = geoOrthographic()
+        .rotate([-longitude, -latitude])
+        .scale(zoom * SIZE)
+        .translate([SIZE / 2, SIZE / 2]);
     const path = geoPath(projection).digits(1);
     const outlineOf = (chosen) => path(multiPolygon(chosen.flatMap((land) => land.shape.coordinates))) ?? '';
     const featured = lands.filter(({ country }) => country && includes(country));
     return `<svg viewBox="0 0 ${SIZE} ${SIZE}">
-        <radialGradient id="fade"><stop offset=".78" stop-color="white"/><stop offset="1" stop-color="black"/></radialGradient>
+        <radialGradient id="fade">
+            <stop offset=".78" stop-color="white"/><stop offset="1" stop-color="black"/>
+        </radialGradient>
         <mask id="edge"><rect width="${SIZE}" height="${SIZE}" fill="url(#fade)"/></mask>
         <g mask="url(#edge)">
             <path d="${path(geoGraticule10())}" fill="none" stroke="white/45" stroke-width="1.5"/>

@@ -5,6 +5,7 @@ import { readLands } from './_countries.mjs';
 const TILES = 8;
 const TILE_SIZE = 512;
 const OVERDRAW = 16;
+const WHOLE_TILE = { Rect: [0, 0, TILE_SIZE, TILE_SIZE], Border: [0, 0, 0, 0], Scale: 1 };
 const SEA = '#8FD3F4';
 const SHALLOWS = '#A5DEF8';
 const ICE = '#F4F8FC';
@@ -66,7 +67,7 @@ export default function (build) {
                 continue;
             }
             const Texture = row < TILES ? `GeoMap/${column % TILES}_${row}` : 'GeoMap/open_sea';
-            build.json(`${key}.sprite`, { Texture, Rect: [0, 0, TILE_SIZE, TILE_SIZE], Border: [0, 0, 0, 0], Scale: 1 });
+            build.json(`${key}.sprite`, { Texture, ...WHOLE_TILE });
         }
     }
 }

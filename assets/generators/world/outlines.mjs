@@ -7,7 +7,7 @@ const SIZE = 512;
 const MARGIN = 16;
 const EARTH_RADIUS_KM = 6371;
 
-/** An island belongs to the shape if the sea between is no wider than this: the larger it is, the further it may lie. */
+/** An island belongs to the shape if the sea between is no wider than this: a larger one may lie further off. */
 const reachKm = (areaKm2) => Math.min(620, 25 + 5 * Math.sqrt(areaKm2));
 
 /** Nations of scattered islands, with the widest sea in kilometres that their shape spans. */
