@@ -1,6 +1,7 @@
 // Each country's shape in white, as a player knows it: seen from straight above, north up, without far-off islands.
 import { geoArea, geoAzimuthalEqualArea, geoCentroid, geoPath } from 'd3-geo';
 import { Sphere, Vector3 } from 'three';
+import { outlineUrl } from '../questions/_names.mjs';
 import { MEMBERS, multiPolygon, readLands } from './_countries.mjs';
 
 const SIZE = 512;
@@ -56,6 +57,8 @@ function outline(shape) {
 
 export default function (build) {
     const lands = readLands('10m');
-    for (const { cca2: code } of MEMBERS)
-        build.png(`CountryOutlines/${code}`, outline(homeland(lands.find((land) => land.code === code))));
+    for (const { cca2: code } of MEMBERS) {
+        const svg = outline(homeland(lands.find((land) => land.code === code)));
+        build.png(`CountryOutlines/${code}`, svg, { backendCopy: `images/${outlineUrl(code)}` });
+    }
 }
