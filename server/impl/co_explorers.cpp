@@ -17,7 +17,7 @@ constexpr std::string_view RaceIdPrefix = "race-";
 // The client adds the points that it has not sent yet to its standing, in 32 bits.
 constexpr std::int64_t MaxTravelPoints = std::numeric_limits<int>::max() / 2;
 // A newcomer's group is about as new as they are: the board is alive, and the podium in reach on any weekday.
-constexpr Seconds RivalsHeadStart = 5 * Hour;
+constexpr Seconds RivalsHeadStart = 8 * Hour;
 
 /// A day counts for a race when its midnight lies in it, both ends included, so the race stops short of the next.
 Seconds LastSecond(Seconds weekStart) {

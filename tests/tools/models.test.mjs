@@ -52,7 +52,8 @@ test('a decal reads the right way round, in the file and in a still', async (t) 
         'art/signs/corner.svg': '<svg viewBox="0 0 8 8"><rect width="4" height="4" fill="red"/></svg>',
         'art/stills.yaml': 'still: {model: sign, size: 8, scale: 1, yaw: 0, pitch: 0, margin: 0}',
         'models/sign.mjs': `import { box, decal } from '#kit';
-            export default [box(1, 1, 1, 'blue').move(0, -0.5, 1), decal('signs/corner', 2, 2, { unlit: true }).part('Sign')];`,
+            const sign = decal('signs/corner', 2, 2, { unlit: true }).part('Sign');
+            export default [box(1, 1, 1, 'blue').move(0, -0.5, 1), sign];`,
     });
     project.build();
     const still = builtPicture(project.out, 'still');
@@ -66,7 +67,8 @@ test('a decal reads the right way round, in the file and in a still', async (t) 
     assert.deepEqual(sign.getMaterial().getExtras(), { texture: Texture, transparent: true, unlit: true });
 
     const atlas = builtPicture(project.out, Texture);
-    const topLeft = [0, 1, 2, 3].find((vertex) => `${sign.getAttribute('POSITION').getElement(vertex, [])}` === '-1,1,0');
+    const positions = sign.getAttribute('POSITION');
+    const topLeft = [0, 1, 2, 3].find((vertex) => `${positions.getElement(vertex, [])}` === '-1,1,0');
     const [u, v] = sign.getAttribute('TEXCOORD_0').getElement(topLeft, []);
     assert.deepEqual([u * atlas.width, v * atlas.height], Rect.slice(0, 2));
 });

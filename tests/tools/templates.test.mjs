@@ -12,7 +12,7 @@ test('nesting, parameters, styles, overrides, slots, repeats and conditions expa
             Image: {Color: $tint/50, Width: $half}
             Shadow:
             children:
-              - {name: Label, style: title, Text: {Value: $label for $5}}
+              - {name: Label, style: title, Text: {Value: $label for $5, Color: $icon}}
               - {name: Icon, if: $icon}
               - {name: Close}
               - {name: Content}`,

@@ -78,10 +78,12 @@ async function drawSheet(keys) {
     for (const [index, key] of keys.entries()) {
         const png = encodePng(await draw(key, size)).toString('base64');
         const [x, y] = [GAP + (index % columns) * cellWidth, GAP + Math.floor(index / columns) * cellHeight];
+        const label = path.basename(key);
         cells += `<image x="${x}" y="${y}" width="${size}" height="${size}" href="data:image/png;base64,${png}"/>
-            <text x="${x + size / 2}" y="${y + size + 15}" font-size="12" text-anchor="middle">${path.basename(key)}</text>`;
+            <text x="${x + size / 2}" y="${y + size + 15}" font-size="12" text-anchor="middle">${label}</text>`;
     }
-    const frame = `width="${GAP + columns * cellWidth}" height="${GAP + Math.ceil(keys.length / columns) * cellHeight}"`;
+    const rows = Math.ceil(keys.length / columns);
+    const frame = `width="${GAP + columns * cellWidth}" height="${GAP + rows * cellHeight}"`;
     const background = `<rect ${frame} fill="${values.background ?? 'mist-dark'}"/>`;
     return renderSvg(prepareSvg(`<svg ${frame} fill="ink">${background}${cells}</svg>`).text, 1);
 }

@@ -15,14 +15,17 @@ const LIP_OPTIONS = { scale: 2 };
 const gradient = (id, top, bottom) => `<linearGradient id="${id}" x2="0" y2="1">
     <stop stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient>`;
 
+const outlineOf = ({ width, height, radius }) => `width="${width}" height="${height}" rx="${radius}"`;
+
 function frame({ width, height, radius }, body) {
     const isRound = width === 2 * radius;
-    return `<svg viewBox="0 0 ${width} ${height}" data-border="${isRound ? 0 : `${radius + 2} ${radius}`}">${body}</svg>`;
+    const border = isRound ? 0 : `${radius + 2} ${radius}`;
+    return `<svg viewBox="0 0 ${width} ${height}" data-border="${border}">${body}</svg>`;
 }
 
 /** The gloss is the sliver that shows between the face and a copy of it moved down. */
 function face(size, { top, bottom }) {
-    const outline = `width="${size.width}" height="${size.height}" rx="${size.radius}"`;
+    const outline = outlineOf(size);
     return frame(size, `${gradient('face', top, bottom)}${gradient('gloss', 'white/55', 'white/0')}
         <mask id="rim"><rect ${outline} fill="white"/><rect y="2.2" ${outline} fill="black"/></mask>
         <rect ${outline} fill="url(#face)"/>
@@ -30,7 +33,7 @@ function face(size, { top, bottom }) {
 }
 
 function lip(size, shades) {
-    return frame(size, `<rect width="${size.width}" height="${size.height}" rx="${size.radius}" fill="${shades.lip}"/>`);
+    return frame(size, `<rect ${outlineOf(size)} fill="${shades.lip}"/>`);
 }
 
 function barFill({ top, bottom, lip: shade }) {
@@ -42,7 +45,8 @@ function barFill({ top, bottom, lip: shade }) {
 
 function ribbon({ top, bottom, lip: shade }) {
     const tailColor = mix(bottom, shade, 0.55);
-    const tail = `<path d="M3 17H44V61H3L15 39Z" fill="${tailColor}" stroke="${tailColor}" stroke-width="5" stroke-linejoin="round"/>
+    const tail = `<path d="M3 17H44V61H3L15 39Z" fill="${tailColor}" stroke="${tailColor}"
+              stroke-width="5" stroke-linejoin="round"/>
         <path d="M27 50H46.5V63Z" fill="${darken(shade, 0.25)}"/>`;
     return `<svg viewBox="0 0 116 64" data-border="54 0">${gradient('band', top, bottom)}
         ${tail}<g transform="matrix(-1 0 0 1 116 0)">${tail}</g>

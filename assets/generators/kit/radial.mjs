@@ -2,8 +2,10 @@
 const RAYS = 12;
 const SPINNER_DOTS = 10;
 
-const around = (count, draw) =>
-    Array.from({ length: count }, (_, index) => `<g transform="rotate(${(360 * index) / count})">${draw(index)}</g>`).join('');
+function around(count, draw) {
+    const turned = (_, index) => `<g transform="rotate(${(360 * index) / count})">${draw(index)}</g>`;
+    return Array.from({ length: count }, turned).join('');
+}
 
 function rays(fadeFrom) {
     const halfWidth = 256 * Math.tan(Math.PI / RAYS / 2);

@@ -5,7 +5,7 @@ const PAGE_WIDTHS = [256, 512, 1024, PAGE_SIZE];
 
 const cellLength = (pixels) => Math.ceil(pixels / GUTTER) * GUTTER + 2 * GUTTER;
 
-/** Lays sprites out on shelves, tallest first. Gives pages `{width, height, cells: [{x, y, width, height, sprite}]}`. */
+/** Lays sprites on shelves, tallest first. Gives pages `{width, height, cells: [{x, y, width, height, sprite}]}`. */
 export function packPages(sprites) {
     const cells = sprites
         .map((sprite) => ({ width: cellLength(sprite.width), height: cellLength(sprite.height), sprite }))

@@ -4,7 +4,8 @@ import { readIfPresent } from '../core/inputs.mjs';
 import { iconSvg, isIconKey } from './icons.mjs';
 import { formatAttributes, parseAttributes, parseNumbers, splitSvg } from './svg_markup.mjs';
 
-const NAMED_PAINT = /(?<=\s(?:fill|stroke|color|stop-color|flood-color)=")(?:[a-z][\w-]*|#\w+(?=\/))(?:\/[\d.]+)?(?=")/g;
+const NAMED_PAINT =
+    /(?<=\s(?:fill|stroke|color|stop-color|flood-color)=")(?:[a-z][\w-]*|#\w+(?=\/))(?:\/[\d.]+)?(?=")/g;
 const EMBEDDED_PICTURE = /<image\b[^>]*\shref="(?!data:)[^>]*\/>/g;
 const ID_OR_REFERENCE = /(\sid="|url\(#|href="#)/g;
 const MAX_NESTING = 8;

@@ -2,7 +2,8 @@
 import { ContentError } from '../core/errors.mjs';
 
 export function parseAttributes(tag) {
-    return Object.fromEntries([...tag.matchAll(/([\w:-]+)\s*=\s*(["'])(.*?)\2/gs)].map((match) => [match[1], match[3]]));
+    const matches = [...tag.matchAll(/([\w:-]+)\s*=\s*(["'])(.*?)\2/gs)];
+    return Object.fromEntries(matches.map(([, name, , value]) => [name, value]));
 }
 
 export function formatAttributes(attributes) {

@@ -1,7 +1,7 @@
 // `$name`, `$name.member` and `$(expression)` in a template's values.
 import { ContentError } from '../core/errors.mjs';
 import { color, darken, lighten, mix } from './palette.mjs';
-import { isMap, mapValues } from './values.mjs';
+import { isMap } from './values.mjs';
 
 const { abs, ceil, floor, max, min, round, sqrt } = Math;
 const FUNCTIONS = {
@@ -17,7 +17,7 @@ const compiled = new Map();
 /** A copy of `value` with every placeholder filled in. A string that is one placeholder takes that value's type. */
 export function substitute(value, scope) {
     if (Array.isArray(value)) return value.map((item) => substitute(item, scope));
-    if (isMap(value)) return mapValues(value, (item) => substitute(item, scope));
+    if (isMap(value)) return substituteMembers(value, scope);
     if (typeof value !== 'string' || !value.includes('$')) return value;
 
     const pieces = [];
@@ -32,7 +32,13 @@ export function substitute(value, scope) {
     return pieces.length === 1 ? pieces[0] : pieces.join('');
 }
 
-/** Reads what follows a dollar sign. Before anything but a name or a bracket, as in a price, the sign is just itself. */
+/** A member whose placeholder gives null counts as not written, so that it leaves an inherited value alone. */
+function substituteMembers(map, scope) {
+    const members = Object.entries(map).map(([key, item]) => [key, substitute(item, scope)]);
+    return Object.fromEntries(members.filter(([key, item]) => item !== null || map[key] === null));
+}
+
+/** Reads what follows a dollar sign. Before anything but a name or a bracket, as in a price, it is just itself. */
 function readPlaceholder(text, scope) {
     if (text.startsWith('(')) {
         const end = closingBracket(text);

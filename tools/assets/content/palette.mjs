@@ -64,7 +64,8 @@ export function darken(text, amount) {
 /** Replaces the colour names in a tree of data: bare ones below a field named for a colour, `color(NAME)` anywhere. */
 export function resolveColors(value, inColorField = false) {
     if (Array.isArray(value)) return value.map((item) => resolveColors(item, inColorField));
-    if (isMap(value)) return mapValues(value, (item, key) => resolveColors(item, inColorField || COLOR_FIELD.test(key)));
+    if (isMap(value))
+        return mapValues(value, (item, key) => resolveColors(item, inColorField || COLOR_FIELD.test(key)));
     if (typeof value !== 'string') return value;
     const marked = MARKED_COLOR.exec(value);
     if (marked) return color(marked[1]);

@@ -151,7 +151,7 @@ function bindParameters(params, args) {
     const scope = {};
     for (const [name, fallback] of Object.entries(params)) {
         if (RESERVED.includes(name) || !/^[a-z]\w*$/.test(name))
-            throw new ContentError(`"${name}" can't name a parameter: use camelCase, and none of ${RESERVED.join(', ')}`);
+            throw new ContentError(`"${name}" can't name a parameter: use camelCase, but not ${RESERVED.join(', ')}`);
         scope[name] = args[name] ?? substitute(fallback, scope);
     }
     return scope;

@@ -22,6 +22,7 @@ function parseYaml(text, file) {
     try {
         return parse(text, { merge: true, maxAliasCount: -1 }) ?? {};
     } catch (error) {
-        throw new ContentError(error.message.split('\n')[0].replace(/:$/, ''), `${file}:${error.linePos?.[0].line ?? 1}`);
+        const [summary] = error.message.split(/:?\n/);
+        throw new ContentError(summary, `${file}:${error.linePos?.[0].line ?? 1}`);
     }
 }

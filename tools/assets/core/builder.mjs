@@ -7,7 +7,7 @@ import { bakeMesh, encodeMesh, texturesOf } from '../model/mesh.mjs';
 import { checkKeys, ContentError } from './errors.mjs';
 import { readBytes, readFolder, readText } from './inputs.mjs';
 
-const PICTURE_OPTIONS = ['scale', 'border', 'atlas'];
+const PICTURE_OPTIONS = ['scale', 'border', 'atlas', 'backendCopy'];
 const STILL_OPTIONS = ['size', 'yaw', 'pitch', 'margin', 'shadow', 'parts', 'scale', 'atlas'];
 
 /**
@@ -66,6 +66,7 @@ export class Builder {
 
     sprite(key, svg, options = {}) {
         checkKeys(options, PICTURE_OPTIONS, `the picture "${key}"`);
+        if (options.backendCopy) checkedPath(options.backendCopy);
         const { text, settings } = prepareSvg(svg);
         this.#add({ type: 'svg', key: checkedPath(key), blob: this.#store.put(text), ...settings, ...options });
     }

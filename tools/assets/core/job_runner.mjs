@@ -68,7 +68,7 @@ export class JobRunner {
     #signature({ kind, args }) {
         const prints = this.#fingerprints;
         const code = prints.ofModule(inProject(`tools/assets/jobs/${kind}.mjs`));
-        // A script's helper modules are loaded once for many jobs, so their use of the palette can't be recorded.
+        // A script's shared modules are loaded once for many jobs, so their use of the palette can't be recorded.
         const script = args?.script ? [prints.ofModule(args.script), prints.of('assets/palette.yaml')] : [];
         return hashOf(JSON.stringify([prints.of(inProject('package-lock.json')), code, script, args]));
     }

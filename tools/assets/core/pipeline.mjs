@@ -30,7 +30,8 @@ export async function buildAssets(out, { verbose }) {
         const game = publish(out, ofType(products, 'file'), manifests.game, store);
         const backend = publish(`${out}.backend`, ofType(products, 'backend'), manifests.backend, store);
         runner.forgetUnused();
-        return { jobs: runner.jobsRun, written: game.written + backend.written, removed: game.removed + backend.removed };
+        const [written, removed] = [game.written + backend.written, game.removed + backend.removed];
+        return { jobs: runner.jobsRun, written, removed };
     } finally {
         replaceFile(stateFile, JSON.stringify({ ...runner.close(), manifests }));
     }

@@ -31,7 +31,7 @@ function placeTexture(batch, places) {
     const { texture, uvRect } = places[batch.material.texture] ?? {};
     if (!uvRect) return batch;
     if (batch.uvs.some((value) => value > 1))
-        throw new ContentError(`"${batch.material.texture}" lies in an atlas and can't repeat: give it data-atlas="none"`);
+        throw new ContentError(`"${batch.material.texture}" can't repeat in an atlas: give it data-atlas="none"`);
     const uvs = batch.uvs.map((value, index) => uvRect[index % 2] + value * uvRect[2 + (index % 2)]);
     return { ...batch, uvs, material: { ...batch.material, texture } };
 }
@@ -46,7 +46,8 @@ function createPrimitive(document, batch) {
     const primitive = document.createPrimitive().setMaterial(document.createMaterial().setExtras(batch.material));
     for (const { name, semantic, type, size, normalized = false } of attributes) {
         const values = new batch[name].constructor(corners.length * size);
-        corners.forEach((corner, vertex) => values.set(batch[name].subarray(corner * size, (corner + 1) * size), vertex * size));
+        for (const [vertex, corner] of corners.entries())
+            values.set(batch[name].subarray(corner * size, (corner + 1) * size), vertex * size);
         primitive.setAttribute(semantic, accessor(type, values).setNormalized(normalized));
     }
     const IndexArray = corners.length > MAX_SHORT_INDEX ? Uint32Array : Uint16Array;
@@ -62,7 +63,8 @@ function weld(batch, attributes) {
         for (let corner = offset / 3; corner < offset / 3 + 3; corner++) {
             let key = '';
             for (const { name, size, precision } of attributes)
-                for (let part = 0; part < size; part++) key += `${Math.round(batch[name][corner * size + part] * precision)} `;
+                for (let part = 0; part < size; part++)
+                    key += `${Math.round(batch[name][corner * size + part] * precision)} `;
             if (!vertices.has(key)) vertices.set(key, corners.push(corner) - 1);
             indices.push(vertices.get(key));
         }

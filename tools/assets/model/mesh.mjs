@@ -8,7 +8,8 @@ const ATTRIBUTES = ['positions', 'normals', 'colors', 'uvs'];
 
 export function bakeMesh(shapes) {
     const members = [shapes].flat(Infinity).filter(Boolean);
-    if (!members.every((shape) => shape.finishedPieces)) throw new ContentError('a model is a shape or a list of shapes');
+    if (!members.every((shape) => shape.finishedPieces))
+        throw new ContentError('a model is a shape or a list of shapes');
     const pieces = members.flatMap((shape) => shape.finishedPieces());
     if (pieces.length === 0) throw new ContentError('the model is empty');
     return mergeBatches(pieces.map((piece) => ({ ...piece, material: finishedMaterial(piece) })));

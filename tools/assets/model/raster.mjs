@@ -1,6 +1,6 @@
 import { MathUtils, Vector3 } from 'three';
 
-/** A view without perspective that frames a set of points, with a depth buffer. X is right, Y down, Z into the scene. */
+/** A view without perspective that frames a set of points, with a depth buffer. X is right, Y down, Z inwards. */
 export class Raster {
     /** @param view `yaw` in degrees round to the right of the front, `pitch` in degrees above the horizon */
     constructor(width, height, { yaw, pitch, margin }, pointArrays) {

@@ -22,7 +22,8 @@ export class Shape {
     static fromTriangles(positions, color, { uvs, material = {} } = {}) {
         const corners = Float32Array.from(positions);
         if (!corners.every(Number.isFinite)) throw new ContentError('a size or point of this shape is no number');
-        const piece = { positions: corners, normals: faceNormals(corners), uvs: uvs && Float32Array.from(uvs), material };
+        const normals = faceNormals(corners);
+        const piece = { positions: corners, normals, uvs: uvs && Float32Array.from(uvs), material };
         return new Shape([piece]).color(color);
     }
 

@@ -76,7 +76,7 @@ export function wedge(width, height, depth, color) {
     return gableRoof(width, height, depth, color).warp(([x, y, z]) => [x, y, y > 0 ? depth / 2 : z]);
 }
 
-/** Turns a profile of `[radius, y]`, from the bottom up, round the Y axis, and closes both ends. One side faces front. */
+/** Turns a profile of `[radius, y]`, from the bottom up, round the Y axis, with closed ends. One side faces front. */
 export function lathe(profile, color, options) {
     const { sides, caps } = withDefaults(options, { sides: 12, caps: true });
     const rings = profile.map(([radius, y]) => circle(radius, sides).map(([x, z]) => [x, y, z]));
@@ -175,9 +175,9 @@ export function decal(key, width, height = width, options) {
 
 /** For each point of a path: where it is, and its direction there. */
 function stations(path, closed) {
-    const points = path.map((point) => (point.length === 2 ? new Vector3(point[0], 0, point[1]) : new Vector3(...point)));
-    const last = points.length - 1;
-    const pointAt = (index) => points[closed ? (index + points.length) % points.length : MathUtils.clamp(index, 0, last)];
+    const points = path.map((point) => new Vector3(...(point.length === 2 ? [point[0], 0, point[1]] : point)));
+    const count = points.length;
+    const pointAt = (index) => points[closed ? (index + count) % count : MathUtils.clamp(index, 0, count - 1)];
     const heading = (from) => pointAt(from + 1).clone().sub(pointAt(from)).normalize();
     return points.map((point, index) => ({ point, forward: heading(index - 1).add(heading(index)).normalize() }));
 }
