@@ -89,6 +89,12 @@ detail::Annotated<T&> Optional(T& member) {
     return {{}, member, detail::MemberUse::Optional};
 }
 
+/// The same, under a key that is not its name.
+template <class T>
+detail::Annotated<T&> Optional(std::string_view key, T& member) {
+    return {key, member, detail::MemberUse::Optional};
+}
+
 /// A member whose key is not its name.
 template <class T>
 detail::Annotated<T&> Named(std::string_view key, T& member) {

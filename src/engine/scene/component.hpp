@@ -46,9 +46,11 @@ protected:
     virtual void OnLowMemory() {}
     virtual int NoticeOrder() const { return 0; }
 
-    /// These three run on inactive nodes too.
+    /// These four run on inactive nodes too.
     /// The node's rectangle has a new size or pivot.
     virtual void OnRectChanged() {}
+    /// The same has happened to a child's.
+    virtual void OnChildResized() {}
     /// A child came, went, moved among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
     /// The node, or one above it, has a new parent.

@@ -79,9 +79,16 @@ void RectTransform::Refresh() {
             child->Refresh();
         }
     }
+    Notify(node, &Component::OnRectChanged);
+    if (node._parent) {
+        Notify(*node._parent, &Component::OnChildResized);
+    }
+}
+
+void RectTransform::Notify(const Node& node, void (Component::*callback)()) {
     for (size_t i = 0; i < node._components.size(); ++i) {
         if (Component& component = *node._components[i]; component._isLoaded) {
-            Guarded([&] { component.OnRectChanged(); });
+            Guarded([&] { (component.*callback)(); });
         }
     }
 }

@@ -51,6 +51,7 @@ private:
     void OnLoaded() override;
     Rect ParentRect() const;
     void Refresh();
+    static void Notify(const Node& node, void (Component::*callback)());
 
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
