@@ -22,9 +22,9 @@ struct CharacterPose {
 
 /// Text in its node's rectangle, sharp at every scale.
 ///
-/// It understands `<color=#RRGGBB>`, `<size=160%>`, `<b>` and `<link="id">`. Each closing tag ends the latest of its own
-/// kind, so wrong nesting does no harm; anything else in angle brackets is shown. The text is shaped when it is first
-/// measured or drawn after a change, and setting the same text again costs nothing.
+/// It understands `<color=#RRGGBB>`, `<size=160%>`, `<b>` and `<link="id">`. Each closing tag ends the latest of its
+/// own kind, so wrong nesting does no harm; anything else in angle brackets is shown. The text is shaped when it is
+/// first measured or drawn after a change, and setting the same text again costs nothing.
 class Text : public Graphic, public ILayoutSource {
 public:
     Text();

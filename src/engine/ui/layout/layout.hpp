@@ -38,7 +38,8 @@ protected:
 
 namespace Layout {
 
-/// Lays out the node and all below it at once, whether it is active or not. Children that are switched off take no room.
+/// Lays out the node and all below it at once, whether it is active or not. Children that are switched off take no
+/// room.
 void RebuildNow(Node& node);
 /// Does now what waits for the end of the frame.
 void Flush();
