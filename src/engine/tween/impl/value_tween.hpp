@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/tween/impl/tween_core.hpp"
+
+namespace kelmora {
+
+struct ValueAccess {
+    std::function<TweenValue()> Get;
+    std::function<void(const TweenValue&)> Set;
+};
+
+/// Takes a value from a start to an end, in a straight line unless a subclass knows another way.
+class ValueTween : public TweenCore {
+public:
+    ValueTween(ValueAccess access, TweenValue given, float seconds)
+        : TweenCore(seconds), _access(std::move(access)), _end(given.Parts) {}
+
+    void StartFrom(const std::optional<TweenValue>& start) override;
+
+protected:
+    void Begin() override;
+    virtual TweenValue ValueAt(double progress) const;
+
+    glm::dvec4 Start() const { return _start.value(); }
+    glm::dvec4 End() const { return IsRelative ? Start() + _end : _end; }
+
+private:
+    void Show(double previous, Pass pass) override;
+
+    ValueAccess _access;
+    std::optional<glm::dvec4> _start;
+    glm::dvec4 _end;
+};
+
+} // namespace kelmora
