@@ -20,8 +20,6 @@ struct UiVertex {
     Vec2 Edge{0};
 };
 
-UiVertex Between(const UiVertex& from, const UiVertex& to, float t);
-
 /// The triangles of one graphic, which share one texture. They may face either way.
 struct UiMesh {
     std::vector<UiVertex> Vertices;
