@@ -112,6 +112,7 @@ void UiMesh::Clear() {
     Vertices.clear();
     Indices.clear();
     Picture = nullptr;
+    Repeats = false;
     IsText = false;
     IsAdditive = false;
 }

@@ -26,6 +26,8 @@ struct UiMesh {
     std::vector<uint32_t> Indices;
     /// Without one, the vertices' colours alone are drawn, which is cheapest.
     std::shared_ptr<Texture> Picture;
+    /// Whether UVs beyond 0..1 repeat the picture.
+    bool Repeats = false;
     bool IsText = false;
     /// Adds light to what lies beneath, in place of covering it.
     bool IsAdditive = false;

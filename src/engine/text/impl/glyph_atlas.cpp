@@ -7,11 +7,14 @@
 namespace kelmora {
 namespace {
 
-constexpr int FIRST_HEIGHT = 256;
-/// Room for some 2,500 glyphs.
+constexpr int WIDTH = 2048;
+/// Room for some 600 glyphs, and at most four times as many.
+constexpr int FIRST_HEIGHT = 1024;
 constexpr int MAX_HEIGHT = 4096;
 
 } // namespace
+
+GlyphAtlas::GlyphAtlas() : _texture(std::make_unique<MonoTexture>(Vec2i(WIDTH, FIRST_HEIGHT))) {}
 
 GlyphAtlas& GlyphAtlas::Get() {
     return Engine::System<GlyphAtlas>();
@@ -25,20 +28,13 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const std::shared_ptr<Font>& font, uin
     return place->second;
 }
 
-std::pair<int, int> GlyphAtlas::TakeChangedRows() {
-    return {std::exchange(_firstChangedRow, std::nullopt).value_or(_shelfEnd), _shelfEnd};
-}
-
 GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph) {
     const DistanceField field = DistanceField::Of(font.Outline(glyph));
     const std::optional<Vec2i> corner = field.Texels.empty() ? std::nullopt : Reserve(field.Size);
     if (!corner) {
         return {};
     }
-    for (int y = 0; y < field.Size.y; ++y) {
-        std::copy_n(&field.Texels[y * field.Size.x], field.Size.x, &_texels[(corner->y + y) * WIDTH + corner->x]);
-    }
-    _firstChangedRow = _firstChangedRow.value_or(corner->y);
+    _texture->Write(*corner, field.Size, field.Texels);
     const Rect area{Vec2(field.Corner) / DistanceField::TEXELS_PER_EM, Vec2(field.Size) / DistanceField::TEXELS_PER_EM};
     return {area, {*corner, field.Size}};
 }
@@ -51,10 +47,18 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
     }
     _pen = corner + Vec2i(size.x, 0);
     _shelfEnd = std::max(_shelfEnd, corner.y + size.y);
-    while (Height() < _shelfEnd) {
-        _texels.resize(static_cast<size_t>(WIDTH) * std::max(FIRST_HEIGHT, Height() * 2));
+    while (_texture->Height() < _shelfEnd) {
+        Grow();
     }
     return corner;
+}
+
+void GlyphAtlas::Grow() {
+    const Bitmap old = _texture->ReadPixels();
+    std::vector<uint8_t> texels(old.Pixels().size());
+    std::ranges::transform(old.Pixels(), texels.begin(), &Color32::R);
+    _texture = std::make_unique<MonoTexture>(old.Size() * Vec2i(1, 2));
+    _texture->Write({0, 0}, old.Size(), texels);
 }
 
 } // namespace kelmora
