@@ -121,7 +121,8 @@ Font::Font(std::string bytes) : _faces(std::make_unique<Faces>(std::move(bytes))
     _faces->Shaper.reset(hb_font_create(shapingFace.get()));
 
     hb_position_t capHeight = 0;
-    const bool statesCapHeight = hb_ot_metrics_get_position(_faces->Shaper.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
+    const bool statesCapHeight =
+        hb_ot_metrics_get_position(_faces->Shaper.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
     _capHeight = statesCapHeight ? capHeight * _faces->EmsPerUnit : USUAL_CAP_HEIGHT;
 }
 

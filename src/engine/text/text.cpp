@@ -162,8 +162,9 @@ void Text::OnRectChanged() {
 const Typesetter& Text::Shaped() const {
     if (!_shaped) {
         const std::shared_ptr<Font> regular = _isBold ? Font::Heavy() : _font ? _font : Font::Default();
-        _shaped = std::make_unique<Typesetter>(_isRich ? RichText::Parse(_value, _size) : RichText::Plain(_value),
-                                               TypeStyle{regular, Font::Heavy(), _characterSpacing, _lineHeight, _wraps});
+        _shaped =
+            std::make_unique<Typesetter>(_isRich ? RichText::Parse(_value, _size) : RichText::Plain(_value),
+                                         TypeStyle{regular, Font::Heavy(), _characterSpacing, _lineHeight, _wraps});
     }
     return *_shaped;
 }
@@ -171,7 +172,8 @@ const Typesetter& Text::Shaped() const {
 const SetBlock& Text::Block() const {
     if (!_block) {
         const Rect area = _margin.Shrink(GetRect().LocalRect());
-        const float size = _shrinks ? Shaped().LargestFittingSize(_minSize.value_or(_size / 2), _size, area.Size) : _size;
+        const float size =
+            _shrinks ? Shaped().LargestFittingSize(_minSize.value_or(_size / 2), _size, area.Size) : _size;
         _block = std::make_unique<SetBlock>(Shaped().Set(std::max(size, SMALLEST_SIZE), area, _alignment));
     }
     return *_block;

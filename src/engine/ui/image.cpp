@@ -106,13 +106,15 @@ void Image::AddSlices(UiMesh& mesh) const {
     const Rect area = DrawnRect();
     const Insets border = DrawnBorder();
     const Rect middle = border.Shrink(area);
-    const Vec4 shares = border == Insets() ? Vec4(0) : _sprite->Border() / Vec4(_sprite->PixelSize(), _sprite->PixelSize());
+    const Vec4 shares =
+        border == Insets() ? Vec4(0) : _sprite->Border() / Vec4(_sprite->PixelSize(), _sprite->PixelSize());
     const std::array lines{area.Min, middle.Min, middle.Max(), area.Max()};
     const std::array uvLines{Vec2(0), Vec2(shares.x, shares.w), 1.0f - Vec2(shares.z, shares.y), Vec2(1)};
 
     for (const int y : {0, 1, 2, 3}) {
         for (const int x : {0, 1, 2, 3}) {
-            const uint32_t corner = mesh.AddVertex({lines[x].x, lines[y].y}, {}, _sprite->Uv({uvLines[x].x, uvLines[y].y}));
+            const uint32_t corner =
+                mesh.AddVertex({lines[x].x, lines[y].y}, {}, _sprite->Uv({uvLines[x].x, uvLines[y].y}));
             if (x > 0 && y > 0 && lines[x].x > lines[x - 1].x && lines[y].y > lines[y - 1].y) {
                 const uint32_t below = corner - lines.size();
                 mesh.AddTriangle(below - 1, corner - 1, corner);

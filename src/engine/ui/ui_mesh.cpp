@@ -1,5 +1,8 @@
 #include "engine/ui/ui_mesh.hpp"
 
+#include <array>
+#include <utility>
+
 namespace kelmora {
 namespace {
 

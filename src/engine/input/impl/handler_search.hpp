@@ -9,7 +9,8 @@ namespace kelmora {
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
     std::vector<Ref<Component>> handlers = node ? node->GetAll<Component>() : std::vector<Ref<Component>>();
-    std::erase_if(handlers, [](const Ref<Component>& each) { return !each->IsActiveAndEnabled() || !each.As<Handler>(); });
+    std::erase_if(handlers,
+                  [](const Ref<Component>& each) { return !each->IsActiveAndEnabled() || !each.As<Handler>(); });
     return handlers;
 }
 

@@ -26,7 +26,8 @@ ScreenLayers::ScreenLayers() {
 }
 
 void ScreenLayers::AddSheet(const Camera* camera) {
-    _sheets.push_back({camera, Viewpoint(camera), DisplayList(CanvasSystem::Get().RootsSeenBy(camera), Purpose::Hitting)});
+    _sheets.push_back(
+        {camera, Viewpoint(camera), DisplayList(CanvasSystem::Get().RootsSeenBy(camera), Purpose::Hitting)});
 }
 
 std::vector<Ref<Node>> ScreenLayers::AllUi(Vec2 screenPoint, LayerMask layers) const {

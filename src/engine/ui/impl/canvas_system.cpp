@@ -1,5 +1,6 @@
 #include "engine/ui/impl/canvas_system.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
@@ -55,7 +56,8 @@ std::vector<Canvas*> CanvasSystem::RootsSeenBy(const Camera* camera) const {
     }
     if (camera) {
         const Vec3 forward = camera->GetNode().Forward();
-        std::ranges::stable_sort(roots, {}, [&](Canvas* root) { return -glm::dot(root->GetNode().Position(), forward); });
+        std::ranges::stable_sort(roots, {},
+                                 [&](Canvas* root) { return -glm::dot(root->GetNode().Position(), forward); });
     } else {
         std::ranges::sort(roots, {}, [](Canvas* root) { return PlaceInScenes(root->GetNode()); });
     }

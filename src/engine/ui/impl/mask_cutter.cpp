@@ -42,7 +42,8 @@ void MaskCutter::CutTo(const Mask& mask, const Node& owner, Result& result) {
         return;
     }
     const Vec2 center = *toMask * Vec3(result.Bounds.Center(), 1);
-    const Vec2 extents = (glm::abs((*toMask)[0]) * result.Bounds.Size.x + glm::abs((*toMask)[1]) * result.Bounds.Size.y) / 2.0f;
+    const Vec2 extents =
+        (glm::abs((*toMask)[0]) * result.Bounds.Size.x + glm::abs((*toMask)[1]) * result.Bounds.Size.y) / 2.0f;
     if (glm::any(glm::greaterThanEqual(glm::abs(center) - extents, half))) {
         result.Mesh = nullptr;
         return;

@@ -46,7 +46,8 @@ void UiBatcher::Add(const DisplayItem& item) {
         return;
     }
     const UiMesh& mesh = *cut.Mesh;
-    Batch& batch = BatchFor({PaintOf(mesh, item.Look), cut.Corners.has_value(), mesh.Repeats, mesh.Picture.get()}, *area);
+    Batch& batch =
+        BatchFor({PaintOf(mesh, item.Look), cut.Corners.has_value(), mesh.Repeats, mesh.Picture.get()}, *area);
     batch.Areas.push_back(*area);
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (const uint32_t index : mesh.Indices) {
