@@ -57,7 +57,9 @@ void TextField::OnSelectedChanged(bool isSelected) {
     } else {
         Input::TextTyped().Remove(this, &TextField::Type);
         Input::KeyPressed().Remove(this, &TextField::Press);
-        EditEnded.Raise(Value());
+        if (!_isReadOnly) {
+            EditEnded.Raise(Value());
+        }
     }
 }
 

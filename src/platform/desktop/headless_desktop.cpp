@@ -1,8 +1,8 @@
 #include "platform/desktop/headless_desktop.hpp"
 
+#include "engine/files/files.hpp"
 #include "engine/json/json.hpp"
 
-#include <fstream>
 #include <map>
 
 namespace kelmora {
@@ -13,7 +13,7 @@ void HeadlessDesktop::SetClipboardText(const std::string& text) {
 }
 
 void HeadlessDesktop::Record(const std::string& action, const std::string& text) const {
-    std::ofstream(_record, std::ios::app) << Json::Write(std::map<std::string, std::string>{{action, text}}) << '\n';
+    Files::Append(_record, Json::Write(std::map<std::string, std::string>{{action, text}}) + '\n');
 }
 
 } // namespace kelmora
