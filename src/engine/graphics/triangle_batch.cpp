@@ -58,7 +58,15 @@ void TriangleBatch::AddQuads(Texture* texture, std::span<const BatchVertex> corn
     }
 }
 
+void TriangleBatch::Defer(std::function<void()> draw) {
+    Flush();
+    _deferred = std::move(draw);
+}
+
 void TriangleBatch::Flush() {
+    if (const auto draw = std::exchange(_deferred, {})) {
+        draw();
+    }
     if (!_indices.empty()) {
         _device->Program.Use();
         _device->Program.Set("viewProjection", _viewProjection);
@@ -71,7 +79,7 @@ void TriangleBatch::Flush() {
 }
 
 uint32_t TriangleBatch::AddVertices(Texture* texture, std::span<const BatchVertex> vertices) {
-    if (texture != _texture && !vertices.empty()) {
+    if ((texture != _texture || _deferred) && !vertices.empty()) {
         Flush();
         _texture = texture;
     }

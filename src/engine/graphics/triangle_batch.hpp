@@ -2,6 +2,8 @@
 
 #include "engine/graphics/texture.hpp"
 
+#include <functional>
+
 namespace kelmora {
 
 struct BatchVertex {
@@ -24,6 +26,8 @@ public:
     void AddQuads(Texture* texture, std::span<const BatchVertex> corners);
     /// Draws what has gathered. Call it before drawing in any other way.
     void Flush();
+    /// Lets another batch gather in the same way: `draw` is called before anything else is drawn.
+    void Defer(std::function<void()> draw);
 
     /// For the renderer, at the start of a pass.
     void Begin(const Mat4& viewProjection) { _viewProjection = viewProjection; }
@@ -36,6 +40,7 @@ private:
 
     std::unique_ptr<Device> _device;
     Mat4 _viewProjection{1};
+    std::function<void()> _deferred;
     Texture* _texture = nullptr;
     std::vector<BatchVertex> _vertices;
     std::vector<uint32_t> _indices;

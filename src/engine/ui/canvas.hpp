@@ -29,6 +29,7 @@ public:
 
     /// The outermost canvas of its piece of UI, which may be itself. Its mode and camera count.
     const Canvas& Root() const;
+    bool IsRoot() const { return !_outer; }
     CanvasMode Mode() const;
     void SetMode(CanvasMode mode);
 
@@ -49,16 +50,17 @@ public:
     void Describe(UiTraits& traits) override { traits.OwnCanvas = this; }
 
 private:
-    void OnLoaded() override;
-    void OnCreate() override { FitToScreen(); }
-    void OnAncestorsChanged() override;
-    void FaceCamera(const Camera& camera);
+    void OnCreate() override { Settle(); }
+    void OnAncestorsChanged() override { Settle(); }
+    void Settle();
+    void Cover(Vec3 center, Quat rotation, Vec2 pixels, float worldHeight);
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
     float _planeDistance = 10;
     std::optional<int> _sortOrder;
     Ref<Canvas> _outer;
+    bool _isListed = false;
     bool _wasFitted = false;
     KELMORA_COMPONENT(Canvas, Named("Mode", _mode), Optional("Camera", _camera), Named("PlaneDistance", _planeDistance),
                       Named("SortOrder", _sortOrder))

@@ -41,9 +41,11 @@ protected:
 private:
     Rect DrawnRect() const;
     Insets DrawnBorder() const;
+    Vec2 TileSize() const { return _sprite->Size() / _pixelsPerUnitMultiplier; }
     void AddSlices(UiMesh& mesh) const;
     void AddTiles(UiMesh& mesh) const;
     void CutToFill(UiMesh& mesh) const;
+    void CutToSector(UiMesh& mesh) const;
 
     std::shared_ptr<Sprite> _sprite;
     std::optional<ImageType> _type;

@@ -17,7 +17,6 @@ public:
 
 private:
     void BuildMesh(UiMesh& mesh) override;
-    std::optional<Rect> OpaqueRect() const override;
     void Update() override;
 
     std::shared_ptr<Texture> _texture;

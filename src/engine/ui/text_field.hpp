@@ -10,7 +10,7 @@ namespace kelmora {
 class TextField final : public Selectable {
 public:
     Signal<std::string> ValueChanged;
-    /// Raised whenever it stops being selected.
+    /// Raised when it stops being selected, unless it is read-only.
     Signal<std::string> EditEnded;
 
     std::string Value() const { return EncodeUtf8(_characters); }

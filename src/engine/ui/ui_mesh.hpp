@@ -20,14 +20,14 @@ struct UiVertex {
     Vec2 Edge{0};
 };
 
-UiVertex Between(const UiVertex& from, const UiVertex& to, float t);
-
 /// The triangles of one graphic, which share one texture. They may face either way.
 struct UiMesh {
     std::vector<UiVertex> Vertices;
     std::vector<uint32_t> Indices;
     /// Without one, the vertices' colours alone are drawn, which is cheapest.
     std::shared_ptr<Texture> Picture;
+    /// Whether UVs beyond 0..1 repeat the picture.
+    bool Repeats = false;
     bool IsText = false;
     /// Adds light to what lies beneath, in place of covering it.
     bool IsAdditive = false;

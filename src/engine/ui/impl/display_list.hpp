@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/impl/viewpoint.hpp"
+#include "engine/ui/ui_element.hpp"
+
+#include <deque>
+
+namespace kelmora {
+
+/// A mask, and the masks around it.
+struct ClipChain {
+    const Mask* Innermost = nullptr;
+    const ClipChain* Outer = nullptr;
+};
+
+struct DisplayItem {
+    Node* Owner = nullptr;
+    /// Null for the bare rectangle of a pointer handler.
+    Graphic* Drawn = nullptr;
+    InheritedLook Look;
+    const ClipChain* Clip = nullptr;
+    int SortOrder = 0;
+    bool TakesTaps = false;
+
+    /// Whether the masks let that screen point through.
+    bool IsUnmaskedAt(const Viewpoint& view, Vec2 screenPoint) const;
+    bool IsHitAt(const Viewpoint& view, Vec2 screenPoint) const;
+    /// Whether nothing beneath it shows there.
+    bool Covers(const Viewpoint& view, Vec2 screenPoint) const;
+    float Opacity() const;
+};
+
+enum class Purpose { Drawing, Hitting };
+
+/// What some canvases hold, from the bottom up. It points into the scene, so no game code may run while it is in use.
+class DisplayList {
+public:
+    /// For drawing, what is faded out is left out; for hitting, the handlers' rectangles are added.
+    DisplayList(std::span<Canvas* const> roots, Purpose purpose);
+    DisplayList(DisplayList&&) = default;
+
+    const std::vector<DisplayItem>& Items() const { return _items; }
+    /// Drops all beneath the topmost item that hides the whole viewport, and tells whether there is one.
+    bool DropCovered(const Viewpoint& view);
+
+private:
+    void Visit(Node& node, DisplayItem inherited);
+    bool Read(const Node& node);
+
+    Purpose _purpose;
+    std::vector<DisplayItem> _items;
+    std::deque<ClipChain> _clips;
+    const Canvas* _root = nullptr;
+    UiTraits _traits;
+};
+
+} // namespace kelmora

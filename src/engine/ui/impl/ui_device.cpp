@@ -1,0 +1,109 @@
+#include "engine/ui/impl/ui_device.hpp"
+
+#include "engine/graphics/gl.hpp"
+#include "engine/text/impl/distance_field.hpp"
+#include "engine/text/impl/glyph_atlas.hpp"
+
+namespace kelmora {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 tint;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 extra;
+layout(location = 4) in vec4 corners;
+uniform mat4 viewProjection;
+out vec4 vTint;
+out vec2 vUv;
+out vec2 vExtra;
+out vec4 vCorners;
+void main() {
+    vTint = tint;
+    vUv = uv;
+    vExtra = extra;
+    vCorners = corners;
+    gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+constexpr const char* FRAGMENT_SHADER = R"(
+uniform sampler2D picture;
+uniform vec2 texelSize;
+in vec4 vTint;
+in vec2 vUv;
+in vec2 vExtra;
+in vec4 vCorners;
+out vec4 result;
+
+float pixelLength(vec2 position) {
+    return 0.7071 * length(vec4(dFdx(position), dFdy(position)));
+}
+
+void main() {
+    vec4 color = vTint;
+#if PICTURE
+    color *= texture(picture, vUv);
+#endif
+#if GREY
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
+#endif
+#if TEXT
+    float depth = (texture(picture, vUv * texelSize).r - 0.5) * FIELD_RANGE + vExtra.x;
+    color *= clamp(depth / (pixelLength(vUv) + vExtra.y) + 0.5, 0.0, 1.0);
+#endif
+#if ROUNDED
+    float inside = 1.0 - length(max(abs(vCorners.xy) - vCorners.zw, 0.0));
+    color *= clamp(inside / pixelLength(vCorners.xy) + 0.5, 0.0, 1.0);
+#endif
+    result = color;
+})";
+
+std::string Switches(const DrawState& state) {
+    const bool isGrey = state.Kind == Paint::GreyPicture;
+    return fmt::format("#define PICTURE {:d}\n#define GREY {:d}\n#define TEXT {:d}\n#define ROUNDED {:d}\n"
+                       "#define FIELD_RANGE {}.0\n",
+                       state.Kind == Paint::Picture || isGrey, isGrey, state.Kind == Paint::Text, state.IsRounded,
+                       2 * DistanceField::REACH);
+}
+
+std::vector<Gl::Attribute> VertexLayout() {
+    return {{3, GL_FLOAT, offsetof(DeviceVertex, Position)},
+            {4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, Tint)},
+            {2, GL_FLOAT, offsetof(DeviceVertex, Uv)},
+            {2, GL_FLOAT, offsetof(DeviceVertex, Extra)},
+            {4, GL_FLOAT, offsetof(DeviceVertex, Corners)}};
+}
+
+} // namespace
+
+UiDevice::UiDevice() : _geometry(std::make_unique<Gl::Geometry>(sizeof(DeviceVertex), VertexLayout())) {}
+
+UiDevice::~UiDevice() = default;
+
+void UiDevice::Upload(const std::vector<DeviceVertex>& vertices, std::span<const uint32_t> indices) {
+    _geometry->Upload(vertices, indices);
+}
+
+void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t firstIndex, size_t indexCount) {
+    Gl::Program& program = ProgramFor(state);
+    program.Use();
+    program.Set("viewProjection", viewProjection);
+    if (state.Kind == Paint::Text) {
+        Texture& glyphs = GlyphAtlas::Get().GetTexture();
+        glyphs.Bind();
+        program.Set("texelSize", 1.0f / Vec2(glyphs.Size()));
+    } else if (state.Picture) {
+        state.Picture->Bind(0, state.Repeats ? std::optional(WrapMode::Repeat) : std::nullopt);
+    }
+    _geometry->Draw(firstIndex, indexCount);
+}
+
+Gl::Program& UiDevice::ProgramFor(const DrawState& state) {
+    std::unique_ptr<Gl::Program>& program = _programs[{state.Kind, state.IsRounded}];
+    if (!program) {
+        program = std::make_unique<Gl::Program>(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER);
+    }
+    return *program;
+}
+
+} // namespace kelmora

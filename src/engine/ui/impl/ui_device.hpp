@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/texture.hpp"
+
+#include <map>
+
+namespace kelmora {
+
+namespace Gl {
+class Geometry;
+class Program;
+} // namespace Gl
+
+struct DeviceVertex {
+    Vec3 Position;
+    /// Premultiplied.
+    Color32 Tint;
+    Vec2 Uv;
+    /// For text, its edge's spread and blur; for a picture, how grey it is.
+    Vec2 Extra;
+    /// In a rounded mask: the place in it, and `Rounding::CornerCenter`.
+    Vec4 Corners;
+};
+
+enum class Paint { Plain, Picture, GreyPicture, Text };
+
+/// What triangles must have in common to be drawn in one call.
+struct DrawState {
+    Paint Kind = Paint::Plain;
+    bool IsRounded = false;
+    bool Repeats = false;
+    Texture* Picture = nullptr;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// Draws UI triangles. Without a GPU every branch of a shader is paid for in every pixel, so each state has a program
+/// that does only what it needs.
+class UiDevice {
+public:
+    UiDevice();
+    ~UiDevice();
+
+    void Upload(const std::vector<DeviceVertex>& vertices, std::span<const uint32_t> indices);
+    void Draw(const DrawState& state, const Mat4& viewProjection, size_t firstIndex, size_t indexCount);
+
+private:
+    Gl::Program& ProgramFor(const DrawState& state);
+
+    std::unique_ptr<Gl::Geometry> _geometry;
+    std::map<std::pair<Paint, bool>, std::unique_ptr<Gl::Program>> _programs;
+};
+
+} // namespace kelmora

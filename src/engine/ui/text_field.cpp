@@ -1,0 +1,134 @@
+#include "engine/ui/text_field.hpp"
+
+#include "engine/time/time.hpp"
+#include "engine/ui/ui_space.hpp"
+#include "platform/desktop/desktop.hpp"
+#include "platform/platform.hpp"
+
+namespace kelmora {
+namespace {
+
+constexpr float BLINK_PERIOD = 1.0f;
+
+bool IsControl(char32_t character) {
+    return character < U' ' || character == U'\x7F';
+}
+
+} // namespace
+
+void TextField::SetText(std::string_view text) {
+    if (Assign(_characters, DecodeUtf8(text))) {
+        _caretIndex = _characters.size();
+        Show();
+        ValueChanged.Raise(Value());
+    }
+}
+
+void TextField::SetReadOnly(bool readOnly) {
+    _isReadOnly = readOnly;
+    Show();
+}
+
+void TextField::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    const auto point = UiSpace::ScreenToLocal(_label->GetNode(), event.Position);
+    if (!IsEditing() || !point) {
+        return;
+    }
+    _caretIndex = 0;
+    while (_caretIndex < _characters.size() && _label->CharacterRect(_caretIndex).Center().x < point->x) {
+        ++_caretIndex;
+    }
+    Show();
+}
+
+void TextField::OnLoaded() {
+    _characters = DecodeUtf8(_authoredValue);
+    _label->SetRichText(false);
+    Show();
+}
+
+void TextField::OnSelectedChanged(bool isSelected) {
+    _caretIndex = _characters.size();
+    Show();
+    if (isSelected) {
+        Input::TextTyped().Add(this, &TextField::Type);
+        Input::KeyPressed().Add(this, &TextField::Press);
+    } else {
+        Input::TextTyped().Remove(this, &TextField::Type);
+        Input::KeyPressed().Remove(this, &TextField::Press);
+        if (!_isReadOnly) {
+            EditEnded.Raise(Value());
+        }
+    }
+}
+
+void TextField::Update() {
+    if (!_caret || !IsEditing()) {
+        return;
+    }
+    _blinkSeconds = Repeat(_blinkSeconds + Time::RealDelta(), BLINK_PERIOD);
+    _caret->SetActive(_blinkSeconds < BLINK_PERIOD / 2);
+    const Rect place = _label->CharacterRect(_caretIndex);
+    _caret->GetNode().SetPosition(_label->GetNode().TransformPoint({place.Min.x, place.Center().y, 0}));
+}
+
+bool TextField::IsEditing() const {
+    return IsSelected() && !_isReadOnly && IsInteractable();
+}
+
+void TextField::Type(const std::string& text) {
+    std::u32string typed = DecodeUtf8(text);
+    std::erase_if(typed, IsControl);
+    if (_characterLimit > 0) {
+        const int room = std::max(0, _characterLimit - static_cast<int>(_characters.size()));
+        typed = typed.substr(0, room);
+    }
+    if (IsEditing() && !typed.empty()) {
+        _characters.insert(_caretIndex, typed);
+        _caretIndex += typed.size();
+        Show();
+        ValueChanged.Raise(Value());
+    }
+}
+
+void TextField::Press(Key key) {
+    if (!IsEditing()) {
+        return;
+    }
+    switch (key) {
+    case Key::Enter:
+    case Key::Escape: ClearSelection(); break;
+    case Key::Backspace: Erase(_caretIndex - 1); break;
+    case Key::Delete: Erase(_caretIndex); break;
+    case Key::Left: _caretIndex -= _caretIndex > 0 ? 1 : 0; break;
+    case Key::Right: _caretIndex = std::min(_caretIndex + 1, _characters.size()); break;
+    case Key::Home: _caretIndex = 0; break;
+    case Key::End: _caretIndex = _characters.size(); break;
+    case Key::Paste: Type(Platform::Get<IDesktop>()->ClipboardText()); break;
+    default: break;
+    }
+    Show();
+}
+
+void TextField::Erase(size_t index) {
+    if (index < _characters.size()) {
+        _characters.erase(index, 1);
+        _caretIndex = index;
+        Show();
+        ValueChanged.Raise(Value());
+    }
+}
+
+void TextField::Show() {
+    _label->SetText(Value());
+    _blinkSeconds = 0;
+    if (_placeholder) {
+        _placeholder->SetActive(_characters.empty());
+    }
+    if (_caret && !IsEditing()) {
+        _caret->SetActive(false);
+    }
+}
+
+} // namespace kelmora
