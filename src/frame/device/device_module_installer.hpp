@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelmora {
+
+namespace DeviceModuleInstaller {
+
+void Install();
+void Initialize();
+
+} // namespace DeviceModuleInstaller
+
+} // namespace kelmora

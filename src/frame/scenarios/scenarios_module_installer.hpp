@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kelmora {
+
+namespace ScenariosModuleInstaller {
+
+void Install();
+
+} // namespace ScenariosModuleInstaller
+
+} // namespace kelmora

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kelmora {
+
+namespace SettingsModuleInstaller {
+
+void Install();
+void Initialize();
+
+} // namespace SettingsModuleInstaller
+
+} // namespace kelmora
