@@ -6,6 +6,7 @@
 #include "frame/scenarios/scenarios_module_installer.hpp"
 #include "frame/services/services.hpp"
 #include "frame/views/view_installer.hpp"
+#include "ui/popups/popup_module_installer.hpp"
 
 namespace kelmora {
 
@@ -18,6 +19,7 @@ Task<> InstallModules() {
     HapticModuleInstaller::Install();
     ScenariosModuleInstaller::Install();
     co_await ViewInstaller::InstallAsync();
+    co_await PopupModuleInstaller::InstallAsync();
 }
 
 /// All services exist by now. A step that is not awaited may leave work running.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/checked_ptr.hpp"
 #include "engine/scene/component.hpp"
 #include "frame/core/context_dependant.hpp"
 #include "frame/services/services.hpp"
@@ -59,7 +60,7 @@ public:
 protected:
     virtual void OnContextSet(std::shared_ptr<TContext> context) = 0;
 
-    std::shared_ptr<TContext> Ctx;
+    CheckedPtr<TContext> Ctx;
 
 private:
     std::shared_ptr<ViewContext> Context() const final { return Ctx; }

@@ -1,0 +1,130 @@
+#include "engine/scene/scenes.hpp"
+#include "engine/tasks/wait.hpp"
+#include "engine/ui/button.hpp"
+#include "frame/events/events.hpp"
+#include "tests/support/engine_test.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/popups/popup_module_installer.hpp"
+
+namespace kelmora {
+
+namespace {
+
+using testing::ElementsAre;
+using enum PopupType;
+
+struct NoteResult : IPopupResult {};
+
+struct NoteContext : PopupContext<NoteResult> {
+    explicit NoteContext(PopupType type) : Kind(type) {}
+    PopupType Type() const override { return Kind; }
+
+    PopupType Kind;
+    bool FailsToLeave = false;
+};
+
+/// Takes a second to leave.
+class NotePopup final : public Popup<NoteContext> {
+    void OnContextSet(std::shared_ptr<NoteContext>) override {}
+    void OnShow() override {}
+    void OnCloseButtonClicked() override { Close(); }
+    Task<> OnHide() override {
+        if (Ctx->FailsToLeave) {
+            throw std::runtime_error("stuck");
+        }
+        co_await Wait::Seconds(1);
+    }
+    KELMORA_COMPONENT(NotePopup)
+};
+
+class PopupFrameworkTest : public EngineTest {
+protected:
+    PopupFrameworkTest() {
+        for (const PopupType type : {Hint, Arrow}) {
+            AddAsset(
+                fmt::format("popups/{}.template.json", type),
+                fmt::format(
+                    R"({{"RectTransform":{{}},"CanvasGroup":{{}},"Button":{{}},"NotePopup":{{"_type":"{}","CloseButtons":["."]}}}})",
+                    type));
+        }
+        Await(PopupModuleInstaller::InstallAsync());
+        Events::HideUI.Add(&Listener, [this] { Heard += "hide "; });
+        Events::ShowUI.Add(&Listener, [this] { Heard += "show "; });
+    }
+
+    static ServiceRef<IPopupManager> Popups() { return Services::Get<IPopupManager>(); }
+    static Ref<Node> NodeOf(PopupType type) { return Scenes::Find(EnumName(type), Inactive::Include); }
+    static void PressClose(PopupType type) { NodeOf(type)->Get<Button>()->Clicked.Raise(); }
+
+    std::shared_ptr<NoteContext> Show(PopupType type, bool onTop = true) {
+        auto context = std::make_shared<NoteContext>(type);
+        context->OnClosed.Add(
+            [this](const std::shared_ptr<NoteResult>& result) { Heard += result ? "closed " : "dismissed "; });
+        Popups()->Show(context, onTop);
+        return context;
+    }
+
+    Object Listener;
+    std::string Heard;
+};
+
+TEST_F(PopupFrameworkTest, OneOfEachTypeIsShownAndTheLastToGoBringsTheHudBack) {
+    Show(Hint);
+    Show(Hint);
+    Show(Arrow, false);
+    EXPECT_TRUE(Logged.Has("Trying to show already active popup: Hint"));
+    EXPECT_LT(NodeOf(Arrow)->SiblingIndex(), NodeOf(Hint)->SiblingIndex());
+    EXPECT_THROW(Popups()->IsPopupActive(Flight), std::invalid_argument);
+
+    PressClose(Hint);
+    EXPECT_TRUE(Popups()->IsPopupActive(Hint));
+    RunFor(0.5);
+    PressClose(Hint);
+    Popups()->Hide(Arrow, std::make_shared<EmptyPopupResult>());
+    EXPECT_EQ(Heard, "hide hide closed dismissed show ");
+    EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
+}
+
+TEST_F(PopupFrameworkTest, AQuickSecondShowOutlivesTheFirstHideAndClosesOnce) {
+    Show(Hint);
+    RunFor(0.25);
+    Popups()->Hide(Hint, nullptr);
+    RunFor(0.1);
+    Show(Hint);
+    RunFor(2);
+    EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
+
+    PressClose(Hint);
+    EXPECT_EQ(Heard, "hide dismissed show hide closed show ");
+    EXPECT_FALSE(Logged.Has("Can't hide popup"));
+}
+
+TEST_F(PopupFrameworkTest, AClosingMayOpenAnotherPopupOrAskForItsOwnHide) {
+    Show(Hint)->OnClosed.Add([this] {
+        Show(Arrow);
+        Popups()->Hide(Hint, nullptr);
+    });
+    Popups()->HideAll();
+    RunFor(2);
+    EXPECT_THAT(Popups()->ActivePopups(), ElementsAre(Arrow));
+    EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
+    EXPECT_EQ(Heard, "hide dismissed hide ");
+}
+
+TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {
+    const std::weak_ptr<NoteContext> hint = Show(Hint);
+    hint.lock()->OnClosed.Add([] { throw std::runtime_error("no"); });
+    Show(Arrow)->FailsToLeave = true;
+    Popups()->HideAll();
+    RunFor(2);
+    EXPECT_TRUE(Logged.Has("Popup.Hide failed for type 'Hint'."));
+    EXPECT_TRUE(Logged.Has("Popup.Hide failed for type 'Arrow'."));
+    EXPECT_FALSE(NodeOf(Hint)->ActiveSelf() || NodeOf(Arrow)->ActiveSelf());
+    EXPECT_TRUE(hint.expired());
+}
+
+} // namespace
+
+} // namespace kelmora
