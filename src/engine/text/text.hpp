@@ -15,6 +15,7 @@ struct CharacterPose {
     Vec2 Offset{0};
     /// About its middle.
     float Scale = 1;
+    /// Multiplies the opacity of the text, so that must not be 0.
     float Alpha = 1;
 
     bool operator==(const CharacterPose&) const = default;

@@ -10,7 +10,7 @@ public:
     /// 0..1.
     float Amount = 1;
 
-    void Describe(UiTraits& traits) override { traits.Look.Greyscale = std::max(traits.Look.Greyscale, Amount); }
+    void Describe(UiTraits& traits) override;
 
     KELMORA_COMPONENT(GreyscaleEffect, Amount)
 };

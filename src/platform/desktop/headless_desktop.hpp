@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/desktop/desktop.hpp"
-
-#include <filesystem>
+#include "platform/device_record.hpp"
 
 namespace kelmora {
 
@@ -14,12 +13,10 @@ public:
 
     std::string ClipboardText() const override { return _clipboard; }
     void SetClipboardText(const std::string& text) override;
-    void OpenUrl(const std::string& url) override { Record("open", url); }
+    void OpenUrl(const std::string& url) override { _record.Add("OpenUrl", url); }
 
 private:
-    void Record(const std::string& action, const std::string& text) const;
-
-    std::filesystem::path _record;
+    DeviceRecord _record;
     std::string _clipboard;
 };
 

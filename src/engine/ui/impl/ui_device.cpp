@@ -42,7 +42,8 @@ float pixelLength(vec2 position) {
 void main() {
     vec4 color = vTint;
 #if PICTURE
-    color *= texture(picture, vUv);
+    // The bias picks the sharper of the two nearest mipmaps.
+    color *= texture(picture, vUv, -0.5);
 #endif
 #if GREY
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
