@@ -94,6 +94,15 @@ bool IsSoftware() {
     return isSoftware;
 }
 
+void SetMode(Mode mode) {
+    const auto enable = [](GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); };
+    enable(GL_DEPTH_TEST, mode == Mode::Solid || mode == Mode::Blended);
+    enable(GL_BLEND, mode == Mode::Blended || mode == Mode::Overlay);
+    glDepthMask(mode == Mode::Solid);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 int64_t DrawCallCount() {
     return drawCalls;
 }
@@ -194,6 +203,11 @@ void Geometry::UploadVertices(std::span<const std::byte> vertices) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void Geometry::UpdateVertices(size_t firstVertex, std::span<const std::byte> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    glBufferSubData(GL_ARRAY_BUFFER, firstVertex * _stride, vertices.size(), vertices.data());
 }
 
 void Geometry::UploadIndices(std::span<const uint32_t> indices) {

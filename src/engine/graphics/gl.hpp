@@ -24,6 +24,17 @@ bool HasContext();
 /// Whether the processor does the drawing, so that every pixel and triangle counts.
 bool IsSoftware();
 
+enum class Mode {
+    /// Tests and writes depth.
+    Solid,
+    /// Tests depth, and blends premultiplied colours.
+    Blended,
+    /// Only blends.
+    Overlay,
+    Replace,
+};
+void SetMode(Mode mode);
+
 /// All draws so far.
 int64_t DrawCallCount();
 /// Draws with the bound vertex array and no indices.
@@ -78,6 +89,8 @@ public:
         UploadIndices(indices);
     }
     void UploadVertices(std::span<const std::byte> vertices);
+    /// Overwrites uploaded vertices.
+    void UpdateVertices(size_t firstVertex, std::span<const std::byte> vertices);
     void UploadIndices(std::span<const uint32_t> indices);
 
     /// One draw call.

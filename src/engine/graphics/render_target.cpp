@@ -31,8 +31,8 @@ RenderTarget::RenderTarget(Vec2i size) : Texture(size, FilterMode::Bilinear) {
 
 Bitmap RenderTarget::ReadPixels() {
     Bitmap bitmap(Size());
-    if (_framebuffer) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    if (GlTexture()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
         glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
         std::ranges::for_each(bitmap.Pixels(), DivideByAlpha);
     }
@@ -41,12 +41,18 @@ Bitmap RenderTarget::ReadPixels() {
 
 unsigned RenderTarget::Framebuffer() {
     if (!_framebuffer) {
-        Bind();
         _framebuffer = Gl::Handle(Gl::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlTexture().Name(), 0);
+        Attach();
     }
     return _framebuffer.Name();
+}
+
+void RenderTarget::Attach() {
+    if (!GlTexture()) {
+        Bind();
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlTexture().Name(), 0);
 }
 
 void RenderTarget::Upload() {

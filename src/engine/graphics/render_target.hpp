@@ -19,6 +19,8 @@ public:
 
     /// For the renderer. The picture's top row is the framebuffer's first.
     unsigned Framebuffer();
+    /// Makes it the colour of the bound framebuffer.
+    void Attach();
 
 private:
     void Upload() override;

@@ -1,0 +1,161 @@
+#include "engine/render/impl/camera_pass.hpp"
+
+#include "engine/render/impl/frustum.hpp"
+#include "engine/scene/enabled_list.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace kelmora {
+namespace {
+
+constexpr int MOST_IDLE_FRAMES = 10;
+
+View ViewOf(const Camera& camera, const QualityPreset& quality) {
+    const Vec3 position = camera.GetNode().Position();
+    const Vec3 forward = camera.GetNode().Forward();
+    return {
+        .ViewProjection = glm::scale(Mat4(1), {1, -1, 1}) * camera.ViewProjection(),
+        .Eye = camera.Orthographic ? Vec4(-forward, 0) : Vec4(position, 1),
+        .DepthPlane = {forward, -glm::dot(forward, position)},
+        .Quality = quality,
+    };
+}
+
+} // namespace
+
+CameraPass::CameraPass(TriangleBatch& triangles) : _triangles(triangles) {
+    _world.ShadowChanged.Add([this](const PlacedSurface& caster) {
+        for (const LightShadows& shadows : _shadows) {
+            shadows.Map->Invalidate(caster);
+        }
+    });
+}
+
+void CameraPass::BeginFrame() {
+    _isWorldSynced = false;
+    std::erase_if(_shadows, [](const LightShadows& shadows) { return !shadows.Source || !shadows.Source->Shadows; });
+    for (auto& [key, buffers] : _buffers) {
+        ++buffers.IdleFrames;
+    }
+    std::erase_if(_buffers, [](const auto& item) { return item.second.IdleFrames > MOST_IDLE_FRAMES; });
+}
+
+void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality) {
+    if (!std::exchange(_isWorldSynced, true)) {
+        _world.Sync();
+    }
+    _view = ViewOf(camera, quality);
+    const bool hasSolids = Collect(camera);
+
+    EdgeSmoother& smoother = SmootherFor(target.Size(), hasSolids ? quality.Edges : Smoothing::None);
+    smoother.BeginSolids(camera, target);
+    for (auto& [key, batch] : _world.Batches()) {
+        DrawBatch(key, batch);
+    }
+    smoother.BeginBlended();
+    DrawBlended(camera);
+    smoother.Finish();
+}
+
+bool CameraPass::Collect(const Camera& camera) {
+    const Frustum frustum(_view.ViewProjection);
+    const auto distanceTo = [this](Vec3 point) { return glm::dot(_view.DepthPlane, Vec4(point, 1)); };
+    bool hasSolids = false;
+    LayerMask layersInView;
+    _blended.clear();
+    for (const PlacedSurface* surface : _world.Surfaces()) {
+        const BatchKey& key = surface->State().Key;
+        if (!camera.Layers.Contains(key.OnLayer) || !frustum.Touches(surface->WorldBox())) {
+            continue;
+        }
+        layersInView.Add(key.OnLayer);
+        if (key.IsBlended) {
+            _blended.push_back({.Distance = distanceTo(surface->WorldBox().Center), .Surface = surface});
+        } else {
+            surface->AddVisibleTriangles(_view.ViewProjection, _view.Eye);
+            hasSolids = true;
+        }
+    }
+    for (Drawable* drawable : EnabledList<Drawable>::All()) {
+        if (drawable->IsSeenBy(camera)) {
+            _blended.push_back({drawable->SortOrder(), distanceTo(drawable->SortPoint()), nullptr, drawable});
+        }
+    }
+    SortBlended();
+    UpdateShadows(layersInView);
+    return hasSolids;
+}
+
+/// Decals lie on solids, so they go first within their order, and batch by batch.
+void CameraPass::SortBlended() {
+    const auto decalKey = [](const BlendedItem& item) {
+        return item.Surface && item.Surface->State().IsDecal() ? &item.Surface->State().Key : nullptr;
+    };
+    std::ranges::stable_sort(_blended, [&](const BlendedItem& a, const BlendedItem& b) {
+        if (a.Order != b.Order) {
+            return a.Order < b.Order;
+        }
+        const BatchKey* first = decalKey(a);
+        const BatchKey* second = decalKey(b);
+        if (first && second && *first != *second) {
+            return *first < *second;
+        }
+        return !first != !second ? first != nullptr : a.Distance > b.Distance;
+    });
+}
+
+void CameraPass::UpdateShadows(LayerMask layers) {
+    for (const auto& [layer, name] : Enumerators<Layer>) {
+        Light* light = layers.Contains(layer) ? Light::For(layer) : nullptr;
+        if (light && light->Shadows) {
+            if (!ShadowsOf(light)) {
+                _shadows.push_back({light, std::make_unique<ShadowMap>()});
+            }
+            ShadowsOf(light)->Update(*light, _view.Quality.ShadowMapSize, _world);
+        }
+    }
+}
+
+ShadowMap* CameraPass::ShadowsOf(const Light* light) const {
+    const auto found = std::ranges::find(_shadows, light, [](const LightShadows& item) { return item.Source.Get(); });
+    return light && found != _shadows.end() ? found->Map.get() : nullptr;
+}
+
+EdgeSmoother& CameraPass::SmootherFor(Vec2i size, Smoothing smoothing) {
+    Buffers& buffers = _buffers[{size.x, size.y, smoothing}];
+    if (!buffers.Smoother || !buffers.Smoother->IsUsable()) {
+        buffers.Smoother = std::make_unique<EdgeSmoother>(size, smoothing);
+    }
+    buffers.IdleFrames = 0;
+    return *buffers.Smoother;
+}
+
+void CameraPass::DrawBlended(const Camera& camera) {
+    DrawPass pass{&camera, _view.ViewProjection, camera.PixelRect().Size, _triangles};
+    _triangles.Begin(_view.ViewProjection);
+    for (auto item = _blended.begin(); item != _blended.end(); ++item) {
+        if (item->Other) {
+            Guarded([&] { item->Other->Draw(pass); });
+            continue;
+        }
+        MeshBatch& batch = item->Surface->Batch();
+        item->Surface->AddVisibleTriangles(_view.ViewProjection, _view.Eye);
+        const auto next = std::next(item);
+        const bool endsRun = next == _blended.end() || !next->Surface || &next->Surface->Batch() != &batch;
+        if (endsRun) {
+            _triangles.Flush();
+            DrawBatch(item->Surface->State().Key, batch);
+        }
+    }
+    _triangles.Flush();
+}
+
+void CameraPass::DrawBatch(const BatchKey& key, MeshBatch& batch) {
+    if (!batch.Indices.empty()) {
+        const Light* light = Light::For(key.OnLayer);
+        _shaders.Use(key, _view, light, ShadowsOf(light));
+        batch.Draw();
+    }
+}
+
+} // namespace kelmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/graphics/drawable.hpp"
+#include "engine/render/impl/edge_smoother.hpp"
+#include "engine/render/impl/mesh_shaders.hpp"
+
+namespace kelmora {
+
+/// Draws what one camera sees: its shadows, the solid meshes, and then all that is blended.
+class CameraPass {
+public:
+    explicit CameraPass(TriangleBatch& triangles);
+
+    /// Lets go of the buffers and shadow maps that are no longer needed.
+    void BeginFrame();
+    void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality);
+
+private:
+    /// A see-through surface or a drawable.
+    struct BlendedItem {
+        int Order = 0;
+        float Distance = 0;
+        const PlacedSurface* Surface = nullptr;
+        Drawable* Other = nullptr;
+    };
+
+    struct LightShadows {
+        Ref<Light> Source;
+        std::unique_ptr<ShadowMap> Map;
+    };
+
+    struct Buffers {
+        std::unique_ptr<EdgeSmoother> Smoother;
+        int IdleFrames = 0;
+    };
+
+    /// Gives whether any solid is in view.
+    bool Collect(const Camera& camera);
+    void SortBlended();
+    void UpdateShadows(LayerMask layers);
+    ShadowMap* ShadowsOf(const Light* light) const;
+    EdgeSmoother& SmootherFor(Vec2i size, Smoothing smoothing);
+    void DrawBlended(const Camera& camera);
+    void DrawBatch(const BatchKey& key, MeshBatch& batch);
+
+    TriangleBatch& _triangles;
+    MeshWorld _world;
+    MeshShaders _shaders;
+    std::vector<LightShadows> _shadows;
+    std::map<std::tuple<int, int, Smoothing>, Buffers> _buffers;
+    bool _isWorldSynced = false;
+
+    View _view;
+    std::vector<BlendedItem> _blended;
+};
+
+} // namespace kelmora

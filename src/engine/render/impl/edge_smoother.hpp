@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/impl/quality_preset.hpp"
+
+namespace kelmora {
+
+/// The buffers in which cameras draw into targets of one size, and the way from them to the target.
+///
+/// With multisampling everything is drawn aside and resolved at the end. With the filter only the solids are, so that
+/// text and other blended things, which follow straight into the target, stay sharp.
+class EdgeSmoother {
+public:
+    EdgeSmoother(Vec2i size, Smoothing smoothing);
+
+    bool IsUsable() const { return static_cast<bool>(_depth); }
+
+    /// The three steps of one camera. Each leaves the framebuffer for what follows it bound.
+    void BeginSolids(const Camera& camera, RenderTarget& target);
+    void BeginBlended();
+    void Finish();
+
+private:
+    Gl::Handle CreateRenderbuffer(GLenum format) const;
+    void Compose(Gl::Program& program);
+
+    Smoothing _smoothing;
+    RenderTarget _aside;
+    Gl::Handle _depth;
+    Gl::Handle _samples;
+    Gl::Handle _asideFramebuffer;
+    Gl::Handle _targetFramebuffer;
+    Gl::Program _copy;
+    Gl::Program _filter;
+    bool _drawsOver = false;
+};
+
+} // namespace kelmora

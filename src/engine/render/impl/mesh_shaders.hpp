@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/impl/quality_preset.hpp"
+#include "engine/render/impl/shadow_map.hpp"
+
+namespace kelmora {
+
+/// A camera as the shaders and the culling need it.
+struct View {
+    /// Into a target, whose top row comes first.
+    Mat4 ViewProjection{1};
+    /// The camera's position, or with w = 0 the direction towards an orthographic one.
+    Vec4 Eye{0};
+    /// Gives a point's distance ahead of the camera.
+    Vec4 DepthPlane{0};
+    QualityPreset Quality;
+};
+
+/// The programs for meshes: one source, compiled for each combination of features when it is first needed.
+class MeshShaders {
+public:
+    /// Sets up the program and the textures for a batch. `light` and `shadows` may be null.
+    void Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows);
+
+private:
+    Gl::Program& ProgramWith(unsigned features);
+
+    std::map<unsigned, Gl::Program> _programs;
+};
+
+} // namespace kelmora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/impl/mesh_batch.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace kelmora {
+
+/// Everything that decides how one surface of a renderer is drawn, compared from frame to frame.
+struct SurfaceState {
+    std::shared_ptr<const Mesh> Geometry;
+    Mat4 World{1};
+    BatchKey Key;
+    Color Tint;
+    Color Emission;
+    /// Scale and offset.
+    Vec4 UvMapping{1, 1, 0, 0};
+    Vec4 LightmapMapping{1, 1, 0, 0};
+    bool CastsShadows = false;
+
+    /// None for a surface of which nothing can be seen.
+    static std::optional<SurfaceState> Of(const MeshRenderer& renderer, const Surface& surface);
+
+    /// Blended for the sake of its picture alone.
+    bool IsDecal() const { return Key.Picture && Tint.A >= 1 && Key.Shading != Shader::Additive; }
+    bool CastsSameShadowAs(const SurfaceState& other) const;
+    bool operator==(const SurfaceState&) const = default;
+};
+
+/// A surface as it lies in its batch, for as long as this object exists.
+class PlacedSurface {
+public:
+    PlacedSurface(SurfaceState state, MeshBatch& batch);
+    PlacedSurface(const PlacedSurface&) = delete;
+    PlacedSurface& operator=(const PlacedSurface&) = delete;
+    ~PlacedSurface() { _batch.Free(_range); }
+
+    const SurfaceState& State() const { return _state; }
+    /// The mesh and the key must be the same as before.
+    void SetState(SurfaceState state);
+
+    MeshBatch& Batch() const { return _batch; }
+    const Bounds& WorldBox() const { return _worldBox; }
+    std::span<const WorldVertex> Vertices() const { return _batch.Read(_range); }
+
+    /// `eye` is a point, or with w = 0 the direction towards the viewer.
+    Vec4 ToLocal(Vec4 eye) const { return _toLocal * eye; }
+    bool Faces(const Mesh::Triangle& triangle, Vec4 localEye) const {
+        return _state.Key.IsDoubleSided || glm::dot(triangle.Plane, localEye) > 0;
+    }
+
+    /// Adds the triangles that face the eye, from the chunks that are in view, to the batch's next draw.
+    void AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const;
+
+private:
+    SurfaceState _state;
+    MeshBatch& _batch;
+    MeshBatch::Range _range;
+    Mat4 _toLocal{1};
+    Bounds _worldBox;
+};
+
+} // namespace kelmora

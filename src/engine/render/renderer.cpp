@@ -1,0 +1,104 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/graphics/screen.hpp"
+#include "engine/render/impl/camera_pass.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace kelmora {
+namespace {
+
+/// Turned UI reaches this many pixels before and behind the screen.
+constexpr float OVERLAY_DEPTH = 1e5f;
+
+class FrameRenderer final : public Object {
+public:
+    RenderTarget& DrawFrame(DrawQuality wanted) {
+        const int64_t drawsBefore = Gl::DrawCallCount();
+        const QualityPreset quality = QualityPreset::For(wanted);
+        Prepare();
+        if (!_frame || _frame->Size() != Screen::Size()) {
+            _frame = std::make_unique<RenderTarget>(glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)));
+        }
+
+        const auto& isScreenCovered = Engine::System<DrawHooks>().IsScreenCovered;
+        const bool isCovered = isScreenCovered && isScreenCovered();
+        bool isFrameBlank = true;
+        for (const Camera* camera : Camera::All()) {
+            if (camera->Target) {
+                Guarded([&] { _cameraPass.Draw(*camera, *camera->Target, quality); });
+            } else if (!isCovered) {
+                if (std::exchange(isFrameBlank, false) && !FillsScreen(*camera)) {
+                    ClearFrame();
+                }
+                Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality); });
+            }
+        }
+        if (isFrameBlank) {
+            ClearFrame();
+        }
+        Guarded([this] { DrawOverlay(); });
+        _drawCalls = static_cast<int>(Gl::DrawCallCount() - drawsBefore);
+        return *_frame;
+    }
+
+    void DrawIntoTarget(const Camera& camera, RenderTarget& target) {
+        Prepare();
+        _cameraPass.Draw(camera, target, QualityPreset::For(DrawQuality::Best));
+    }
+
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    static bool FillsScreen(const Camera& camera) {
+        return camera.Clear == CameraClear::Color && camera.PixelRect() == Rect{Vec2(0), Screen::Size()};
+    }
+
+    void Prepare() {
+        Gl::CollectGarbage();
+        Guarded([] { Engine::System<DrawHooks>().BeforeDraw.Raise(); });
+        _cameraPass.BeginFrame();
+    }
+
+    void ClearFrame() {
+        glBindFramebuffer(GL_FRAMEBUFFER, _frame->Framebuffer());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawOverlay() {
+        const Vec2 size = _frame->Size();
+        glBindFramebuffer(GL_FRAMEBUFFER, _frame->Framebuffer());
+        glViewport(0, 0, size.x, size.y);
+        Gl::SetMode(Gl::Mode::Overlay);
+        const Mat4 projection = glm::orthoLH_NO(0.0f, size.x, size.y, 0.0f, -OVERLAY_DEPTH, OVERLAY_DEPTH);
+        DrawPass pass{nullptr, projection, size, _triangles};
+        _triangles.Begin(projection);
+        Engine::System<DrawHooks>().Overlay.Raise(pass);
+        _triangles.Flush();
+    }
+
+    TriangleBatch _triangles;
+    CameraPass _cameraPass{_triangles};
+    std::unique_ptr<RenderTarget> _frame;
+    int _drawCalls = 0;
+};
+
+} // namespace
+
+RenderTarget& Renderer::DrawFrame(DrawQuality quality) {
+    return Engine::System<FrameRenderer>().DrawFrame(quality);
+}
+
+void Renderer::DrawIntoTarget(const Camera& camera) {
+    RenderTarget& target = Require(camera.Target);
+    if (Gl::HasContext()) {
+        Engine::System<FrameRenderer>().DrawIntoTarget(camera, target);
+    }
+}
+
+int Renderer::DrawCalls() {
+    return Engine::System<FrameRenderer>().DrawCalls();
+}
+
+} // namespace kelmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/graphics/camera.hpp"
+
+namespace kelmora {
+
+enum class DrawQuality {
+    /// By the quality level and by what the device can keep up.
+    Play,
+    /// For a still picture, whatever it costs.
+    Best,
+};
+
+/// Draws the scenes. It needs an open `Window`.
+namespace Renderer {
+
+/// Draws all cameras and then the overlay. The picture has the screen's size and is good until the next call.
+RenderTarget& DrawFrame(DrawQuality quality = DrawQuality::Play);
+
+/// Draws one camera into its target now, enabled or not, so that the target can be read back. Throws for a camera
+/// without one, and does nothing while no window is open.
+void DrawIntoTarget(const Camera& camera);
+
+/// Of the last frame.
+int DrawCalls();
+
+} // namespace Renderer
+} // namespace kelmora
