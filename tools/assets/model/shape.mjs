@@ -156,7 +156,7 @@ export class Shape {
     }
 
     material(settings) {
-        checkKeys(settings, ['unlit', 'transparent', 'doubleSided'], 'a material');
+        checkKeys(settings, ['unlit', 'glossy', 'transparent', 'doubleSided'], 'a material');
         return this.#change(({ material }) => ({ material: { ...material, ...settings } }));
     }
 

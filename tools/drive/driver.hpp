@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/application.hpp"
+#include "engine/input/input.hpp"
+#include "engine/window/window.hpp"
+#include "tools/drive/sight.hpp"
+
+namespace kelmora {
+
+struct Percentiles {
+    double Median = 0;
+    double P95 = 0;
+};
+
+struct FrameTimings {
+    Percentiles UpdateMs;
+    Percentiles FrameMs;
+    /// The most in one frame.
+    int DrawCalls = 0;
+};
+
+/// Runs the whole real game without a display. Its clock moves 1/60 s a frame, and stands still for up to a real second
+/// while a request or a worker is under way. It draws, and opens a GL context, only when asked to.
+///
+/// Positions are window pixels from the top left. Once the game has quit, no further frame runs.
+class Driver {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    /// Opens the first scene.
+    explicit Driver(const Options& options);
+    /// Quits.
+    ~Driver();
+
+    void RunFrames(int count = 1);
+    void Wait(double seconds);
+    /// Tests the condition after each frame; throws, saying what is on screen, if it does not hold within the limit.
+    void WaitUntil(const std::function<bool()>& condition, double limitSeconds = 60);
+    /// The same for what is on screen, which is looked at ten times a second.
+    Sight WaitToSee(const std::function<bool(const Sight&)>& condition, double limitSeconds = 60);
+    Sight Look() const;
+
+    void Tap(Vec2 position);
+    /// Waits until something of that name or label takes a tap, and taps it.
+    void TapButton(std::string_view nameOrLabel, double limitSeconds = 60);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    void Type(std::string text);
+    void Press(Key key);
+    void SetFocus(bool hasFocus);
+    void Resize(Vec2i size);
+
+    /// The window's picture, at the best quality.
+    Bitmap Capture();
+    void Shot(const std::filesystem::path& file);
+    /// Runs frames, and draws each to the end as the game's window would.
+    FrameTimings Frames(int count);
+
+    /// As closing the window does. Asking twice is harmless.
+    void Quit();
+    bool HasQuit() const { return _hasQuit; }
+
+private:
+    void Step();
+    Window& OpenWindow();
+
+    int _errorsBefore;
+    std::optional<Window> _window;
+    Application _application;
+    bool _hasQuit = false;
+};
+
+} // namespace kelmora
