@@ -34,12 +34,14 @@ std::optional<UtcTime> SteppedClockStart(const Options& options, RunMode mode) {
 } // namespace
 
 Application::Application(const Options& options, RunMode mode)
-    : _options(options), _home(OpenHome(options)), _engine({
-                                                       .AssetFolder = InstallFolders::Assets(),
-                                                       .PersistentDataFolder = _home.DataFolder(),
-                                                       .Seed = options.Seed,
-                                                       .SteppedClockStart = SteppedClockStart(options, mode),
-                                                   }) {
+    : _options(options),
+      _home(OpenHome(options)),
+      _engine({
+          .AssetFolder = InstallFolders::Assets(),
+          .PersistentDataFolder = _home.DataFolder(),
+          .Seed = options.Seed,
+          .SteppedClockStart = SteppedClockStart(options, mode),
+      }) {
     if (SceneReference{options.FirstScene}.IsUnsafe()) {
         throw BadSetting(fmt::format("--scene: there is no scene \"{}\"; there are: {}", options.FirstScene,
                                      fmt::join(Scenes::Names(), ", ")));

@@ -14,7 +14,8 @@ constexpr int GREATEST_SIDE = 4096;
 /// The end of the year 2199.
 constexpr int64_t LATEST_UNIX_SECONDS = 7258118399;
 
-constexpr const char* COMMANDS = R"(It reads a command a line and answers each with a line of JSON. Positions are window pixels from the top left.
+constexpr const char* COMMANDS =
+    R"(It reads a command a line and answers each with a line of JSON. Positions are window pixels from the top left.
   wait SECONDS | look | tap X Y | drag X1 Y1 X2 Y2 SECONDS | type TEXT | key NAME | focus on|off
   shot FILE | frames N | quit)";
 
@@ -29,7 +30,8 @@ std::optional<std::string> ParseSiteRoot(std::string_view text) {
     while (text.ends_with('/')) {
         text.remove_suffix(1);
     }
-    return text.starts_with("http://") || text.starts_with("https://") ? std::optional<std::string>(text) : std::nullopt;
+    return text.starts_with("http://") || text.starts_with("https://") ? std::optional<std::string>(text)
+                                                                       : std::nullopt;
 }
 
 std::optional<int64_t> ParseTime(std::string_view text) {
@@ -56,7 +58,8 @@ void AddOption(CLI::App& app, const OptionText& text, T& value, Parser parse) {
 }
 
 void AddGameOptions(CLI::App& app, Options& options) {
-    app.add_option("--home", options.Home, "Where everything is saved; default: $XDG_DATA_HOME/kelmora")->type_name("DIR");
+    app.add_option("--home", options.Home, "Where everything is saved; default: $XDG_DATA_HOME/kelmora")
+        ->type_name("DIR");
     AddOption(app,
               {"--site-root", "URL",
                "The backend, with KELMORA_SIGNING_KEY and KELMORA_CLIENT_MAGIC set; default: the local one"},
@@ -71,7 +74,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
 void AddDriverOptions(CLI::App& app, Options& options) {
     app.description("Runs Kelmora without a display, on a clock of 60 frames a second.");
     AddOption(app, {"--seed", "N", "Makes chance repeat"}, options.Seed, ParseNumber<uint64_t>);
-    AddOption(app, {"--now", "UNIX_SECONDS", "Where the clock starts; default: now"}, options.NowUnixSeconds, ParseTime);
+    AddOption(app, {"--now", "UNIX_SECONDS", "Where the clock starts; default: now"}, options.NowUnixSeconds,
+              ParseTime);
     app.footer(COMMANDS);
 }
 

@@ -16,9 +16,7 @@ struct BadArguments {};
 /// What follows a command's name. Whatever does not fit throws `BadArguments`.
 class Arguments {
 public:
-    explicit Arguments(std::string_view text) : _text(text), _words(Split(Trim(text), ' ')) {
-        std::erase(_words, "");
-    }
+    explicit Arguments(std::string_view text) : _text(text), _words(Split(Trim(text), ' ')) { std::erase(_words, ""); }
 
     void Expect(size_t count) const {
         if (_words.size() != count) {

@@ -37,7 +37,8 @@ Percentiles PercentilesOf(std::vector<double> samples) {
 
 } // namespace
 
-Driver::Driver(const Options& options) : _errorsBefore(UnhandledErrors::Count()), _application(options, RunMode::Driven) {
+Driver::Driver(const Options& options)
+    : _errorsBefore(UnhandledErrors::Count()), _application(options, RunMode::Driven) {
     _application.OpenFirstScene();
 }
 

@@ -10,7 +10,7 @@ class FaceCamera final : public Component {
 
     /// Turns about the vertical only.
     bool _upright = false;
-    KELMORA_COMPONENT(FaceCamera, _upright)
+    KELMORA_COMPONENT(FaceCamera, Named("Upright", _upright))
 };
 
 } // namespace kelmora

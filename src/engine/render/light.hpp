@@ -19,11 +19,11 @@ struct LightBakingOutput {
 /// The colours of a sun and of the light that fills its shadows. By default a level surface under a sun 50 degrees high
 /// shows just its own colour.
 struct LightColors {
-    Color SunColor = Color::FromRgb(0xFFE8B0);
-    float Intensity = 0.42f;
+    Color SunColor = Color::FromRgb(0xFFCD78);
+    float Intensity = 0.44f;
     /// What reaches a surface that faces up, and one that faces down.
-    Color SkyColor = Color::FromRgb(0xB0B8D0);
-    Color GroundColor = Color::FromRgb(0xB4A4A8);
+    Color SkyColor = Color::FromRgb(0xAABCDC);
+    Color GroundColor = Color::FromRgb(0xB8B0B8);
     KELMORA_MEMBERS(LightColors, SunColor, Intensity, SkyColor, GroundColor)
 };
 

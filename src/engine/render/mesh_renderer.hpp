@@ -60,8 +60,9 @@ private:
 
     std::vector<Surface> _surfaces;
     std::vector<bool> _ownsMaterial;
-    KELMORA_COMPONENT(MeshRenderer, Optional(_model), _part, _shape, Optional(_material), _color, _emission, CastShadows,
-                      ReceiveShadows, LightmapIndex, LightmapScaleOffset)
+    KELMORA_COMPONENT(MeshRenderer, Optional("Model", _model), Named("Part", _part), Named("Shape", _shape),
+                      Optional("Material", _material), Named("Color", _color), Named("Emission", _emission),
+                      CastShadows, ReceiveShadows, LightmapIndex, LightmapScaleOffset)
 };
 
 } // namespace kelmora

@@ -48,7 +48,8 @@ private:
         const size_t stride = std::max(view.byteStride, sizeof(T));
         const bool isInRange = std::max({view.byteOffset, accessor.byteOffset, accessor.count, stride}) <= data.size();
         const size_t start = view.byteOffset + accessor.byteOffset;
-        const bool fits = isInRange && accessor.count > 0 && start + (accessor.count - 1) * stride + sizeof(T) <= data.size();
+        const bool fits =
+            isInRange && accessor.count > 0 && start + (accessor.count - 1) * stride + sizeof(T) <= data.size();
         if (!fits || accessor.componentType != componentType) {
             throw AssetError("a list of its vertices or indices is damaged");
         }
@@ -60,8 +61,8 @@ private:
     }
 
     template <class T>
-    void ReadAttribute(const tinygltf::Primitive& primitive, const char* name, int componentType, T MeshVertex::* member,
-                       std::vector<MeshVertex>& vertices) const {
+    void ReadAttribute(const tinygltf::Primitive& primitive, const char* name, int componentType,
+                       T MeshVertex::* member, std::vector<MeshVertex>& vertices) const {
         if (const auto found = primitive.attributes.find(name); found != primitive.attributes.end()) {
             const std::vector<T> values = Read<T>(found->second, componentType);
             vertices.resize(std::max(vertices.size(), values.size()));

@@ -38,9 +38,13 @@ void main() {
 } // namespace
 
 EdgeSmoother::EdgeSmoother(Vec2i size, Smoothing smoothing)
-    : _smoothing(smoothing), _aside(size), _depth(CreateRenderbuffer(GL_DEPTH_COMPONENT24)),
-      _asideFramebuffer(Gl::Kind::Framebuffer), _targetFramebuffer(Gl::Kind::Framebuffer),
-      _copy(COVERING_TRIANGLE, COPY_SHADER), _filter(COVERING_TRIANGLE, FILTER_SHADER) {
+    : _smoothing(smoothing),
+      _aside(size),
+      _depth(CreateRenderbuffer(GL_DEPTH_COMPONENT24)),
+      _asideFramebuffer(Gl::Kind::Framebuffer),
+      _targetFramebuffer(Gl::Kind::Framebuffer),
+      _copy(COVERING_TRIANGLE, COPY_SHADER),
+      _filter(COVERING_TRIANGLE, FILTER_SHADER) {
     if (smoothing != Smoothing::Multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer.Name());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());

@@ -48,7 +48,9 @@ public:
     bool IsEmpty() const { return _used.empty(); }
 
     std::span<WorldVertex> Edit(Range range);
-    std::span<const WorldVertex> Read(Range range) const { return std::span(_vertices).subspan(range.First, range.Count); }
+    std::span<const WorldVertex> Read(Range range) const {
+        return std::span(_vertices).subspan(range.First, range.Count);
+    }
 
     /// The triangles of the next draw.
     std::vector<uint32_t> Indices;

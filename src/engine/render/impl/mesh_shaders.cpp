@@ -4,8 +4,8 @@ namespace kelmora {
 namespace {
 
 enum Feature { LIT, GLOSSY, ADDITIVE, BLENDED, DOUBLE_SIDED, PICTURE, LIGHTMAP, SHADOWS, WIDE_SHADOWS, FOG, THICK_FOG };
-BOOST_DESCRIBE_ENUM(Feature, LIT, GLOSSY, ADDITIVE, BLENDED, DOUBLE_SIDED, PICTURE, LIGHTMAP, SHADOWS, WIDE_SHADOWS, FOG,
-                    THICK_FOG)
+BOOST_DESCRIBE_ENUM(Feature, LIT, GLOSSY, ADDITIVE, BLENDED, DOUBLE_SIDED, PICTURE, LIGHTMAP, SHADOWS, WIDE_SHADOWS,
+                    FOG, THICK_FOG)
 
 constexpr int PICTURE_UNIT = 0;
 constexpr int LIGHTMAP_UNIT = 1;
@@ -64,6 +64,7 @@ in vec2 vUv, vLightmapUv;
 in float vAlpha, vFog;
 out vec4 result;
 
+const float SHARPER_MIPMAP = -0.7;
 const float HIGHLIGHT_TIGHTNESS = 48.0;
 const float HIGHLIGHT_STRENGTH = 0.45;
 
@@ -87,7 +88,7 @@ void main() {
     float sunlight = SHADOWS ? Sunlight() : 1.0;
     vec4 color = vec4(LIT ? vShade + vSun * sunlight : vShade, 1.0);
     if (PICTURE) {
-        color *= texture(picture, vUv);
+        color *= texture(picture, vUv, SHARPER_MIPMAP);
     }
     if (LIGHTMAP) {
         color.rgb *= texture(lightmap, vLightmapUv).rgb;

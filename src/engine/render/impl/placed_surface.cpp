@@ -22,7 +22,8 @@ bool HasUvs(const Mesh& mesh) {
 Vec4 UvMappingOf(const Surface& surface) {
     const Mesh& mesh = *surface.Geometry;
     const Sprite& picture = *surface.Look->Picture;
-    const bool isFitted = surface.MappedPicture && surface.MappedPicture.get() != &picture && HasUvs(mesh) && !IsTiled(mesh);
+    const bool isFitted =
+        surface.MappedPicture && surface.MappedPicture.get() != &picture && HasUvs(mesh) && !IsTiled(mesh);
     const Rect range = isFitted ? mesh.UvRange() : Rect{Vec2(0), Vec2(1)};
 
     const Vec2 topLeft = picture.Uv({0, 1});
@@ -60,7 +61,8 @@ std::optional<SurfaceState> SurfaceState::Of(const MeshRenderer& renderer, const
         return std::nullopt;
     }
 
-    const bool isSeeThrough = material.Transparent || material.Shader == Shader::Additive || mesh.HasSeeThroughVertices();
+    const bool isSeeThrough =
+        material.Transparent || material.Shader == Shader::Additive || mesh.HasSeeThroughVertices();
     const bool repeats = material.Picture && (IsTiled(mesh) || material.TextureOffset != Vec2(0));
     return SurfaceState{
         .Geometry = surface.Geometry,

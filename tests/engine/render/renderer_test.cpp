@@ -1,0 +1,213 @@
+#include "engine/assets/asset_library.hpp"
+#include "engine/graphics/drawable.hpp"
+#include "engine/graphics/screen.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/ribbon_renderer.hpp"
+#include "engine/window/window.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace kelmora {
+namespace {
+
+constexpr Color32 RED{255, 0, 0};
+constexpr Color32 GREEN{0, 255, 0};
+constexpr Color32 BLUE{0, 0, 255};
+constexpr Color32 WHITE{255, 255, 255};
+
+MATCHER_P(IsAbout, color, "") {
+    *result_listener << fmt::format("{} {} {} {}", arg.R, arg.G, arg.B, arg.A);
+    return std::max({abs(arg.R - color.R), abs(arg.G - color.G), abs(arg.B - color.B), abs(arg.A - color.A)}) <= 4;
+}
+
+/// A camera that looks straight down on a white floor of 10 x 10 units, with +Z at the top of the picture.
+class RendererTest : public EngineTest {
+protected:
+    static constexpr Vec2i SIZE{120, 160};
+
+    RendererTest() { Screen::SetWindowSize(SIZE); }
+
+    Ref<MeshRenderer> AddCube(Vec3 position, Color32 color) {
+        const auto cube =
+            Build(R"({"MeshRenderer": {"Shape": "Cube", "Material": {"Shader": "Unlit"}}})")->Get<MeshRenderer>();
+        cube->GetNode().SetPosition(position);
+        cube->SetColor(color.ToColor());
+        return cube;
+    }
+
+    void Draw(DrawQuality quality = DrawQuality::Play) { Picture = Display->Capture(Renderer::DrawFrame(quality)); }
+
+    Color32 At(float x, float z) const {
+        const Vec2 pixel = Screen::ToWindow(Eye->WorldToScreen({x, 0, z}));
+        return Picture.At(pixel.x, pixel.y);
+    }
+
+    std::optional<Window> Display{WindowSettings{.Size = SIZE, .IsOffscreen = true}};
+    Ref<Node> Stage = Build(R"({"children": [
+        {"position": [0, 20, 0], "rotation": [90, 0, 0],
+         "Camera": {"Orthographic": true, "OrthographicSize": 8, "BackgroundColor": "#0000FF"}},
+        {"rotation": [45, 90, 0], "Light": {"ShadowRadius": 10, "SunColor": "#FFFFFF", "Intensity": 1, "SkyColor": "#808080"}},
+        {"name": "Floor", "rotation": [90, 0, 0], "scale": 10, "MeshRenderer": {"Shape": "Quad"}}]})");
+    Ref<Camera> Eye = Stage->GetInChildren<Camera>();
+    Bitmap Picture;
+};
+
+TEST_F(RendererTest, EveryQualityShowsThingsWhereTheCameraSaysTheyAre) {
+    AddCube({2, 1, 3}, RED);
+    AddCube({2, -2, -3}, GREEN);
+    AddCube({-2, 1, 3}, GREEN)->GetNode().SetLayer(Layer::Offscreen);
+    AddCube({-2, 1, -3}, {255, 0, 0, 102});
+    for (int level = 0; level <= RenderSettings::HIGHEST_QUALITY; ++level) {
+        RenderSettings::Current().SetQualityLevel(level);
+        Draw(level == RenderSettings::HIGHEST_QUALITY ? DrawQuality::Best : DrawQuality::Play);
+        EXPECT_THAT(At(2, 3), IsAbout(RED));
+        EXPECT_THAT(At(2, -3), IsAbout(WHITE));
+        EXPECT_THAT(At(-2, 3), IsAbout(WHITE));
+        EXPECT_THAT(At(-2, -3), IsAbout(Color32{255, 153, 153}));
+        EXPECT_THAT(At(0, 7), IsAbout(BLUE));
+    }
+}
+
+TEST_F(RendererTest, ShadowsFollowTheirCastersAndLeaveTheOthersAlone) {
+    constexpr Color32 SHADE{128, 128, 128};
+    const auto mover = AddCube({-3, 2, 0}, RED);
+    AddCube({-3, 2, 1.1f}, GREEN);
+    Draw();
+    EXPECT_THAT(At(-1, 0), IsAbout(SHADE));
+
+    mover->GetNode().SetPosition({0, 2, -3});
+    Draw();
+    EXPECT_THAT(At(-1, 0), IsAbout(WHITE));
+    EXPECT_THAT(At(2, -3), IsAbout(SHADE));
+    EXPECT_THAT(At(-1, 0.75f), IsAbout(SHADE));
+
+    mover->GetNode().Destroy();
+    RunFrames();
+    Draw();
+    EXPECT_THAT(At(2, -3), IsAbout(WHITE));
+    EXPECT_THAT(At(0, -3), IsAbout(WHITE));
+}
+
+TEST_F(RendererTest, ManyMovingAndGlowingMeshesShareADrawCall) {
+    std::vector<Ref<MeshRenderer>> cubes;
+    for (int i = 0; i < 40; ++i) {
+        cubes.push_back(AddCube({i % 8 - 4, 1, i / 8}, RED));
+    }
+    Draw();
+    cubes[0]->OwnMaterial().SetColor("_EmissionColor", GREEN.ToColor());
+    cubes[1]->SetActive(false);
+    cubes[2]->GetNode().SetPosition({0, 1, -4});
+    AddCube({3, 1, -4}, GREEN);
+    Draw();
+    EXPECT_LE(Renderer::DrawCalls(), 5);
+    EXPECT_THAT(At(-4, 0), IsAbout(Color32{255, 255, 0}));
+    EXPECT_THAT(At(-4, 1), IsAbout(RED));
+    EXPECT_THAT(At(0, -4), IsAbout(RED));
+    EXPECT_THAT(At(3, -4), IsAbout(GREEN));
+}
+
+TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
+    Bitmap quarters({2, 2}, WHITE);
+    quarters.Pixels()[0] = RED;
+    const auto texture = Texture::Decode(quarters.EncodePng());
+    texture->SetFilter(FilterMode::Point);
+    Material& floor = Stage->Find("Floor")->Get<MeshRenderer>()->OwnMaterial();
+    floor.SetTexture("_BaseMap", texture);
+    Draw();
+    EXPECT_THAT(At(-2, 2), IsAbout(RED));
+
+    Display.emplace(WindowSettings{.Size = SIZE, .IsOffscreen = true});
+    floor.SetTextureOffset("_MainTex", {100.5f, 0});
+    Draw();
+    EXPECT_THAT(At(-2, 2), IsAbout(WHITE));
+    EXPECT_THAT(At(2, 2), IsAbout(RED));
+}
+
+TEST_F(RendererTest, LightmapsAndFogTintWhatIsLit) {
+    RenderSettings& settings = RenderSettings::Current();
+    const auto floor = Stage->Find("Floor")->Get<MeshRenderer>();
+    floor->OwnMaterial().Shader = Shader::Unlit;
+    floor->LightmapIndex = 0;
+    settings.Lightmaps = {{std::make_shared<Texture>(Bitmap({1, 1}, GREEN))}};
+    settings.Fog = {.Enabled = true, .Color = RED.ToColor(), .Start = 10, .End = 50, .Density = 0.04f};
+    const std::map<FogMode, uint8_t> veils = {
+        {FogMode::Linear, 64}, {FogMode::Exponential, 140}, {FogMode::ExponentialSquared, 121}};
+    for (const auto [mode, veil] : veils) {
+        settings.Fog.Mode = mode;
+        Draw();
+        EXPECT_THAT(At(0, 0), IsAbout(Color32{veil, static_cast<uint8_t>(255 - veil), 0})) << EnumName(mode);
+    }
+}
+
+TEST_F(RendererTest, ATargetKeepsItsAlphaAndIsDrawnWhileTheScreenIsCovered) {
+    Stage->Find("Floor")->SetActive(false);
+    AddCube({0, 1, 4}, RED);
+    AddCube({0, 1, -4}, {0, 255, 0, 128});
+    Eye->BackgroundColor = Color::Clear();
+    Eye->Target = std::make_shared<RenderTarget>(Vec2i(64, 64));
+    Build(R"({"Camera": {"BackgroundColor": "#0000FF"}})");
+    Engine::System<DrawHooks>().IsScreenCovered = [] { return true; };
+    Draw();
+
+    EXPECT_THAT(Picture.At(5, 5), IsAbout(Color32{0, 0, 0}));
+    const Bitmap drawn = Eye->Target->ReadPixels();
+    EXPECT_THAT(drawn.At(32, 16), IsAbout(RED));
+    EXPECT_THAT(drawn.At(32, 48), IsAbout(Color32{0, 255, 0, 128}));
+    EXPECT_EQ(drawn.At(5, 5).A, 0);
+}
+
+TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneWithinItsViewport) {
+    Build(R"({"layer": "Map", "MeshRenderer": {"Shape": "Sphere", "Material": {"Shader": "Unlit", "Color": "#FF0000"}},
+              "children": [{"position": [0, 0, -3],
+                            "Camera": {"Order": 1, "Clear": "Depth", "Layers": ["Map"], "Viewport": [0, 0.5, 1, 0.5]}}]})");
+    for (const DrawQuality quality : {DrawQuality::Play, DrawQuality::Best}) {
+        Draw(quality);
+        EXPECT_THAT(At(0, 4), IsAbout(RED));
+        EXPECT_THAT(At(3, 4), IsAbout(WHITE));
+        EXPECT_THAT(At(0, -4), IsAbout(WHITE));
+    }
+}
+
+TEST_F(RendererTest, ATrailFollowsItsNodeAndFades) {
+    const auto trail = Build(R"({"position": [-4, 1, 0], "TrailRenderer": {"StartWidth": 1, "EndWidth": 1,
+                                 "StartColor": "#FF0000", "EndColor": "#FF0000"}})")
+                           ->Get<TrailRenderer>();
+    const auto goTo = [&](float x, bool isEmitting) {
+        trail->Emitting = isEmitting;
+        trail->GetNode().SetPosition({x, 1, 0});
+        RunFrames();
+    };
+    goTo(-4, true);
+    goTo(-2, true);
+    goTo(0, false);
+    goTo(2, true);
+    goTo(4, true);
+    Draw();
+    EXPECT_THAT(At(-3, 0), IsAbout(RED));
+    EXPECT_THAT(At(0, 0), IsAbout(WHITE));
+    EXPECT_THAT(At(3, 0), IsAbout(RED));
+
+    trail->Emitting = false;
+    RunFor(1);
+    EXPECT_EQ(trail->PositionCount(), 0);
+}
+
+using ModelTest = EngineTest;
+
+TEST_F(ModelTest, PartsAreFoundByNameAndADamagedFileIsRefused) {
+    const auto pawn = Build(R"({"MeshRenderer": {"Model": "test/pieces", "Part": "Pawn"}})")->Get<MeshRenderer>();
+    EXPECT_NEAR(pawn->WorldBounds().Max().y, 1.09f, 0.01f);
+    EXPECT_EQ(pawn->SharedMaterial()->Shader, Shader::Glossy);
+    EXPECT_THROW(Build(R"({"MeshRenderer": {"Model": "test/pieces", "Part": "Queen"}})"), AssetError);
+
+    std::string bytes = Resources().Get<TextAsset>("test/pieces.glb")->Bytes;
+    AddAsset("short.glb", bytes.substr(0, bytes.size() / 2));
+    std::fill(bytes.begin() + bytes.find("BIN") + 4, bytes.end(), '\x7F');
+    AddAsset("stray.glb", bytes);
+    EXPECT_THROW(Resources().Find<Model>("stray"), AssetError);
+    EXPECT_THROW(Resources().Find<Model>("short"), AssetError);
+}
+
+} // namespace
+} // namespace kelmora
