@@ -4,6 +4,11 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "engine/time/calendar.hpp"
+#include "frame/crash_reporting/sentry_service.hpp"
+#include "platform/desktop/headless_desktop.hpp"
+#include "platform/desktop/sdl_desktop.hpp"
+#include "platform/device/device_facts.hpp"
+#include "platform/haptics/haptic_device.hpp"
 #include "platform/install_folders.hpp"
 #include "platform/platform.hpp"
 #include "platform/settings/settings_store.hpp"
@@ -31,6 +36,13 @@ std::optional<UtcTime> SteppedClockStart(const Options& options, RunMode mode) {
     return FromUnixSeconds(options.NowUnixSeconds.value_or(std::time(nullptr)));
 }
 
+std::shared_ptr<IDesktop> MakeDesktop(const std::filesystem::path& deviceFolder, bool hasWindow) {
+    if (hasWindow) {
+        return std::make_shared<SdlDesktop>();
+    }
+    return std::make_shared<HeadlessDesktop>(deviceFolder);
+}
+
 } // namespace
 
 Application::Application(const Options& options, RunMode mode)
@@ -47,7 +59,8 @@ Application::Application(const Options& options, RunMode mode)
                                      fmt::join(Scenes::Names(), ", ")));
     }
     Screen::SetWindowSize(options.Size.value_or(Screen::DEFAULT_SIZE));
-    ProvideServices();
+    _backend.emplace(options, _home);
+    ProvideServices(mode);
 }
 
 void Application::OpenFirstScene() {
@@ -69,7 +82,26 @@ void Application::Quit() {
 }
 
 /// Everything that the game reaches through `Platform::Get`.
-void Application::ProvideServices() {
+void Application::ProvideServices(RunMode mode) {
+    const std::filesystem::path device = _home.DeviceFolder();
+    const bool hasWindow = mode == RunMode::Window;
+
+    CrashReportOptions crashOptions;
+    SentryOptions::Configure(crashOptions);
+    Platform::Provide<ICrashReporter>(StartLinuxCrashReporter(device, crashOptions));
+
+    Platform::Provide<AppInfo>(std::make_shared<AppInfo>(AppInfo{
+        .Device = _options.Device,
+        .Version = KELMORA_VERSION,
+        .BuildGuid = KELMORA_BUILD_GUID,
+        .DeviceId = LoadOrCreateDeviceId(device / "id"),
+        .SiteRoot = _backend->SiteRoot(),
+        .SigningKey = _backend->SigningKey(),
+        .ClientMagic = _backend->ClientMagic(),
+    }));
+    Platform::Provide<IDeviceFacts>(MakeLinuxDeviceFacts());
+    Platform::Provide<IHapticDevice>(MakeLinuxHapticDevice(device, hasWindow));
+    Platform::Provide<IDesktop>(MakeDesktop(device, hasWindow));
     Platform::Provide<SettingsStore>(std::make_shared<SettingsStore>(_home.SettingsFile()));
 }
 

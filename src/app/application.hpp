@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/backend_link.hpp"
 #include "app/options.hpp"
 #include "engine/core/engine.hpp"
 #include "platform/home_folder.hpp"
@@ -20,10 +21,11 @@ public:
     void Quit();
 
 private:
-    void ProvideServices();
+    void ProvideServices(RunMode mode);
 
     Options _options;
     HomeFolder _home;
+    std::optional<BackendLink> _backend;
     /// Last, so that the game has ended before what it uses goes.
     Engine _engine;
 };

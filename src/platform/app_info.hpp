@@ -13,7 +13,7 @@ BOOST_DESCRIBE_ENUM(DevicePlatform, Android, Ios, Other)
 struct AppInfo {
     DevicePlatform Device = DevicePlatform::Android;
     std::string Version;
-    /// 32 hexadecimal digits that stand for this build.
+    /// Stands for this build.
     std::string BuildGuid;
     /// The same at every start from one home folder.
     std::string DeviceId;

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, HapticPresetsReachTheDeviceAndUndefinedOnesAreSkipped) {
-    Platform::Provide<IHapticDevice>(MakeLinuxHapticDevice(Home.Path()));
+    Platform::Provide<IHapticDevice>(MakeLinuxHapticDevice(Home.Path(), false));
     HapticModuleInstaller::Install();
     for (const auto preset : {HapticPreset::Rigid, HapticPreset::Medium, HapticPreset::Light}) {
         Services::Get<IHapticService>()->Play(preset);

@@ -3,12 +3,24 @@
 #include "engine/graphics/screen.hpp"
 #include "engine/input/screen_inspection.hpp"
 #include "engine/json/json.hpp"
+#include "engine/scene/scenes.hpp"
+#include "frame/views/view.hpp"
+#include "ui/popups/popup_manager.hpp"
 
 namespace kelmora {
 namespace {
 
 /// Fills in `View` and `Popups`, which only the game's services know.
-void AskGame(Sight& /*sight*/) {}
+void AskGame(Sight& sight) {
+    if (const Ref<ViewBase> view = Scenes::Find<ViewBase>()) {
+        sight.View = EnumName(view->Type());
+    }
+    if (Services::Has<IPopupManager>()) {
+        for (const PopupType type : Services::Get<IPopupManager>()->ActivePopups()) {
+            sight.Popups.push_back(EnumName(type));
+        }
+    }
+}
 
 template <class T>
 void WriteMember(JsonWriter& writer, std::string_view key, const T& value) {

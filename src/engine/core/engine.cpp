@@ -37,6 +37,7 @@ Engine::~Engine() {
     Guarded([this] { ShuttingDown.Raise(); });
     System<Worker>().Join();
     System<SceneTree>().DestroyEverything();
+    Guarded([this] { ScenesEnded.Raise(); });
 
     // What a task or a system lets go of may start another task or revive a system, hence the loop.
     do {

@@ -80,6 +80,8 @@ public:
     Signal<> LowMemory;
     /// Raised first thing in the destructor's run, while everything still works.
     Signal<> ShuttingDown;
+    /// Raised next, once the last component is gone, and before tasks and systems end.
+    Signal<> ScenesEnded;
 
 private:
     static constexpr size_t PHASE_COUNT = static_cast<size_t>(FramePhase::Destruction) + 1;

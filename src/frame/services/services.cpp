@@ -16,10 +16,11 @@ using Entries = std::unordered_map<std::type_index, ServiceMeta>;
 std::recursive_mutex registryLock;
 Entries entries;
 
-/// Empties the registry while the engine still works, for a run that ends without the quit notice.
+/// Empties the registry at the end of a run: after the components, which use services as they go, and before the
+/// engine.
 class RegistryCleaner final : public Object {
 public:
-    RegistryCleaner() { Engine::Current().ShuttingDown.Add(this, Services::Clear); }
+    RegistryCleaner() { Engine::Current().ScenesEnded.Add(this, Services::Clear); }
     ~RegistryCleaner() override { Services::Clear(); }
 };
 

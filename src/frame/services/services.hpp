@@ -89,7 +89,8 @@ public:
 /// Where every module publishes its services and finds those of the others, keyed by the type named in the call. Ask at
 /// each use instead of keeping the result, so that a replacement takes effect at once.
 ///
-/// Safe from any thread; handlers run under the registry's re-entrant lock. `Get` is one hashed look-up.
+/// It empties itself when the engine ends. Safe from any thread; handlers run under the registry's re-entrant lock.
+/// `Get` is one hashed look-up.
 class Services {
 public:
     /// Throws when the type is registered already.

@@ -7,7 +7,7 @@ namespace kelmora {
 
 /// At quit, stops the analytics and pushes the player's profile to the backend.
 class ApplicationSetup final : public Component {
-    /// Ahead of the scene's bootstrapper, which empties the registry.
+    /// Ahead of the scene's bootstrapper, which ends the services.
     int NoticeOrder() const override { return -1; }
 
     void OnApplicationQuit() override {

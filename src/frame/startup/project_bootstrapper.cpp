@@ -5,6 +5,7 @@
 #include "frame/haptics/haptic_module_installer.hpp"
 #include "frame/scenarios/scenarios_module_installer.hpp"
 #include "frame/services/services.hpp"
+#include "frame/settings/settings_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
 
@@ -18,6 +19,7 @@ Task<> InstallModules() {
     DeviceModuleInstaller::Install();
     HapticModuleInstaller::Install();
     ScenariosModuleInstaller::Install();
+    SettingsModuleInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
 }
@@ -27,6 +29,7 @@ Task<> InitialiseModules() {
     HapticModuleInstaller::Initialise();
     co_await ViewInstaller::InitialiseAsync();
     DeviceModuleInstaller::Initialize();
+    SettingsModuleInstaller::Initialize();
 }
 
 } // namespace

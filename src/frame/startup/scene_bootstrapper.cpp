@@ -41,10 +41,11 @@ void SceneBootstrapper::OnDisable() {
     Services::ClearLocalScope();
 }
 
+// The registry empties itself once the scenes have gone, so that components and last requests still find their
+// services.
 void SceneBootstrapper::OnApplicationQuit() {
     Services::OnApplicationQuit();
     Logger().Info("OnApplicationQuit called. Clearing all services");
-    Services::Clear();
 }
 
 void SceneBootstrapper::OnApplicationFocus(bool hasFocus) {

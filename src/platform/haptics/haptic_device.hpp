@@ -16,8 +16,8 @@ public:
     virtual void PlayConstant(double amplitude, double time, double intensity, int loops) = 0;
 };
 
-/// Notes each vibration in "haptics.jsonl" of that folder, and plays it on a game controller's rumble when the window
-/// has one.
-std::shared_ptr<IHapticDevice> MakeLinuxHapticDevice(const std::filesystem::path& deviceFolder);
+/// Notes each vibration in "haptics.jsonl" of that folder, and if asked also plays it on the rumble of a game
+/// controller, when one is plugged in.
+std::shared_ptr<IHapticDevice> MakeLinuxHapticDevice(const std::filesystem::path& deviceFolder, bool usesController);
 
 } // namespace kelmora

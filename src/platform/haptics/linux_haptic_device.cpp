@@ -19,7 +19,7 @@ struct Vibration {
 /// A controller's motors need this long to be felt at all.
 constexpr double SHORTEST_RUMBLE_SECONDS = 0.04;
 
-/// The first controller that can rumble. SDL closes it when the window's session ends.
+/// The first controller that can rumble. SDL closes it when it stops watching controllers.
 SDL_GameController* FindController() {
     if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
         return nullptr;
@@ -51,7 +51,17 @@ void Rumble(const Vibration& vibration, bool isTransient) {
 
 class LinuxHapticDevice final : public IHapticDevice {
 public:
-    explicit LinuxHapticDevice(std::filesystem::path file) : _record(std::move(file)) {}
+    LinuxHapticDevice(std::filesystem::path file, bool usesController) : _record(std::move(file)) {
+        // Signals are the game's own business, whichever part of SDL starts first.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        _hasControllers = usesController && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+
+    ~LinuxHapticDevice() override {
+        if (_hasControllers) {
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        }
+    }
 
     void PlayTransient(double time, double amplitude, double frequency, double intensity, int loops) override {
         const Vibration vibration{time, amplitude, frequency, intensity, loops};
@@ -67,12 +77,13 @@ public:
 
 private:
     DeviceRecord _record;
+    bool _hasControllers = false;
 };
 
 } // namespace
 
-std::shared_ptr<IHapticDevice> MakeLinuxHapticDevice(const std::filesystem::path& deviceFolder) {
-    return std::make_shared<LinuxHapticDevice>(deviceFolder / "haptics.jsonl");
+std::shared_ptr<IHapticDevice> MakeLinuxHapticDevice(const std::filesystem::path& deviceFolder, bool usesController) {
+    return std::make_shared<LinuxHapticDevice>(deviceFolder / "haptics.jsonl", usesController);
 }
 
 } // namespace kelmora
