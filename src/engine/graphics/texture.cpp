@@ -22,7 +22,7 @@ Bitmap Halved(const Bitmap& bitmap) {
     for (int y = 0; y < half.Size().y; ++y) {
         for (int x = 0; x < half.Size().x; ++x) {
             const Color32* block = &bitmap.Pixels()[2 * (y * size.x + x)];
-            const auto mean = [&](uint8_t Color32::*channel) -> uint8_t {
+            const auto mean = [&](uint8_t Color32::* channel) -> uint8_t {
                 const int upper = block[0].*channel + block[nextColumn].*channel;
                 return (upper + block[nextRow].*channel + block[nextRow + nextColumn].*channel + 2) / 4;
             };
