@@ -12,6 +12,31 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+/// The next mipmap of a premultiplied picture.
+Bitmap Halved(const Bitmap& bitmap) {
+    const Vec2i size = bitmap.Size();
+    Bitmap half(glm::max(size / 2, 1));
+    const int nextColumn = size.x > 1 ? 1 : 0;
+    const int nextRow = size.y > 1 ? size.x : 0;
+    auto target = half.Pixels().begin();
+    for (int y = 0; y < half.Size().y; ++y) {
+        for (int x = 0; x < half.Size().x; ++x) {
+            const Color32* block = &bitmap.Pixels()[2 * (y * size.x + x)];
+            const auto mean = [&](uint8_t Color32::* channel) -> uint8_t {
+                const int upper = block[0].*channel + block[nextColumn].*channel;
+                return (upper + block[nextRow].*channel + block[nextRow + nextColumn].*channel + 2) / 4;
+            };
+            *target++ = {mean(&Color32::R), mean(&Color32::G), mean(&Color32::B), mean(&Color32::A)};
+        }
+    }
+    return half;
+}
+
+void UploadLevel(int level, const Bitmap& pixels) {
+    const Vec2i size = pixels.Size();
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+}
+
 GLint Minification(FilterMode filter) {
     if (filter == FilterMode::Mipmapped) {
         return Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -54,6 +79,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     if (isNew) {
         _texture = Gl::Handle(Gl::Kind::Texture);
         _applied.reset();
+        _hasMipmaps = false;
     }
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     isNew ? Upload() : Refresh();
@@ -63,15 +89,20 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
 void Texture::Upload() {
     Bitmap pixels = _encoded.empty() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
     Premultiply(pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    UploadLevel(0, pixels);
+    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
+    _hasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
+    for (int level = 1; _hasMipmaps && pixels.Size() != Vec2i(1); ++level) {
+        pixels = Halved(pixels);
+        UploadLevel(level, pixels);
+    }
 }
 
 void Texture::Apply(Sampling sampling) {
     if (_applied == sampling) {
         return;
     }
-    const bool hasMipmaps = _applied && _applied->Filter == FilterMode::Mipmapped;
-    if (sampling.Filter == FilterMode::Mipmapped && !hasMipmaps) {
+    if (sampling.Filter == FilterMode::Mipmapped && !std::exchange(_hasMipmaps, true)) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     const GLint wrap = sampling.Wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

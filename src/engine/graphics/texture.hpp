@@ -67,6 +67,7 @@ private:
     Gl::Handle _texture;
     Sampling _sampling;
     std::optional<Sampling> _applied;
+    bool _hasMipmaps = false;
 };
 
 /// A texture of one byte a pixel that is filled piece by piece, such as a glyph atlas. Shaders read its red channel.

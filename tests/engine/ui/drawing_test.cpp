@@ -1,0 +1,93 @@
+#include "engine/assets/asset_library.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/raw_image.hpp"
+#include "engine/window/window.hpp"
+#include "tests/support/ui_test.hpp"
+
+namespace kelmora {
+namespace {
+
+class UiDrawingTest : public UiTest {
+protected:
+    void Draw() {
+        RunFrames();
+        _picture = Renderer::DrawFrame().ReadPixels();
+    }
+
+    /// "RRGGBB" at that many units from the middle of the screen.
+    std::string At(int x, int y) const {
+        return _picture.At(SCREEN_CENTER.x + x, SCREEN_CENTER.y - y).ToColor().ToHex();
+    }
+
+private:
+    Window _window{{.Size = Vec2i(Canvas::REFERENCE_SIZE), .IsOffscreen = true}};
+    Bitmap _picture;
+};
+
+TEST_F(UiDrawingTest, BatchingKeepsTheOrderWhereThingsOverlap) {
+    const auto list = Show(R"({"RectTransform":{},"ColumnLayout":{}})");
+    for (int row = 0; row < 21; ++row) {
+        Build(R"({"RectTransform":{"SizeDelta":[200,40]},"Image":{"Sprite":"kit/round_8"},"children":[
+            {"RectTransform":{"SizeDelta":[200,40]},"Text":{"Value":"I","Size":36,"Align":"Left","Color":"#FF0000"}},
+            {"RectTransform":{"SizeDelta":[60,30]},"Image":{"Color":"#00FF00"}},
+            {"RectTransform":{"SizeDelta":[20,20]},"Image":{"Sprite":"kit/round_8","Color":"#0000FF"}}]})",
+              list);
+    }
+    Draw();
+    EXPECT_EQ(At(0, 0), "0000FF");
+    EXPECT_EQ(At(25, 0), "00FF00");
+    EXPECT_EQ(At(60, 0), "FFFFFF");
+    EXPECT_EQ(At(-95, 0), "FF0000");
+    EXPECT_LE(Renderer::DrawCalls(), 4);
+}
+
+TEST_F(UiDrawingTest, MasksGroupsAndGreyscaleReachAllBelowThem) {
+    Show(R"({"RectTransform":{"SizeDelta":[200,200]},"Mask":{"Radius":40},"children":[
+        {"rotation":[0,0,30],"RectTransform":{"SizeDelta":[900,900]},"Image":{"Color":"#FF0000"}},
+        {"RectTransform":{"AnchoredPosition":[100,0]},"Mask":{},"CanvasGroup":{"Alpha":0.2},"children":[
+            {"RectTransform":{"SizeDelta":[900,900]},"Image":{}}]},
+        {"RectTransform":{},"GreyscaleEffect":{},"children":[
+            {"RectTransform":{"SizeDelta":[20,20]},"Image":{"Sprite":"kit/round_4","Color":"#00FF00"}}]}]})");
+    Draw();
+    EXPECT_EQ(At(-98, 0), "FF0000");
+    EXPECT_EQ(At(-80, 80), "FF0000");
+    EXPECT_EQ(At(-95, 95), "000000");
+    EXPECT_EQ(At(90, 0), "FF3333");
+    EXPECT_EQ(At(102, 0), "000000");
+    EXPECT_EQ(At(0, 0), "969696");
+}
+
+TEST_F(UiDrawingTest, WorldCanvasesShareDrawsAndAreSkippedUnderAnOpaqueScreen) {
+    Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true}})");
+    Draw();
+    const int bareDraws = Renderer::DrawCalls();
+    for (int i = -5; i <= 5; ++i) {
+        Build(R"({"scale":[0.008,0.008,0.008],"RectTransform":{},"Canvas":{"Mode":"World"},
+            "Image":{"Color":"#00FF00"},"Text":{"Value":"100","Align":"Top"}})")
+            ->SetPosition({0, i, 0});
+    }
+    Draw();
+    EXPECT_EQ(At(0, 0), "00FF00");
+    EXPECT_EQ(Renderer::DrawCalls(), bareDraws + 2);
+
+    Show(R"({"RectTransform":{"SizeDelta":[390,844]},"Image":{"Color":"#0000FF"}})");
+    Draw();
+    EXPECT_EQ(At(0, 0), "0000FF");
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(UiDrawingTest, CameraCanvasDrawnIntoATargetIsShownUpright) {
+    AddAsset("target.json", R"({"Size":[64,64]})");
+    Build(R"({"Camera":{"Target":"target"},"children":[{"RectTransform":{},"Canvas":{"Mode":"Camera","Camera":".."},
+        "Image":{"Color":"#0000FF"},"children":[
+            {"RectTransform":{"AnchorMin":[0,0.5],"AnchorMax":[0.5,1],"SizeDelta":[0,0]},"Image":{"Color":"#FF0000"}}]}]})");
+    Show(R"({"RectTransform":{},"RawImage":{}})")->Get<RawImage>()->SetTexture(Resources().Get<RenderTarget>("target"));
+    Draw();
+    EXPECT_EQ(At(-25, 25), "FF0000");
+    EXPECT_EQ(At(-25, -25), "0000FF");
+    EXPECT_EQ(At(25, 25), "0000FF");
+}
+
+} // namespace
+} // namespace kelmora
