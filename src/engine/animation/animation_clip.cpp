@@ -6,7 +6,7 @@ namespace {
 using Kind = JsonValue::Kind;
 
 Vec4 ReadValue(const JsonValue& json, AnimatedProperty property) {
-    if (property == AnimatedProperty::Color) {
+    if (property == AnimatedProperty::Color || property == AnimatedProperty::EmissionColor) {
         const auto color = Json::Read<Color>(json);
         return {color.R, color.G, color.B, color.A};
     }

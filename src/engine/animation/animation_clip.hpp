@@ -14,15 +14,16 @@ enum class AnimatedProperty {
     /// Local Euler angles, which may pass 360.
     Rotation,
     Scale,
-    /// Of the node's graphic.
+    /// Of the node's graphic or mesh renderer.
     Color,
-    /// Of the node's canvas group, or without one of its graphic.
+    EmissionColor,
+    /// Of the node's canvas group, or without one of its graphic or mesh renderer.
     Alpha,
     /// Of the node's image.
     Fill,
     Active,
 };
-BOOST_DESCRIBE_ENUM(AnimatedProperty, Position, Offset, AnchoredPosition, SizeDelta, Rotation, Scale, Color, Alpha,
+BOOST_DESCRIBE_ENUM(AnimatedProperty, Position, Offset, AnchoredPosition, SizeDelta, Rotation, Scale, Color, EmissionColor, Alpha,
                     Fill, Active)
 
 struct AnimationTrack {

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -33,6 +34,24 @@ Tween Tween::SliderValue(const Ref<Slider>& slider, float to, float seconds) {
 
 Tween Tween::Scroll(const Ref<ScrollView>& view, float to, float seconds) {
     return Property(view, &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition, to, seconds);
+}
+
+Tween Tween::Fade(const Ref<MeshRenderer>& renderer, float alpha, float seconds) {
+    return Property(renderer, &MeshRenderer::Alpha, &MeshRenderer::SetAlpha, alpha, seconds);
+}
+
+Tween Tween::Tint(const Ref<MeshRenderer>& renderer, Color to, float seconds) {
+    return Property(renderer, &MeshRenderer::GetColor, &MeshRenderer::SetColor, to, seconds);
+}
+
+Tween Tween::Emission(const Ref<MeshRenderer>& renderer, Color to, float seconds) {
+    return Property(renderer, &MeshRenderer::Emission, &MeshRenderer::SetEmission, to, seconds);
+}
+
+Tween Tween::MaterialColor(const Ref<MeshRenderer>& renderer, std::string property, Color to, float seconds) {
+    const auto get = [property](MeshRenderer& owner) { return owner.OwnMaterial().GetColor(property); };
+    const auto set = [property](MeshRenderer& owner, Color color) { owner.OwnMaterial().SetColor(property, color); };
+    return Property(renderer, get, set, to, seconds);
 }
 
 } // namespace kelmora

@@ -8,6 +8,7 @@ namespace kelmora {
 class CanvasGroup;
 class Graphic;
 class Image;
+class MeshRenderer;
 class ScrollView;
 class Slider;
 class Text;
@@ -118,6 +119,12 @@ public:
     static Tween SliderValue(const Ref<Slider>& slider, float to, float seconds);
     /// To a normalised position.
     static Tween Scroll(const Ref<ScrollView>& view, float to, float seconds);
+
+    static Tween Fade(const Ref<MeshRenderer>& renderer, float alpha, float seconds);
+    static Tween Tint(const Ref<MeshRenderer>& renderer, Color to, float seconds);
+    static Tween Emission(const Ref<MeshRenderer>& renderer, Color to, float seconds);
+    /// A named colour of the renderer's own copy of its first material.
+    static Tween MaterialColor(const Ref<MeshRenderer>& renderer, std::string property, Color to, float seconds);
 
     // Many at once. The parts of a sequence are reached through their sequence only.
 

@@ -100,7 +100,7 @@ std::vector<Vec2> ConvertPathToVector2(std::span<const Vec3> path) {
 }
 
 void RenderDebugPath(std::span<const Vec3> path, bool isClosed) {
-    if (const Ref<Node> previous = Scenes::FindNode(DEBUG_PATH_NAME)) {
+    if (const Ref<Node> previous = Scenes::Find(DEBUG_PATH_NAME)) {
         // Out of sight of a search at once, as it is only destroyed at the end of the frame.
         previous->SetActive(false);
         previous->Destroy();

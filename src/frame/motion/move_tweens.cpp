@@ -16,7 +16,7 @@ constexpr float POP_SHARE = 0.14f;
 
 Sequence MoveToTargetWithJumpPunchAndFade(const Ref<Node>& item, Vec3 target, float duration) {
     const Ref<Node> parent = item->Parent();
-    Layout::Rebuild(*parent);
+    Layout::RebuildNow(*parent);
     item->SetLocalScale(1);
     const Ref<CanvasGroup> group = item->GetOrAdd<CanvasGroup>();
     group->SetAlpha(1);

@@ -1,20 +1,12 @@
 #include "engine/animation/impl/pose.hpp"
 
 #include "engine/animation/resting_value.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 
 namespace kelmora {
 namespace {
-
-template <class C>
-C& Needed(const Node& node) {
-    const Ref<C> component = node.Get<C>();
-    if (!component) {
-        throw AssetError(fmt::format("The animated node \"{}\" has no {}.", node.Name(), TypeName<C>()));
-    }
-    return *component;
-}
 
 ValueAccess OffsetOf(Node& node) {
     const auto set = [&node, displacement = Displacement()](const TweenValue& offset) mutable {
@@ -26,6 +18,53 @@ ValueAccess OffsetOf(Node& node) {
 ValueAccess ActivityOf(Node& node) {
     return {[&node] { return node.ActiveSelf() ? 1.0 : 0.0; },
             [&node](const TweenValue& value) { node.SetActive(value.As<float>() >= 0.5f); }};
+}
+
+/// A value, and the object that it can be reached through.
+struct Connection {
+    Lifetime Holder;
+    ValueAccess Access;
+};
+
+template <class C, class Getter, class Setter>
+Connection Through(const Node& node, Getter get, Setter set) {
+    const Ref<C> component = node.Get<C>();
+    if (!component) {
+        throw AssetError(fmt::format("The animated node \"{}\" has no {}.", node.Name(), TypeName<C>()));
+    }
+    return {component.Life(), ValueAccess::Of(*component, get, set)};
+}
+
+template <class C>
+Connection ColorOf(const Node& node) {
+    return Through<C>(node, &C::GetColor, &C::SetColor);
+}
+
+template <class C>
+Connection AlphaOf(const Node& node) {
+    return Through<C>(node, &C::Alpha, &C::SetAlpha);
+}
+
+Connection Connect(Node& node, AnimatedProperty property) {
+    const bool isMesh = static_cast<bool>(node.Get<MeshRenderer>());
+    switch (property) {
+    case AnimatedProperty::Position: return {&node, NodeAccess::LocalPosition(node)};
+    case AnimatedProperty::Offset: return {&node, OffsetOf(node)};
+    case AnimatedProperty::AnchoredPosition: return {&node, NodeAccess::AnchoredPosition(node)};
+    case AnimatedProperty::SizeDelta: return {&node, NodeAccess::SizeDelta(node)};
+    case AnimatedProperty::Rotation: return {&node, NodeAccess::LocalEuler(node)};
+    case AnimatedProperty::Scale: return {&node, NodeAccess::LocalScale(node)};
+    case AnimatedProperty::Active: return {&node, ActivityOf(node)};
+    case AnimatedProperty::Fill: return Through<Image>(node, &Image::FillAmount, &Image::SetFillAmount);
+    case AnimatedProperty::EmissionColor:
+        return Through<MeshRenderer>(node, &MeshRenderer::Emission, &MeshRenderer::SetEmission);
+    case AnimatedProperty::Color: return isMesh ? ColorOf<MeshRenderer>(node) : ColorOf<Graphic>(node);
+    case AnimatedProperty::Alpha: break;
+    }
+    if (node.Get<CanvasGroup>()) {
+        return AlphaOf<CanvasGroup>(node);
+    }
+    return isMesh ? AlphaOf<MeshRenderer>(node) : AlphaOf<Graphic>(node);
 }
 
 } // namespace
@@ -40,36 +79,11 @@ void Pose::Bind(Node& root, const AnimationClip& clip) {
             return known.Target == target && known.Property == track.Property;
         });
         if (channel == _channels.end()) {
-            channel = _channels.insert(channel, {target, track.Property, target.Life()});
-            Connect(*channel);
+            auto [holder, access] = Connect(*target, track.Property);
+            channel = _channels.insert(channel, {target, track.Property, std::move(holder), std::move(access)});
         }
         channel->Curves[&clip] = &track.Values;
     }
-}
-
-void Pose::Connect(Channel& channel) {
-    Node& node = *channel.Target;
-    const auto through = [&](auto& component, auto get, auto set) {
-        channel.Holder = &component;
-        return ValueAccess::Of(component, get, set);
-    };
-    channel.Access = [&] {
-        switch (channel.Property) {
-        case AnimatedProperty::Position: return NodeAccess::LocalPosition(node);
-        case AnimatedProperty::Offset: return OffsetOf(node);
-        case AnimatedProperty::AnchoredPosition: return NodeAccess::AnchoredPosition(node);
-        case AnimatedProperty::SizeDelta: return NodeAccess::SizeDelta(node);
-        case AnimatedProperty::Rotation: return NodeAccess::LocalEuler(node);
-        case AnimatedProperty::Scale: return NodeAccess::LocalScale(node);
-        case AnimatedProperty::Color: return through(Needed<Graphic>(node), &Graphic::GetColor, &Graphic::SetColor);
-        case AnimatedProperty::Fill: return through(Needed<Image>(node), &Image::FillAmount, &Image::SetFillAmount);
-        case AnimatedProperty::Active: return ActivityOf(node);
-        case AnimatedProperty::Alpha: break;
-        }
-        const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
-        return group ? through(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
-                     : through(Needed<Graphic>(node), &Graphic::Alpha, &Graphic::SetAlpha);
-    }();
 }
 
 void Pose::BeginFade() {

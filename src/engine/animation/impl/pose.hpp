@@ -35,7 +35,6 @@ private:
         std::optional<Vec4> FadingFrom;
     };
 
-    static void Connect(Channel& channel);
     static void Write(Channel& channel, Vec4 value);
 
     std::vector<Channel> _channels;
