@@ -23,8 +23,8 @@ enum class AnimatedProperty {
     Fill,
     Active,
 };
-BOOST_DESCRIBE_ENUM(AnimatedProperty, Position, Offset, AnchoredPosition, SizeDelta, Rotation, Scale, Color, EmissionColor, Alpha,
-                    Fill, Active)
+BOOST_DESCRIBE_ENUM(AnimatedProperty, Position, Offset, AnchoredPosition, SizeDelta, Rotation, Scale, Color,
+                    EmissionColor, Alpha, Fill, Active)
 
 struct AnimationTrack {
     /// As `Node::Find` takes it, or "." for the animated node itself.

@@ -1,5 +1,6 @@
 #include "frame/geometry/shape_helper.hpp"
 
+#include "engine/math/spline.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 

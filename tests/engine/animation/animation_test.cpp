@@ -107,7 +107,8 @@ TEST_F(MotionTest, AClipPlayerStartsWhenEnabledAndRepeatsItsEventsWithItsLoop) {
 }
 
 TEST_F(MotionTest, IdleWavesRideOnWhatOthersSet) {
-    const Ref<Node> node = Build(R"({"Bob": {"Offset": [0, 2, 0], "Period": 1}, "Pulse": {"Amount": 0.5, "Period": 1}})");
+    const Ref<Node> node =
+        Build(R"({"Bob": {"Offset": [0, 2, 0], "Period": 1}, "Pulse": {"Amount": 0.5, "Period": 1}})");
     RunFrames(7);
     node->SetLocalPosition({10, 10, 0});
     node->SetLocalScale(2);

@@ -1,5 +1,5 @@
-#include "frame/animation/animator_listener.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "frame/animation/animator_listener.hpp"
 #include "tests/support/engine_test.hpp"
 #include "tests/support/near.hpp"
 
@@ -23,7 +23,8 @@ TEST_F(AnimationHelpersTest, TheListenerReportsEachClipOnce) {
 TEST_F(AnimationHelpersTest, ARandomizersDelayedTriggerNeedsItEnabled) {
     const auto fires = [&](int chance, bool staysEnabled) {
         const Ref<Node> node = Build(fmt::format(R"({{"AnimatorRandomizer": {{"_chanceToTrigger": {}, "_items":
-            [{{"Animator": "Face", "Trigger": "Wink", "Delay": 0.5}}]}}, "children": [{{"name": "Face", "Animator": {{}}}}]}})", chance));
+            [{{"Animator": "Face", "Trigger": "Wink", "Delay": 0.5}}]}}, "children": [{{"name": "Face", "Animator": {{}}}}]}})",
+                                                 chance));
         node->Get<Component>()->SetEnabled(staysEnabled);
         RunFor(chance == 0 ? 300 : 0.6);
         return node->GetInChildren<Animator>()->GetBool("Wink");
@@ -45,7 +46,8 @@ TEST_F(AnimationHelpersTest, AWavePassesAlongTheRowEvenAtChanceZero) {
 }
 
 TEST_F(AnimationHelpersTest, ScrollingLeavesTheSharedMaterialAlone) {
-    const auto water = Build(R"({"MeshRenderer": {"Shape": "Quad"}, "UVscroll": {"scrollSpeedY": 2}})")->Get<MeshRenderer>();
+    const auto water =
+        Build(R"({"MeshRenderer": {"Shape": "Quad"}, "UVscroll": {"scrollSpeedY": 2}})")->Get<MeshRenderer>();
     const auto shared = water->SharedMaterial();
     RunFrames(60);
     EXPECT_THAT(water->OwnMaterial().TextureOffset, IsNear(Vec2(0.5f, 2)));

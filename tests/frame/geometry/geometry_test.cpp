@@ -1,7 +1,7 @@
+#include "engine/scene/scenes.hpp"
 #include "frame/geometry/globe_helper.hpp"
 #include "frame/geometry/polygon_clamp_helper.hpp"
 #include "frame/geometry/shape_helper.hpp"
-#include "engine/scene/scenes.hpp"
 #include "tests/support/engine_test.hpp"
 #include "tests/support/near.hpp"
 
@@ -22,8 +22,9 @@ TEST(GeometryTest, ClampsIntoAPolygon) {
 
 TEST(GeometryTest, ABlobRunsByFallingAngleAndIsPulledByItsPoints) {
     const std::vector<Vec3> diamond{{7, 1, 0}, {5, 1, 2}, {3, 1, 0}, {5, 1, -2}};
-    EXPECT_THAT(ShapeHelper::GenerateBlobPath(diamond, 4, 1.5f, 2),
-                ElementsAre(IsNear(Vec3(5, 1, -3)), IsNear(Vec3(2, 1, 0)), IsNear(Vec3(5, 1, 3)), IsNear(Vec3(8, 1, 0))));
+    EXPECT_THAT(
+        ShapeHelper::GenerateBlobPath(diamond, 4, 1.5f, 2),
+        ElementsAre(IsNear(Vec3(5, 1, -3)), IsNear(Vec3(2, 1, 0)), IsNear(Vec3(5, 1, 3)), IsNear(Vec3(8, 1, 0))));
     const std::vector<Vec3> stretched{{3, 0, 0}, {0, 0, 1}, {-3, 0, 0}, {0, 0, -1}};
     EXPECT_THAT(ShapeHelper::GenerateBlobPath(stretched, 1, 1, 1), ElementsAre(IsNear(Vec3(2.161f, 0, 0))));
 }

@@ -1,8 +1,8 @@
+#include "engine/ui/canvas_group.hpp"
 #include "frame/motion/curve_extensions.hpp"
 #include "frame/motion/move_tweens.hpp"
 #include "frame/motion/ui_rect_extensions.hpp"
 #include "frame/motion/value_extensions.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "tests/support/near.hpp"
 #include "tests/support/ui_test.hpp"
 
@@ -36,7 +36,8 @@ TEST_F(MotionHelpersTest, CurvesHoldTheirLastKeyAndZeroIsStrict) {
 
 TEST_F(MotionHelpersTest, ARectanglesPlaceAndBoxInTheWorld) {
     const Ref<Camera> camera = Build(R"({"position": [0, 0, -10], "Camera": {}})")->Get<Camera>();
-    const Ref<Node> node = Build(R"({"position": [1, 2, 5], "rotation": [0, 0, 90], "RectTransform": {"SizeDelta": [4, 2]}})");
+    const Ref<Node> node =
+        Build(R"({"position": [1, 2, 5], "rotation": [0, 0, 90], "RectTransform": {"SizeDelta": [4, 2]}})");
     node->SetPosition({1, 2, 5});
     EXPECT_THAT(UiRectExtensions::GetWorldPosition(node->GetRect(), *camera), IsNear(Vec3(1, 2, -10)));
     EXPECT_THAT(UiRectExtensions::GetWorldBounds(node->GetRect()).Size, IsNear(Vec3(2, 4, 0)));

@@ -8,10 +8,12 @@ namespace {
 using namespace IntExtensions;
 
 TEST(NumberTextTest, MoneyIsCutInSinglePrecision) {
-    const std::pair<int, std::string> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1K"}, {1099, "1K"}, {1100, "1.1K"}, {1300, "1.3K"}, {1999, "1.9K"},
-        {12345, "12.3K"}, {999999, "999.9K"}, {1050000, "1M"}, {16777217, "16.7M"}, {999999999, "1000M"},
-        {1000000000, "1B"}, {INT32_MAX, "2.1B"}, {-1500, "-1.5K"}, {-999, "-999"}, {INT32_MIN, "-2.1B"}};
+    const std::pair<int, std::string> cases[] = {{0, "0"},           {999, "999"},        {1000, "1K"},
+                                                 {1099, "1K"},       {1100, "1.1K"},      {1300, "1.3K"},
+                                                 {1999, "1.9K"},     {12345, "12.3K"},    {999999, "999.9K"},
+                                                 {1050000, "1M"},    {16777217, "16.7M"}, {999999999, "1000M"},
+                                                 {1000000000, "1B"}, {INT32_MAX, "2.1B"}, {-1500, "-1.5K"},
+                                                 {-999, "-999"},     {INT32_MIN, "-2.1B"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(ToMoneyPresentation(amount), text);
     }
