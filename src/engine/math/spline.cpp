@@ -4,6 +4,12 @@
 
 namespace kelmora {
 
+Vec3 CatmullRomPoint(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
+    const Vec3 square = 2.0f * before - 5.0f * from + 4.0f * to - after;
+    const Vec3 cube = 3.0f * from - before - 3.0f * to + after;
+    return 0.5f * (2.0f * from + (to - before) * t + square * t * t + cube * t * t * t);
+}
+
 Spline::Spline(std::vector<Vec3> knots, bool isClosed, SplineShape shape, int resolution)
     : _knots(std::move(knots)), _shape(shape), _resolution(std::max(resolution, 1)), _isClosed(isClosed) {
     if (_knots.size() < 2) {
@@ -89,11 +95,7 @@ Vec3 Spline::Interpolate(float place) const {
     if (_shape == SplineShape::Linear) {
         return LerpUnclamped(from, to, t);
     }
-    const Vec3 leaving = (to - Knot(segment - 1)) * 0.5f;
-    const Vec3 arriving = (Knot(segment + 2) - from) * 0.5f;
-    const Vec3 square = 3.0f * (to - from) - 2.0f * leaving - arriving;
-    const Vec3 cube = 2.0f * (from - to) + leaving + arriving;
-    return from + t * (leaving + t * (square + t * cube));
+    return CatmullRomPoint(Knot(segment - 1), from, to, Knot(segment + 2), t);
 }
 
 } // namespace kelmora

@@ -6,6 +6,9 @@
 
 namespace kelmora {
 
+/// On the uniform Catmull-Rom curve, from `from` at `t` = 0 to `to` at 1.
+Vec3 CatmullRomPoint(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t);
+
 enum class SplineShape { Linear, CatmullRom };
 
 /// A line through knots, open or closed. A place on it is a fraction of its length, so that an even pace looks even.

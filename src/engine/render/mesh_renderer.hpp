@@ -28,6 +28,8 @@ public:
     /// Multiplies all its materials' colours; an alpha below 1 fades it.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
     /// Added to all its materials' emission.
     Color Emission() const { return _emission; }
     void SetEmission(Color emission) { _emission = emission; }

@@ -1,5 +1,6 @@
-#include "engine/tween/impl/node_access.hpp"
 #include "engine/tween/impl/tween_runner.hpp"
+#include "engine/tween/impl/value_tween.hpp"
+#include "engine/tween/node_access.hpp"
 
 namespace kelmora {
 namespace {

@@ -53,9 +53,8 @@ Tween Tween::Call(Lifetime owner, float seconds, Callback callback) {
     return Delay(std::move(owner), seconds).OnComplete(std::move(callback));
 }
 
-Tween Tween::Drive(Lifetime target, std::function<TweenValue()> get, std::function<void(const TweenValue&)> set,
-                   TweenValue to, float seconds) {
-    auto tween = std::make_shared<ValueTween>(ValueAccess{std::move(get), std::move(set)}, to, seconds);
+Tween Tween::Drive(Lifetime target, ValueAccess access, TweenValue to, float seconds) {
+    auto tween = std::make_shared<ValueTween>(std::move(access), to, seconds);
     tween->Target = std::move(target);
     return TweenRunner::Get().Add(std::move(tween));
 }

@@ -5,6 +5,13 @@
 
 namespace kelmora {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class MeshRenderer;
+class ScrollView;
+class Slider;
+class Text;
 class TweenCore;
 
 /// A handle to a change over time. Copies name the same tween, dropping one stops nothing, and every operation on an
@@ -44,7 +51,7 @@ public:
     /// The same, from what `get` gives when the tween first plays.
     template <std::invocable Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter>>>
     static Tween To(Lifetime owner, Getter get, Setter set, std::type_identity_t<T> to, float seconds) {
-        return Drive({}, std::move(get), Typed<T>(std::move(set)), to, seconds).OwnedBy(std::move(owner));
+        return Drive({}, {std::move(get), Typed<T>(std::move(set))}, to, seconds).OwnedBy(std::move(owner));
     }
 
     /// Any property of a component: `Tween::Property(_lamp, &Lamp::Range, &Lamp::SetRange, 4, 0.5f)`.
@@ -53,7 +60,7 @@ public:
         C* object = &*target;
         const auto read = [object, get] { return std::invoke(get, *object); };
         const auto write = [object, set](T value) { std::invoke(set, *object, value); };
-        return Drive(target.Life(), read, Typed<T>(write), to, seconds);
+        return Drive(target.Life(), {read, Typed<T>(write)}, to, seconds);
     }
 
     // Nodes. One that names an axis leaves the others alone.
@@ -100,6 +107,24 @@ public:
     static Tween AnchorMin(const TweenTarget& target, Vec2 to, float seconds);
     static Tween AnchorMax(const TweenTarget& target, Vec2 to, float seconds);
     static Tween Pivot(const TweenTarget& target, Vec2 to, float seconds);
+
+    // Looks
+
+    static Tween Fade(const Ref<CanvasGroup>& group, float alpha, float seconds);
+    /// Of a picture or a text.
+    static Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds);
+    static Tween Tint(const Ref<Graphic>& graphic, Color to, float seconds);
+    static Tween FillAmount(const Ref<Image>& image, float to, float seconds);
+    static Tween FontSize(const Ref<Text>& text, float to, float seconds);
+    static Tween SliderValue(const Ref<Slider>& slider, float to, float seconds);
+    /// To a normalised position.
+    static Tween Scroll(const Ref<ScrollView>& view, float to, float seconds);
+
+    static Tween Fade(const Ref<MeshRenderer>& renderer, float alpha, float seconds);
+    static Tween Tint(const Ref<MeshRenderer>& renderer, Color to, float seconds);
+    static Tween Emission(const Ref<MeshRenderer>& renderer, Color to, float seconds);
+    /// A named colour of the renderer's own copy of its first material.
+    static Tween MaterialColor(const Ref<MeshRenderer>& renderer, std::string property, Color to, float seconds);
 
     // Many at once. The parts of a sequence are reached through their sequence only.
 
@@ -193,8 +218,7 @@ private:
         return [set = std::move(set)](const TweenValue& value) mutable { set(value.As<T>()); };
     }
 
-    static Tween Drive(Lifetime target, std::function<TweenValue()> get, std::function<void(const TweenValue&)> set,
-                       TweenValue to, float seconds);
+    static Tween Drive(Lifetime target, ValueAccess access, TweenValue to, float seconds);
 
     template <class Action>
     Tween With(Action action) const;

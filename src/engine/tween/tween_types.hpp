@@ -80,6 +80,18 @@ struct TweenValue {
     glm::dvec4 Parts;
 };
 
+struct ValueAccess {
+    std::function<TweenValue()> Get;
+    std::function<void(const TweenValue&)> Set;
+
+    /// `object` must outlive its use.
+    template <class T, class C>
+    static ValueAccess Of(C& object, T (C::*get)() const, void (C::*set)(T)) {
+        return {[&object, get] { return (object.*get)(); },
+                [&object, set](const TweenValue& value) { (object.*set)(value.As<T>()); }};
+    }
+};
+
 /// The node that a tween moves, given as itself or as one of its components, by reference, pointer or `Ref`. An empty
 /// or dead one throws.
 class TweenTarget {

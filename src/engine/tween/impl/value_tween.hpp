@@ -4,11 +4,6 @@
 
 namespace kelmora {
 
-struct ValueAccess {
-    std::function<TweenValue()> Get;
-    std::function<void(const TweenValue&)> Set;
-};
-
 /// Takes a value from a start to an end, in a straight line unless a subclass knows another way.
 class ValueTween : public TweenCore {
 public:

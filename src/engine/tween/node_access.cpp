@@ -1,15 +1,9 @@
-#include "engine/tween/impl/node_access.hpp"
+#include "engine/tween/node_access.hpp"
 
 #include "engine/scene/rect_transform.hpp"
 
 namespace kelmora::NodeAccess {
 namespace {
-
-template <class T, class C>
-ValueAccess Access(C& object, T (C::*get)() const, void (C::*set)(T)) {
-    return {[&object, get] { return (object.*get)(); },
-            [&object, set](const TweenValue& value) { (object.*set)(value.As<T>()); }};
-}
 
 Vec3 Signed(Vec3 degrees) {
     return {DeltaAngle(0, degrees.x), DeltaAngle(0, degrees.y), DeltaAngle(0, degrees.z)};
@@ -29,43 +23,44 @@ ValueAccess WithSmallestAngles(ValueAccess euler) {
 } // namespace
 
 ValueAccess Position(const TweenTarget& target) {
-    return Access(target.GetNode(), &Node::Position, &Node::SetPosition);
+    return ValueAccess::Of(target.GetNode(), &Node::Position, &Node::SetPosition);
 }
 
 ValueAccess LocalPosition(const TweenTarget& target) {
-    return Access(target.GetNode(), &Node::LocalPosition, &Node::SetLocalPosition);
+    return ValueAccess::Of(target.GetNode(), &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
 ValueAccess Euler(const TweenTarget& target) {
-    return WithSmallestAngles(Access(target.GetNode(), &Node::Euler, &Node::SetEuler));
+    return WithSmallestAngles(ValueAccess::Of(target.GetNode(), &Node::Euler, &Node::SetEuler));
 }
 
 ValueAccess LocalEuler(const TweenTarget& target) {
-    return WithSmallestAngles(Access(target.GetNode(), &Node::LocalEuler, &Node::SetLocalEuler));
+    return WithSmallestAngles(ValueAccess::Of(target.GetNode(), &Node::LocalEuler, &Node::SetLocalEuler));
 }
 
 ValueAccess LocalScale(const TweenTarget& target) {
-    return Access<Vec3>(target.GetNode(), &Node::LocalScale, &Node::SetLocalScale);
+    return ValueAccess::Of<Vec3>(target.GetNode(), &Node::LocalScale, &Node::SetLocalScale);
 }
 
 ValueAccess AnchoredPosition(const TweenTarget& target) {
-    return Access(target.GetNode().GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+    return ValueAccess::Of(target.GetNode().GetRect(), &RectTransform::AnchoredPosition,
+                           &RectTransform::SetAnchoredPosition);
 }
 
 ValueAccess SizeDelta(const TweenTarget& target) {
-    return Access(target.GetNode().GetRect(), &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+    return ValueAccess::Of(target.GetNode().GetRect(), &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 
 ValueAccess AnchorMin(const TweenTarget& target) {
-    return Access(target.GetNode().GetRect(), &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
+    return ValueAccess::Of(target.GetNode().GetRect(), &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
 }
 
 ValueAccess AnchorMax(const TweenTarget& target) {
-    return Access(target.GetNode().GetRect(), &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
+    return ValueAccess::Of(target.GetNode().GetRect(), &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
 }
 
 ValueAccess Pivot(const TweenTarget& target) {
-    return Access(target.GetNode().GetRect(), &RectTransform::Pivot, &RectTransform::SetPivot);
+    return ValueAccess::Of(target.GetNode().GetRect(), &RectTransform::Pivot, &RectTransform::SetPivot);
 }
 
 ValueAccess Along(Axis axis, ValueAccess whole) {

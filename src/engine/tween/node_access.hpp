@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/tween/impl/value_tween.hpp"
+#include "engine/tween/tween_types.hpp"
 
-/// A node's values as tweens read and write them. None may be used once the node is gone.
+/// A node's values as tweens and clips read and write them. None may be used once the node is gone.
 namespace kelmora::NodeAccess {
 
 enum Axis { X, Y, Z };
