@@ -39,14 +39,18 @@ if(KELMORA_CCACHE)
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         "${KELMORA_CCACHE}")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # CMake would also pass the header itself, by an absolute path that the cache takes for a difference.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
-# Makes `name` a holder of precompiled system headers that other targets reuse.
+# Makes `name` a holder of precompiled headers that other targets reuse.
 function(kelmora_precompiled_header name)
     file(CONFIGURE OUTPUT "${name}.cpp" CONTENT "")
     add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
+    target_include_directories(${name} PRIVATE src)
     target_precompile_headers(${name} PRIVATE ${ARGN})
-    # A precompiled header holds its checkout's path, so it is never cached itself, and the cache tells it by this sum.
+    # A precompiled header holds its checkout's path, so it is never cached itself, and the cache tells it by this sum
+    # and by the headers in it, which the compiler lists among each source's dependencies.
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
     file(CONFIGURE OUTPUT "CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum" CONTENT "${ARGN}")
 endfunction()
