@@ -8,7 +8,7 @@ namespace {
 constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 constexpr float SWAYS_PER_SECOND = 0.6f;
 /// Seen edge-on, a flipping particle keeps this much of its width and its light.
-constexpr float EDGE_WIDTH = 0.15f;
+constexpr float EDGE_WIDTH = 0.3f;
 constexpr float EDGE_LIGHT = 0.78f;
 
 } // namespace

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float PREWARM_STEP = 1.0f / 20;
 constexpr float SHORTEST_ROUND = 0.01f;
+/// Steps of it fill a ring evenly with any number of particles, where chance would leave gaps.
+constexpr float GOLDEN_ANGLE = 137.508f;
 
 float Pick(FloatRange range) {
     return CosmeticRandom::Range(range.x, range.y);
@@ -136,7 +138,7 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-Particle ParticleSystem::NewParticle() const {
+Particle ParticleSystem::NewParticle() {
     Particle particle;
     particle.Position = BirthPlace();
     particle.Velocity = Heading(particle.Position);
@@ -159,12 +161,13 @@ Particle ParticleSystem::NewParticle() const {
     return particle;
 }
 
-Vec3 ParticleSystem::BirthPlace() const {
+Vec3 ParticleSystem::BirthPlace() {
     switch (Shape) {
     case EmitterShape::Box: return InUnitBox() * ShapeSize;
     case EmitterShape::Sphere: return CosmeticRandom::InsideUnitSphere() * ShapeSize * 0.5f;
     case EmitterShape::Ring: {
-        const Vec2 point = CosmeticRandom::OnUnitCircle();
+        _ringAngle = Repeat(_ringAngle + GOLDEN_ANGLE, 360);
+        const Vec2 point(std::cos(glm::radians(_ringAngle)), std::sin(glm::radians(_ringAngle)));
         return (_isInCanvas ? Vec3(point, 0) : Vec3(point.x, 0, point.y)) * ShapeSize * 0.5f;
     }
     case EmitterShape::Rect: {

@@ -48,8 +48,8 @@ private:
     void Move(float seconds);
     void EmitDue(float seconds);
     void EmitBursts(float from, float to);
-    Particle NewParticle() const;
-    Vec3 BirthPlace() const;
+    Particle NewParticle();
+    Vec3 BirthPlace();
     Vec3 Heading(Vec3 birthPlace) const;
 
     std::vector<Particle> _particles;
@@ -57,6 +57,7 @@ private:
     float _time = 0;
     /// The part of a particle that the rate has earned so far.
     float _owed = 0;
+    float _ringAngle = 0;
     int _sortOrder = 0;
     bool _isEmitting = false;
     bool _isPlayPending = false;
