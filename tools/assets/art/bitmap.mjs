@@ -24,6 +24,17 @@ export class Bitmap {
         return [...this.data.subarray(offset, offset + 4)];
     }
 
+    /** Puts an opaque picture of the same size behind this one. */
+    underlay(backdrop) {
+        const { data } = this;
+        for (let offset = 0; offset < data.length; offset += 4) {
+            const showing = 1 - data[offset + 3] / 255;
+            for (let channel = offset; channel < offset + 3; channel++)
+                data[channel] += Math.round((backdrop.data[channel] - data[channel]) * showing);
+            data[offset + 3] = 255;
+        }
+    }
+
     /** Gives clear pixels the colour of the nearest visible one, so that filtering draws no dark fringe. */
     bleed() {
         const { width, data } = this;

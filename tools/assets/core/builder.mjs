@@ -8,7 +8,7 @@ import { checkKeys, ContentError } from './errors.mjs';
 import { readBytes, readFolder, readText } from './inputs.mjs';
 
 const PICTURE_OPTIONS = ['scale', 'border', 'atlas', 'backendCopy'];
-const STILL_OPTIONS = ['size', 'yaw', 'pitch', 'margin', 'shadow', 'parts', 'scale', 'atlas'];
+const STILL_OPTIONS = ['size', 'yaw', 'pitch', 'margin', 'shadow', 'parts', 'camera', 'backdrop', 'scale', 'atlas'];
 
 /**
  * What a generator gets as `build`, and what every other source is built with. Paths to read start at the project's
@@ -29,6 +29,7 @@ export class Builder {
     backend = {
         file: (path, data) => this.#add({ type: 'backend', path: checkedPath(path), blob: this.#store.put(data) }),
         json: (path, value) => this.backend.file(`${path}.json`, JSON.stringify(value)),
+        still: (path, model, options = {}) => this.#add({ ...this.#still(path, model, options), isForBackend: true }),
     };
 
     constructor(source, store) {
@@ -84,9 +85,7 @@ export class Builder {
     }
 
     still(key, model, options = {}) {
-        checkKeys(options, STILL_OPTIONS, `the still "${key}"`);
-        const subject = typeof model === 'string' ? { model } : this.#storeMesh(model);
-        this.#add({ type: 'still', key: checkedPath(key), ...subject, options });
+        this.#add(this.#still(key, model, options));
     }
 
     get products() {
@@ -95,6 +94,13 @@ export class Builder {
 
     #add(product) {
         this.#products.push(product);
+    }
+
+    #still(key, model, options) {
+        checkKeys(options, STILL_OPTIONS, `the still "${key}"`);
+        const subject = typeof model === 'string' ? { model } : this.#storeMesh(model);
+        const backdrop = options.backdrop && prepareSvg(options.backdrop).text;
+        return { type: 'still', key: checkedPath(key), ...subject, options: { ...options, backdrop } };
     }
 
     #storeMesh(shapes) {

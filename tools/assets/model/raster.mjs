@@ -1,9 +1,15 @@
 import { MathUtils, Vector3 } from 'three';
 
-/** A view without perspective that frames a set of points, with a depth buffer. X is right, Y down, Z inwards. */
+/** A view with a depth buffer. X is right, Y down, Z inwards. */
 export class Raster {
-    /** @param view `yaw` in degrees round to the right of the front, `pitch` in degrees above the horizon */
-    constructor(width, height, { yaw, pitch, margin }, pointArrays) {
+    #eyeDepth;
+
+    /**
+     * @param view `yaw` in degrees round to the right of the front, `pitch` in degrees above the horizon. With a
+     *     `camera`, it looks in perspective at `target` from `distance`, where it shows `across` units; without one it
+     *     frames the points, with no perspective.
+     */
+    constructor(width, height, { yaw, pitch, margin, camera }, pointArrays) {
         this.width = width;
         this.height = height;
         this.depths = new Float32Array(width * height).fill(Infinity);
@@ -13,17 +19,33 @@ export class Raster {
         this.right = new Vector3(Math.cos(turn), 0, Math.sin(turn));
         this.down = this.right.clone().cross(this.forward);
 
+        this.camera = camera;
+        if (camera) this.#aim(camera);
+        else this.#frame(pointArrays, margin);
+    }
+
+    #aim({ target, distance, across }) {
+        const focus = new Vector3(...target);
+        this.zoom = this.width / across;
+        this.origin = [focus.dot(this.right), focus.dot(this.down)];
+        this.#eyeDepth = focus.dot(this.forward) - distance;
+    }
+
+    #frame(pointArrays, margin) {
+        const { width, height } = this;
         const [left, right] = extent(this.right, pointArrays);
         const [top, bottom] = extent(this.down, pointArrays);
         this.zoom = (1 - 2 * margin) * Math.min(width / (right - left), height / (bottom - top));
         this.origin = [(width - (left + right) * this.zoom) / 2, (height - (top + bottom) * this.zoom) / 2];
     }
 
-    /** A point of the model in pixels, its depth too. */
+    /** A point of the model in pixels, its depth too. In perspective that is negative in front of the camera. */
     project(point, target = new Vector3()) {
         const { zoom, origin } = this;
         const [x, y, z] = [point.dot(this.right), point.dot(this.down), point.dot(this.forward)];
-        return target.set(x * zoom + origin[0], y * zoom + origin[1], z * zoom);
+        if (!this.camera) return target.set(x * zoom + origin[0], y * zoom + origin[1], z * zoom);
+        const scale = (zoom * this.camera.distance) / (z - this.#eyeDepth);
+        return target.set(this.width / 2 + (x - origin[0]) * scale, this.height / 2 + (y - origin[1]) * scale, -scale);
     }
 
     /**
@@ -34,6 +56,7 @@ export class Raster {
         const [a, b, c] = [0, 3, 6].map((corner) => this.project(new Vector3().fromArray(positions, offset + corner)));
         const area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         if (area === 0 || (area < 0 && !bothSides)) return;
+        if (this.camera && Math.max(a.z, b.z, c.z) >= 0) return;
 
         const left = Math.max(0, Math.floor(Math.min(a.x, b.x, c.x)));
         const right = Math.min(this.width, Math.ceil(Math.max(a.x, b.x, c.x)));
@@ -50,7 +73,9 @@ export class Raster {
                 if (weightA < 0 || weightB < 0 || weightC < 0) continue;
                 const pixel = row * this.width + column;
                 const depth = weightA * a.z + weightB * b.z + weightC * c.z;
-                if (depth <= this.depths[pixel]) visit(pixel, depth, weightA, weightB, weightC);
+                if (depth > this.depths[pixel]) continue;
+                if (!this.camera) visit(pixel, depth, weightA, weightB, weightC);
+                else visit(pixel, depth, (weightA * a.z) / depth, (weightB * b.z) / depth, (weightC * c.z) / depth);
             }
         }
     }

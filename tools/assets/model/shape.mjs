@@ -1,7 +1,7 @@
 import { Box3, Euler, MathUtils, Matrix3, Matrix4, Vector3 } from 'three';
 import { mix, rgba } from '../content/palette.mjs';
 import { checkKeys, ContentError } from '../core/errors.mjs';
-import { creasedNormals, faceNormals, flipWinding } from './triangles.mjs';
+import { creasedNormals, faceNormals, flipWinding, keepTriangles } from './triangles.mjs';
 import { random } from './random.mjs';
 
 const AXES = { x: 0, y: 1, z: 2 };
@@ -153,6 +153,11 @@ export class Shape {
             const chance = random(`${seed} ${point.map((part) => Math.round(part * 1000))}`);
             return point.map((part) => part + chance.range(-amount, amount));
         });
+    }
+
+    /** Keeps the triangles for which `keep(middle, normal, isFlat)` holds; `isFlat` is true of panels and the like. */
+    filter(keep) {
+        return new Shape(this.pieces.map((piece) => keepTriangles(piece, keep)).filter(({ colors }) => colors.length));
     }
 
     material(settings) {

@@ -5,11 +5,11 @@ import { ContentError } from '../core/errors.mjs';
 import { solidTriangles } from './mesh.mjs';
 import { extent, Raster } from './raster.mjs';
 
-const SAMPLES = 3;
-const SUN = { yawFromView: -62, pitch: 52, light: [0.44, 0.4, 0.31] };
+const OBJECT = { samples: 3, sunYawFromView: -62, sunPitch: 52, shadowMapSize: 1024 };
+const SCENE = { samples: 2, sunYawFromView: -34, sunPitch: 44, shadowMapSize: 2048 };
+const SUN_LIGHT = [0.44, 0.4, 0.31];
 const SKY_LIGHT = [0.7, 0.72, 0.8];
 const GROUND_LIGHT = [0.58, 0.55, 0.6];
-const SHADOW_MAP_SIZE = 1024;
 const SHADOW_BLUR = 2;
 const SHADOW_NORMAL_OFFSET = 4;
 const GROUND_SHADOW = [0.13, 0.19, 0.36, 0.25];
@@ -17,10 +17,11 @@ const UP = new Vector3(0, 1, 0);
 
 /**
  * @param textures a Map from picture key to Bitmap
- * @param options `width` and `height` in pixels, the view, whether a `shadow` falls on the ground, the `parts` to show
+ * @param options `width` and `height` in pixels, the view, whether a `shadow` falls on the ground, the `parts` to show.
+ *     A `camera` (see `Raster`) makes it a view into a scene, which is larger and casts its shadows on itself.
  */
 export function renderStill(mesh, textures, options) {
-    const { width, height, yaw = 30, pitch = 25, margin = 0.04, shadow = false, parts } = options;
+    const { width, height, yaw = 30, pitch = 25, margin = 0.04, shadow = false, parts, camera } = options;
     const missing = parts?.find((part) => !mesh.some((batch) => batch.part === part));
     if (missing) throw new ContentError(`the model has no part "${missing}"`);
     const batches = mesh.filter((batch) => !parts || parts.includes(batch.part));
@@ -28,14 +29,16 @@ export function renderStill(mesh, textures, options) {
     const blended = batches.filter((batch) => batch.material.transparent);
 
     const points = batches.map((batch) => batch.positions);
-    const sun = new Sun(yaw + SUN.yawFromView, points, solid);
+    const { samples, sunYawFromView, sunPitch, shadowMapSize } = camera ? SCENE : OBJECT;
+    const sun = new Sun({ yaw: yaw + sunYawFromView, pitch: sunPitch }, points, solid, shadowMapSize);
     const groundShadows = shadow ? solid.map((batch) => sun.flatten(batch.positions)) : [];
-    const raster = new Raster(width * SAMPLES, height * SAMPLES, { yaw, pitch, margin }, [...points, ...groundShadows]);
+    const view = { yaw, pitch, margin, camera };
+    const raster = new Raster(width * samples, height * samples, view, [...points, ...groundShadows]);
 
     const canvas = new Canvas(raster, sun, textures);
     for (const positions of groundShadows) canvas.drawGroundShadow(positions);
     for (const batch of [...solid, ...blended]) canvas.draw(batch);
-    return canvas.resolve();
+    return canvas.resolve(samples);
 }
 
 class Sun {
@@ -43,8 +46,8 @@ class Sun {
     #ground;
     #spot = new Vector3();
 
-    constructor(yaw, points, casters) {
-        const raster = new Raster(SHADOW_MAP_SIZE, SHADOW_MAP_SIZE, { yaw, pitch: SUN.pitch, margin: 0.02 }, points);
+    constructor(direction, points, casters, mapSize) {
+        const raster = new Raster(mapSize, mapSize, { ...direction, margin: 0.02 }, points);
         for (const batch of casters)
             for (const offset of solidTriangles(batch))
                 raster.scan(batch.positions, offset, true, (pixel, depth) => (raster.depths[pixel] = depth));
@@ -76,7 +79,7 @@ class Sun {
     }
 }
 
-/** Premultiplied samples, `SAMPLES` each way for every pixel of the result. */
+/** Premultiplied samples, several each way for every pixel of the result. */
 class Canvas {
     #raster;
     #sun;
@@ -121,16 +124,16 @@ class Canvas {
         }
     }
 
-    resolve() {
-        const [width, height] = [this.#raster.width / SAMPLES, this.#raster.height / SAMPLES];
+    resolve(samples) {
+        const [width, height] = [this.#raster.width / samples, this.#raster.height / samples];
         const sums = new Float32Array(width * height * 4);
         for (let row = 0, from = 0; row < this.#raster.height; row++) {
             for (let column = 0; column < this.#raster.width; column++) {
-                const to = (Math.floor(row / SAMPLES) * width + Math.floor(column / SAMPLES)) * 4;
+                const to = (Math.floor(row / samples) * width + Math.floor(column / samples)) * 4;
                 for (let channel = 0; channel < 4; channel++) sums[to + channel] += this.#samples[from++];
             }
         }
-        return Bitmap.fromPremultiplied(width, height, sums.map((sum) => Math.round((sum * 255) / SAMPLES ** 2)));
+        return Bitmap.fromPremultiplied(width, height, sums.map((sum) => Math.round((sum * 255) / samples ** 2)));
     }
 
     #light(color, point, normal) {
@@ -138,7 +141,7 @@ class Canvas {
         const openness = (normal.y + 1) / 2;
         for (let channel = 0; channel < 3; channel++) {
             const ambient = GROUND_LIGHT[channel] + (SKY_LIGHT[channel] - GROUND_LIGHT[channel]) * openness;
-            color[channel] = Math.min(1, color[channel] * (ambient + SUN.light[channel] * exposure));
+            color[channel] = Math.min(1, color[channel] * (ambient + SUN_LIGHT[channel] * exposure));
         }
     }
 

@@ -52,3 +52,19 @@ export function flipWinding({ positions, normals, colors, uvs }) {
         uvs: exchange(uvs, 2),
     };
 }
+
+/** The piece with only the triangles for which `keep(middle, normal, isFlat)` holds; `isFlat` if all face one way. */
+export function keepTriangles(piece, keep) {
+    const { positions } = piece;
+    const facing = faceNormals(positions);
+    const isFlat = facing.every((part, index) => Math.abs(part - facing[index % 3]) < 1e-3);
+    const kept = [];
+    for (let at = 0; at < positions.length; at += 9) {
+        const middle = [at, at + 1, at + 2].map((axis) => (positions[axis] + positions[axis + 3] + positions[axis + 6]) / 3);
+        if (keep(middle, facing.subarray(at, at + 3), isFlat)) kept.push(at / 9);
+    }
+    const pick = (values, size) =>
+        values?.slice(0, kept.length * size).map((_, at) => values[kept[Math.floor(at / size)] * size + (at % size)]);
+    const { normals, colors, uvs } = piece;
+    return { ...piece, positions: pick(positions, 9), normals: pick(normals, 9), colors: pick(colors, 12), uvs: pick(uvs, 6) };
+}
