@@ -44,6 +44,10 @@ TEST_F(DriveTest, APointFromLookReachesItsButtonAlsoBetweenBars) {
     EXPECT_EQ(shot.Size(), Vec2i(900, 600));
     EXPECT_LT(shot.At(100, 595).R, 50);
     EXPECT_GT(shot.At(300, 595).R, 200);
+
+    Run(fmt::format("tap {} {}", point.x, point.y));
+    Game().TapButton("CloseButton", 2);
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("KIT"); }, 2);
 }
 
 TEST_F(DriveTest, ABadCommandIsAnsweredAndRunsNoFrame) {

@@ -115,6 +115,17 @@ void Window::Present(RenderTarget& frame) {
     SDL_GL_SwapWindow(_window);
 }
 
+void Window::PresentBlended(Texture& texture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, PixelSize().x, PixelSize().y);
+    Gl::SetMode(Gl::Mode::Overlay);
+    const std::array<BatchVertex, 4> corners = {
+        {{{-1, 1, 0}, {0, 0}}, {{1, 1, 0}, {1, 0}}, {{1, -1, 0}, {1, 1}}, {{-1, -1, 0}, {0, 1}}}};
+    _triangles.AddQuads(&texture, corners);
+    _triangles.Flush();
+    SDL_GL_SwapWindow(_window);
+}
+
 Bitmap Window::Capture(RenderTarget& frame) {
     Fill(frame);
     Bitmap picture(PixelSize());

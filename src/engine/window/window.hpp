@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/render_target.hpp"
+#include "engine/graphics/triangle_batch.hpp"
 
 struct SDL_Window;
 
@@ -29,6 +30,8 @@ public:
 
     /// Shows a frame, with bars at its sides where the window is wider.
     void Present(RenderTarget& frame);
+    /// A frame that only blends one texture over the window: the yardstick by which other frames are measured.
+    void PresentBlended(Texture& texture);
     /// The window as `Present` would fill it.
     Bitmap Capture(RenderTarget& frame);
     /// Blocks until all that was drawn is done.
@@ -42,6 +45,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    TriangleBatch _triangles;
 };
 
 } // namespace kelmora

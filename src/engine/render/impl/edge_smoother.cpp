@@ -24,12 +24,14 @@ uniform vec2 texel;
 out vec4 result;
 
 const vec4 BRIGHTNESS = vec4(0.4, 0.5, 0.1, 0.5);
-const float REACH = 0.75;
+const float REACH = 0.8;
 const float FAINTEST_EDGE = 0.04;
 
 void main() {
     vec2 uv = gl_FragCoord.xy * texel;
-    float here = dot(texelFetch(picture, ivec2(gl_FragCoord.xy), 0), BRIGHTNESS);
+    // Slopes are taken within blocks of 2 x 2 pixels. Each pixel looks at its outer corner, so that they span 4 x 4.
+    vec2 outwards = mod(gl_FragCoord.xy, 2.0) - 1.0;
+    float here = dot(texture(picture, uv + outwards * texel), BRIGHTNESS);
     vec2 slope = vec2(dFdx(here), dFdy(here));
     vec2 along = vec2(-slope.y, slope.x) * texel * REACH / max(length(slope), FAINTEST_EDGE);
     result = 0.5 * (texture(picture, uv + along) + texture(picture, uv - along));

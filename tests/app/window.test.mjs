@@ -1,0 +1,80 @@
+// The real game in a real window, on a virtual X display.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { setTimeout as pause } from 'node:timers/promises';
+
+const GAME = join(process.env.KELMORA_PROGRAMS ?? 'build/check/bin', 'kelmora');
+const { DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER, ...HEADLESS } = process.env;
+const PATIENCE_MS = 60_000;
+
+function temporaryFolder(context) {
+    const folder = mkdtempSync(join(tmpdir(), 'kelmora-'));
+    context.after(() => rmSync(folder, { recursive: true, force: true }));
+    return folder;
+}
+
+/** Xvfb keeps its screen in a file: a header, a colour table, and then rows of BGRX pixels. */
+async function startDisplay(context, folder) {
+    const options = ['-displayfd', '1', '-screen', '0', '900x700x24', '-fbdir', folder];
+    const server = spawn('Xvfb', options, { stdio: ['ignore', 'pipe', 'ignore'] });
+    context.after(() => server.kill());
+    const [number] = await once(server.stdout, 'data');
+    const env = { ...HEADLESS, DISPLAY: `:${parseInt(number)}` };
+    return {
+        env,
+        xdotool: (...words) => execFileSync('xdotool', words.map(String), { env, timeout: PATIENCE_MS }).toString().trim(),
+        pixel(x, y) {
+            const dump = readFileSync(join(folder, 'Xvfb_screen0'));
+            const at = dump.readUInt32BE(0) + dump.readUInt32BE(76) * 12 + y * dump.readUInt32BE(48) + x * 4;
+            return { red: dump[at + 2], green: dump[at + 1], blue: dump[at] };
+        },
+    };
+}
+
+async function until(what, condition) {
+    for (const deadline = Date.now() + PATIENCE_MS; !condition(); await pause(50))
+        assert.ok(Date.now() < deadline, `never saw ${what}`);
+}
+
+const isWhite = ({ red, green, blue }) => Math.min(red, green, blue) > 240;
+const isBar = ({ red, blue }) => red < 40 && blue > 50 && blue < 90;
+
+test('follows a resize, takes a click and ends on SIGTERM', async (context) => {
+    const folder = temporaryFolder(context);
+    const { env, xdotool, pixel } = await startDisplay(context, folder);
+    const game = spawn(GAME, ['--home', folder, '--scene', 'Test', '--size', '300x650'], { env, stdio: 'inherit' });
+    context.after(() => game.kill('SIGKILL'));
+    const exit = once(game, 'exit');
+    await until('the bar of buttons', () => isWhite(pixel(304, 668)));
+
+    const window = xdotool('search', '--name', '^Kelmora$');
+    xdotool('windowmove', window, 0, 0, 'windowsize', window, 850, 600);
+    await until('the game between bars', () => isBar(pixel(190, 300)) && isBar(pixel(660, 300)) && isWhite(pixel(204, 595)));
+
+    xdotool('mousemove', 425, 520, 'click', 1);
+    await until('the popup dim the screen', () => !isWhite(pixel(204, 595)));
+
+    game.kill('SIGTERM');
+    assert.deepEqual(await exit, [0, null]);
+});
+
+test('says in one line why it cannot start', (context) => {
+    const home = temporaryFolder(context);
+    for (const [options, status, line] of [
+        [['--scene', 'Test'], 1, /no display/],
+        [['--scene', 'Nowhere'], 2, /--scene.*Test/],
+        [['--size', '5x'], 2, /--size/],
+        [['--platform', 'toaster'], 2, /--platform/],
+        [['--seed', '1'], 2, /--seed/],
+    ]) {
+        const result = spawnSync(GAME, ['--home', home, ...options], { env: HEADLESS, encoding: 'utf8' });
+        assert.equal(result.status, status, result.stderr);
+        assert.match(result.stderr, line);
+        assert.equal(result.stderr.trim().split('\n').length, 1, result.stderr);
+    }
+});
