@@ -6,10 +6,10 @@
 namespace kelmora {
 
 /// A whole texture, such as a render target or a repeating pattern. Without one it draws nothing.
-class RawImage final : public Graphic {
+class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    void SetTexture(std::shared_ptr<Texture> texture);
+    virtual void SetTexture(std::shared_ptr<Texture> texture);
 
     /// The part that is shown, in fractions from the texture's bottom left. Beyond 0..1 the texture repeats.
     const Rect& UvRect() const { return _uvRect; }

@@ -3,6 +3,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "frame/logging/logger.hpp"
+#include "ui/animation/animated_transform_behaviour.hpp"
 
 namespace kelmora {
 
@@ -18,6 +19,9 @@ void PopupBase::Show(bool showOnTop) {
     showOnTop ? GetNode().SetAsLastSibling() : GetNode().SetAsFirstSibling();
     SetActive(true);
     OnShow();
+    if (_openBehaviour) {
+        _openBehaviour->Play();
+    }
     _closeButtonDelay.Cancel();
     _closeButtonDelay = CallAfter(CLOSE_BUTTON_DELAY, [this] { WireCloseButtons(); });
 }
@@ -83,6 +87,9 @@ void PopupBase::OnLoaded() {
     _group = GetNode().Get<CanvasGroup>();
     if (!_group) {
         throw std::invalid_argument("a popup needs a CanvasGroup on its own node");
+    }
+    if (!_openBehaviour) {
+        _openBehaviour = GetNode().Get<AnimatedTransformBehaviour>();
     }
 }
 

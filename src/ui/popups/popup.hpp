@@ -7,6 +7,7 @@
 
 namespace kelmora {
 
+class AnimatedTransformBehaviour;
 class Button;
 class CanvasGroup;
 
@@ -66,10 +67,12 @@ private:
 
     PopupType _type = PopupType::GeneralInfo;
     Ref<CanvasGroup> _group;
+    /// Played on every show. Unless the template names one, that on the popup's own node, if any.
+    Ref<AnimatedTransformBehaviour> _openBehaviour;
     TimedCall _closeButtonDelay;
     int _showing = 0;
     bool _isHiding = false;
-    KELMORA_COMPONENT(PopupBase, _type, CloseButtons)
+    KELMORA_COMPONENT(PopupBase, _type, CloseButtons, Optional(_openBehaviour))
 };
 
 /// A panel over the current view. There is one of each type, made at its first show and reused, so `OnContextSet` must
