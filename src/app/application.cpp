@@ -5,11 +5,14 @@
 #include "engine/tasks/main_thread.hpp"
 #include "engine/time/calendar.hpp"
 #include "frame/crash_reporting/sentry_service.hpp"
+#include "platform/attribution/recording_attribution_sdk.hpp"
 #include "platform/desktop/headless_desktop.hpp"
 #include "platform/desktop/sdl_desktop.hpp"
 #include "platform/device/device_facts.hpp"
 #include "platform/haptics/haptic_device.hpp"
+#include "platform/http/curl_http_transport.hpp"
 #include "platform/install_folders.hpp"
+#include "platform/notifications/recording_notification_kit.hpp"
 #include "platform/platform.hpp"
 #include "platform/settings/settings_store.hpp"
 
@@ -99,6 +102,9 @@ void Application::ProvideServices(RunMode mode) {
         .SigningKey = _backend->SigningKey(),
         .ClientMagic = _backend->ClientMagic(),
     }));
+    Platform::Provide<IHttpTransport>(std::make_shared<CurlHttpTransport>());
+    Platform::Provide<IAttributionSdk>(std::make_shared<RecordingAttributionSdk>(device));
+    Platform::Provide<INotificationKit>(std::make_shared<RecordingNotificationKit>(device));
     Platform::Provide<IDeviceFacts>(MakeLinuxDeviceFacts());
     Platform::Provide<IHapticDevice>(MakeLinuxHapticDevice(device, hasWindow));
     Platform::Provide<IDesktop>(MakeDesktop(device, hasWindow));

@@ -16,6 +16,11 @@ struct Experiment {
                     Named("trackingKey", TrackingKey), Named("trackingGroup", TrackingGroup))
 };
 
+struct ExperimentsRequest {
+    std::vector<std::string> ExperimentIds;
+    KELMORA_MEMBERS(ExperimentsRequest, Named("experimentIds", ExperimentIds))
+};
+
 /// The experiments that the backend has put this client in, fetched at each start.
 class IExperimentService {
 public:

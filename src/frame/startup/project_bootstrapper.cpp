@@ -1,11 +1,24 @@
 #include "frame/startup/project_bootstrapper.hpp"
 
+#include "backend/analytics/analytics_module_installer.hpp"
+#include "backend/analytics/analytics_service.hpp"
+#include "backend/api/api_module_installer.hpp"
+#include "backend/attribution/apps_flyer_installer.hpp"
+#include "backend/experiments/experiments_module_installer.hpp"
+#include "backend/notifications/notification_module_installer.hpp"
+#include "engine/time/time.hpp"
+#include "frame/core/constants.hpp"
 #include "frame/core/core_module_installer.hpp"
+#include "frame/crash_reporting/sentry_installer.hpp"
 #include "frame/device/device_module_installer.hpp"
+#include "frame/device/device_service.hpp"
 #include "frame/haptics/haptic_module_installer.hpp"
+#include "frame/profiler/profiler_module_installer.hpp"
+#include "frame/profiler/profiler_service.hpp"
 #include "frame/scenarios/scenarios_module_installer.hpp"
 #include "frame/services/services.hpp"
 #include "frame/settings/settings_module_installer.hpp"
+#include "frame/storage/storage_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
 
@@ -14,22 +27,54 @@ namespace kelmora {
 namespace {
 
 /// Each step registers its module's services. None may use a service of a later step.
-Task<> InstallModules() {
+Task<> InstallModules(float startTime) {
     CoreModuleInstaller::Install();
+    ProfilerModuleInstaller::Install();
+    Services::Get<INewProfilerService>()->StartProfile(Constants::Benchmarking::StartupProfileTagName, startTime);
+    StorageModuleInstaller::Install();
     DeviceModuleInstaller::Install();
+    APIModuleInstaller::Install();
+    ExperimentsModuleInstaller::Install();
+    AnalyticsModuleInstaller::Install();
     HapticModuleInstaller::Install();
+    NotificationModuleInstaller::Install();
     ScenariosModuleInstaller::Install();
     SettingsModuleInstaller::Install();
+    co_await AppsFlyerInstaller::InstallAsync();
+    SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
 }
 
 /// All services exist by now. A step that is not awaited may leave work running.
 Task<> InitialiseModules() {
+    AppsFlyerInstaller::Initialise();
+    AnalyticsModuleInstaller::Initialise();
     HapticModuleInstaller::Initialise();
+    NotificationModuleInstaller::Initialise();
     co_await ViewInstaller::InitialiseAsync();
+    co_await StorageModuleInstaller::InitializeAsync();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
+    co_await ExperimentsModuleInstaller::Initialise();
+    SentryInstaller::Initialise();
+}
+
+void SendStartupDeviceAnalytics() {
+    const auto analytics = Services::Get<IAnalyticsService>();
+    const auto device = Services::Get<IDeviceService>();
+    const auto profiler = Services::Get<INewProfilerService>();
+    analytics->SetPermanentParameter("benchmark", Constants::Benchmarking::Name);
+    analytics->SendDeviceInfo({
+        .Device = device->Device(),
+        .Os = device->Os(),
+        .MemoryUsage = profiler->GetAverageMemoryUsage(),
+        .MemoryReserved = profiler->GetAverageMemoryReserved(),
+        .Graphics = device->Graphics(),
+        .Processor = device->Processor(),
+        .ScreenResolution = device->ScreenResolution(),
+        .Dpi = device->Dpi(),
+    });
 }
 
 } // namespace
@@ -38,9 +83,11 @@ Task<> ProjectBootstrapper::BootstrapAsync() {
     if (Services::GlobalServiceCount() != 0) {
         throw std::logic_error("Project already bootstrapped");
     }
+    const auto startTime = static_cast<float>(Time::Real());
     CoreModuleInstaller::SetDefaultProjectSettings();
-    co_await InstallModules();
+    co_await InstallModules(startTime);
     co_await InitialiseModules();
+    SendStartupDeviceAnalytics();
 }
 
 } // namespace kelmora

@@ -1,0 +1,47 @@
+#include "backend/api/impl/areas_api.hpp"
+
+#include "engine/graphics/texture.hpp"
+#include "engine/tasks/worker.hpp"
+#include "frame/logging/logger.hpp"
+
+namespace kelmora {
+
+template <class T>
+Task<std::optional<T>> AreasApi::Fetch(std::string operation, std::string path) {
+    auto response = co_await _httpClient->SendRequest<std::optional<T>>(HttpMethod::GET, _baseUrl + path);
+    LogAnswer(operation, response);
+    if (!response.Success) {
+        LogFailure(operation, response);
+    }
+    co_return std::move(response.Data);
+}
+
+Task<std::optional<IxAreaRegistrySnapshot>> AreasApi::GetRegistry() {
+    return Fetch<IxAreaRegistrySnapshot>("GET AreaRegistry", "/ix/v1/areas/registry");
+}
+
+Task<std::optional<std::vector<IxArea>>> AreasApi::GetAllAreas() {
+    return Fetch<std::vector<IxArea>>("GET Areas", "/ix/v1/areas");
+}
+
+Task<std::optional<IxArea>> AreasApi::GetArea(int id) {
+    return Fetch<IxArea>(fmt::format("GET Area[{}]", id), fmt::format("/ix/v1/areas/{}", id));
+}
+
+Task<std::shared_ptr<Texture>> AreasApi::GetLandmarkImage(std::string url) {
+    if (IsBlank(url)) {
+        co_return nullptr;
+    }
+    auto result = co_await GetPicture(_vantoroBaseUrl + "/images/plain/", url);
+    if (result.IsSuccessful) {
+        if (auto picture =
+                co_await Worker::Run([bytes = std::move(result.Content)] { return Texture::Decode(bytes); })) {
+            co_return picture;
+        }
+        result.Message = "The answer is no picture.";
+    }
+    Logger().Error("{} GET Area[{}] Error: {}", LogChannel::Networking, url, result.Message);
+    co_return nullptr;
+}
+
+} // namespace kelmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/api/areas_api.hpp"
+#include "backend/api/impl/sub_api.hpp"
+
+namespace kelmora {
+
+class AreasApi final : public IAreasApi, public SubApi {
+public:
+    AreasApi(std::shared_ptr<IHttpClient> httpClient, std::string baseUrl, std::string vantoroBaseUrl)
+        : SubApi(std::move(httpClient), std::move(baseUrl)), _vantoroBaseUrl(std::move(vantoroBaseUrl)) {}
+
+    Task<std::optional<IxAreaRegistrySnapshot>> GetRegistry() override;
+    Task<std::optional<std::vector<IxArea>>> GetAllAreas() override;
+    Task<std::optional<IxArea>> GetArea(int id) override;
+    Task<std::shared_ptr<Texture>> GetLandmarkImage(std::string url) override;
+
+private:
+    template <class T>
+    Task<std::optional<T>> Fetch(std::string operation, std::string path);
+
+    const std::string _vantoroBaseUrl;
+};
+
+} // namespace kelmora

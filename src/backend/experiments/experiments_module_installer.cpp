@@ -1,0 +1,16 @@
+#include "backend/experiments/experiments_module_installer.hpp"
+
+#include "backend/experiments/impl/experiments_service.hpp"
+#include "frame/services/services.hpp"
+
+namespace kelmora::ExperimentsModuleInstaller {
+
+void Install() {
+    Services::Add<IExperimentService>(std::make_shared<ExperimentsService>());
+}
+
+Task<> Initialise() {
+    return Services::Get<IExperimentService>()->UpdateExperiments();
+}
+
+} // namespace kelmora::ExperimentsModuleInstaller

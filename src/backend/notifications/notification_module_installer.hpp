@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelmora::NotificationModuleInstaller {
+
+void Install();
+void Initialise();
+
+} // namespace kelmora::NotificationModuleInstaller

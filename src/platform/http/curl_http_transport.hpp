@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/http/http_transport.hpp"
+
+#include <chrono>
+#include <filesystem>
+
+namespace kelmora {
+
+/// The time-outs are of the wall clock.
+struct HttpTransportSettings {
+    std::chrono::milliseconds ConnectTimeout = std::chrono::seconds(10);
+    /// How long a request may go without a byte moving.
+    std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
+    /// The certificates to trust in place of the system's.
+    std::filesystem::path TrustedCertificates;
+};
+
+/// HTTP/1.1 and HTTPS through libcurl, on one thread that sleeps while nothing is under way. It verifies certificates,
+/// follows redirects of GET requests, and uses the environment's proxy for all but loopback. Each request holds a
+/// `PendingWork`. Destruction fails the requests that are left, at once.
+class CurlHttpTransport final : public IHttpTransport {
+public:
+    explicit CurlHttpTransport(HttpTransportSettings settings = {});
+    ~CurlHttpTransport() override;
+
+private:
+    class Loop;
+
+    void Start(HttpRequest request, Completion completion) override;
+
+    std::unique_ptr<Loop> _loop;
+};
+
+} // namespace kelmora

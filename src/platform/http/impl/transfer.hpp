@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/tasks/main_thread.hpp"
+#include "platform/http/curl_http_transport.hpp"
+#include "platform/http/impl/curl_handles.hpp"
+
+namespace kelmora {
+
+/// One request on its way. Made on the sender's thread; everything else happens on the transport's.
+class Transfer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr const char* CANCELLED = "The request was cancelled.";
+
+    Transfer(HttpRequest request, IHttpTransport::Completion completion)
+        : _request(std::move(request)), _completion(std::move(completion)) {}
+
+    static Transfer& Of(CURL* handle);
+
+    /// Ends at once when the request can't be sent.
+    void Begin(CURLM* multi, const HttpTransportSettings& settings);
+    void Finish(CURLcode result);
+    void Fail(const std::string& reason);
+    /// Ends a cancelled or a stalled request. One that still waits for its turn has not stalled while any other moves.
+    void FailIfHopeless(Clock::duration stallTimeout, Clock::time_point lastProgressOfAny);
+
+    bool HasEnded() const { return _hasEnded; }
+    /// When a byte of the answer came or one of the request went; long ago before the first.
+    Clock::time_point LastProgress() const { return _lastProgress; }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        curl_easy_setopt(_handle.get(), option, value);
+    }
+
+    void SetConnectionOptions(const Curl::Address& address, const HttpTransportSettings& settings);
+    void SetMessage();
+    void SetCallbacks();
+    void AddHeaderLine(const std::string& line);
+    void TakeHeaderLine(std::string_view line);
+    void Complete();
+
+    static int OnConnected(void* self, char*, char*, int, int);
+    static size_t OnHeaderLine(char* bytes, size_t, size_t count, void* self) noexcept;
+    static size_t OnBody(char* bytes, size_t, size_t count, void* self) noexcept;
+    static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent);
+
+    PendingWork _pending;
+    HttpRequest _request;
+    IHttpTransport::Completion _completion;
+    HttpResponse _response;
+
+    CURLM* _multi = nullptr;
+    Curl::TextList _headerLines;
+    std::array<char, CURL_ERROR_SIZE> _errorText{};
+    Curl::Easy _handle;
+    std::optional<std::stop_callback<std::function<void()>>> _onCancelled;
+
+    Clock::time_point _waitingSince = Clock::now();
+    Clock::time_point _lastProgress;
+    curl_off_t _bytesMoved = 0;
+    bool _isConnected = false;
+    bool _hasEnded = false;
+};
+
+} // namespace kelmora

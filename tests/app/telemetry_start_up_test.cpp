@@ -1,0 +1,47 @@
+#include "engine/files/files.hpp"
+#include "tests/support/game_test.hpp"
+#include "tests/support/scripted_server.hpp"
+
+namespace kelmora {
+namespace {
+
+using namespace testing;
+
+class TelemetryStartUpTest : public GameTest {
+protected:
+    void StartUp() {
+        Launch.FirstScene = "Test";
+        Game().WaitUntil([&] { return Logged.Has("device_info"); });
+    }
+};
+
+TEST_F(TelemetryStartUpTest, TheExperimentsAreKnownBeforeTheCrashSwitchAndTheEventsReachTheBackend) {
+    StartUp();
+    EXPECT_THAT(Logged.Lines(),
+                Contains(AllOf(HasSubstr("device_info"), HasSubstr("sentryZeduruda_on"), HasSubstr("release_2511"))));
+    Guarded([] { throw std::runtime_error("reported"); });
+    EXPECT_THAT(Logged.TakeUnhandled(), SizeIs(1));
+    EXPECT_THAT(Files::ReadText(Home.Path() / "device/crashes.jsonl").value_or(""), HasSubstr("reported"));
+
+    Game().WaitUntil([&] { return Logged.Has("PUT Analytics 204"); }, 31);
+}
+
+TEST_F(TelemetryStartUpTest, QuittingWithRequestsInFlightTakesUnderTwoSeconds) {
+    ScriptedServer server;
+    server.AnswerRaw("", ScriptedServer::Ending::Stall);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = server.SiteRoot();
+    Launch.FirstScene = "Test";
+    Game().WaitUntil([&] { return Logged.Has("Trying to send"); }, 31);
+    unsetenv("KELMORA_SIGNING_KEY");
+    unsetenv("KELMORA_CLIENT_MAGIC");
+
+    const auto before = std::chrono::steady_clock::now();
+    StopGame();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    EXPECT_THAT(Files::ReadText(Home.Path() / "data/analytics_log.json").value(), HasSubstr("app_start"));
+}
+
+} // namespace
+} // namespace kelmora

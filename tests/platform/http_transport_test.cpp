@@ -1,0 +1,103 @@
+#include "engine/tasks/main_thread.hpp"
+#include "platform/http/cookie_jar.hpp"
+#include "platform/http/curl_http_transport.hpp"
+#include "tests/support/engine_test.hpp"
+#include "tests/support/scripted_server.hpp"
+
+namespace kelmora {
+namespace {
+
+using namespace testing;
+
+class HttpTransportTest : public EngineTest {
+protected:
+    ScriptedServer Server;
+    std::optional<CurlHttpTransport> Transport{std::in_place};
+};
+
+TEST_F(HttpTransportTest, ReportsProgressAndStopsWhenCancelled) {
+    Server.AnswerRaw("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nab", ScriptedServer::Ending::Stall);
+    const auto progress = std::make_shared<DownloadProgress>();
+    std::stop_source cancellation;
+    const auto download =
+        Transport->Send({.Url = Server.SiteRoot(), .Cancellation = cancellation.get_token(), .Progress = progress});
+    while (*progress == 0 && PendingWork::Exists()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(progress->load(), 0.25f);
+
+    cancellation.request_stop();
+    const HttpResponse response = Await(download);
+    EXPECT_FALSE(response.IsSuccess());
+    EXPECT_EQ(response.ErrorText(), "The request was cancelled.");
+    EXPECT_EQ(response.Body, "");
+}
+
+TEST_F(HttpTransportTest, ABurstIsAnsweredWholeAndLoopbackIgnoresTheProxy) {
+    Server.Answer("200 Fine", std::string("a\0b", 3));
+    setenv("all_proxy", ScriptedServer::DeadSiteRoot().c_str(), 1);
+    std::vector<Task<HttpResponse>> requests;
+    for (int i = 0; i < 40; ++i) {
+        requests.push_back(Transport->Send({.Url = Server.SiteRoot()}));
+    }
+    const auto responses = Await(WhenAll(requests));
+    unsetenv("all_proxy");
+    EXPECT_THAT(responses, Each(AllOf(Field(&HttpResponse::Body, std::string("a\0b", 3)),
+                                      Field(&HttpResponse::ReasonPhrase, "Fine"))));
+}
+
+TEST_F(HttpTransportTest, FollowsARedirectOnlyForGetAndKeepsTheTokenFromOtherSites) {
+    ScriptedServer other;
+    other.Answer("200 OK", "moved");
+    Server.Answer("302 Found", "", "Location: " + other.SiteRoot() + "/new\r\n");
+
+    const HttpResponse response =
+        Await(Transport->Send({.Url = Server.SiteRoot(), .Headers = {{"Authorization", "Bearer t"}}}));
+    EXPECT_EQ(response.Body, "moved");
+    EXPECT_FALSE(response.FindHeader("location"));
+    EXPECT_THAT(other.LastRequest().Headers, Not(Contains(HasSubstr("Bearer"))));
+    EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Status, 302);
+}
+
+TEST_F(HttpTransportTest, RefusesWhatIsNoWebRequest) {
+    const HttpRequest requests[] = {{.Url = "file:///etc/passwd"},
+                                    {.Url = "no address"},
+                                    {.Url = Server.SiteRoot(), .Headers = {{"Authorization", "a\r\nX-Evil: 1"}}}};
+    for (const HttpRequest& request : requests) {
+        EXPECT_TRUE(Await(Transport->Send(request)).Failure) << request.Url;
+    }
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+}
+
+TEST_F(HttpTransportTest, ItsEndFailsWhatIsUnderWay) {
+    Server.AnswerRaw("", ScriptedServer::Ending::Stall);
+    const auto request = Transport->Send({.Url = Server.SiteRoot()});
+    Server.WaitForRequests(1);
+    Transport.reset();
+    EXPECT_FALSE(PendingWork::Exists());
+    EXPECT_TRUE(Await(request).Failure);
+}
+
+TEST(HttpResponseTest, ConvertsTheStatedCharset) {
+    const HttpResponse latin{.Headers = {{"content-type", "text/plain; Charset=\"ISO-8859-1\""}}, .Body = "Malm\xF6"};
+    EXPECT_EQ(latin.Text(), "Malmö");
+    EXPECT_EQ(HttpResponse{.Body = "Malmö"}.Text(), "Malmö");
+}
+
+TEST(CookieJarTest, KeepsEveryAttributeAndPicksByAddress) {
+    const Cookie wide{"wide", "1", "example.com", true, "/", 4102444800, true, true};
+    const Cookie narrow{"narrow", "", "example.com", false, "/api"};
+    CookieJar jar;
+    for (const Cookie& cookie : {wide, narrow, Cookie{.Name = "old", .Domain = "example.com", .Expires = 5}}) {
+        jar.Add(cookie);
+    }
+    EXPECT_THAT(jar.GetAllCookies(), UnorderedElementsAre(wide, narrow));
+    EXPECT_THAT(jar.GetCookies("https://example.com/api"), ElementsAre(narrow, wide));
+    EXPECT_THAT(jar.GetCookies("http://example.com/api/x"), ElementsAre(narrow));
+    EXPECT_THAT(jar.GetCookies("https://example.com/apis"), ElementsAre(wide));
+    EXPECT_THAT(jar.GetCookies("https://www.example.com/api"), ElementsAre(wide));
+    EXPECT_THAT(jar.GetCookies("https://badexample.com/api"), IsEmpty());
+}
+
+} // namespace
+} // namespace kelmora

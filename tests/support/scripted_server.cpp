@@ -1,0 +1,103 @@
+#include "tests/support/scripted_server.hpp"
+
+#include "engine/core/strings.hpp"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace kelmora {
+namespace {
+
+std::string ReadLine(int connection) {
+    std::string line;
+    for (char letter = 0; read(connection, &letter, 1) == 1 && letter != '\n';) {
+        line += letter;
+    }
+    return std::string(Trim(line));
+}
+
+ScriptedServer::Request ReadRequest(int connection) {
+    constexpr std::string_view lengthPrefix = "Content-Length: ";
+    const std::string first = ReadLine(connection);
+    ScriptedServer::Request request{.Line = first.substr(0, first.rfind(' '))};
+    for (std::string line = ReadLine(connection); !line.empty(); line = ReadLine(connection)) {
+        if (line.starts_with(lengthPrefix)) {
+            request.Body.resize(std::stoul(line.substr(lengthPrefix.size())));
+        }
+        request.Headers.push_back(line);
+    }
+    if (!request.Body.empty()) {
+        recv(connection, request.Body.data(), request.Body.size(), MSG_WAITALL);
+    }
+    return request;
+}
+
+} // namespace
+
+ScriptedServer::ScriptedServer() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0) {
+        throw std::runtime_error("The scripted server can't listen.");
+    }
+    getsockname(_listener, generic, &size);
+    _port = ntohs(address.sin_port);
+    Answer("200 OK");
+    _thread = std::thread([this] {
+        for (int connection = 0; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+            Serve(connection);
+        }
+    });
+}
+
+ScriptedServer::~ScriptedServer() {
+    shutdown(_listener, SHUT_RDWR);
+    _thread.join();
+    close(_listener);
+    std::ranges::for_each(_stalled, close);
+}
+
+void ScriptedServer::Answer(std::string_view status, std::string_view body, std::string_view headers) {
+    AnswerRaw(fmt::format("HTTP/1.1 {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status, headers,
+                          body.size(), body),
+              Ending::Close);
+}
+
+void ScriptedServer::AnswerRaw(std::string bytes, Ending ending) {
+    const std::scoped_lock lock(_mutex);
+    _answer = std::move(bytes);
+    _ending = ending;
+}
+
+std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
+    const std::scoped_lock lock(_mutex);
+    return _requests;
+}
+
+void ScriptedServer::WaitForRequests(size_t count) const {
+    std::unique_lock lock(_mutex);
+    if (!_requestCame.wait_for(lock, std::chrono::seconds(20), [&] { return _requests.size() >= count; })) {
+        throw std::runtime_error("The request did not come.");
+    }
+}
+
+void ScriptedServer::Serve(int connection) {
+    Request request = ReadRequest(connection);
+    const std::scoped_lock lock(_mutex);
+    _requests.push_back(std::move(request));
+    _requestCame.notify_all();
+    send(connection, _answer.data(), _answer.size(), MSG_NOSIGNAL);
+    if (_ending == Ending::Stall) {
+        _stalled.push_back(connection);
+        return;
+    }
+    if (_ending == Ending::Reset) {
+        const linger abortive{.l_onoff = 1, .l_linger = 0};
+        setsockopt(connection, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    }
+    close(connection);
+}
+
+} // namespace kelmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kelmora {
+
+/// An HTTP server on loopback that answers whatever it is told to, also what no sound server would.
+class ScriptedServer {
+public:
+    enum class Ending { Close, Reset, Stall };
+
+    struct Request {
+        /// "GET /path?query".
+        std::string Line;
+        /// Each as "Name: value".
+        std::vector<std::string> Headers;
+        std::string Body;
+    };
+
+    ScriptedServer();
+    ~ScriptedServer();
+
+    /// An address at which nobody listens.
+    static std::string DeadSiteRoot() { return "http://127.0.0.1:1"; }
+    std::string SiteRoot() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+    /// Sets the answer to all later requests. `status` is like "404 Not Found"; each header ends with "\r\n".
+    void Answer(std::string_view status, std::string_view body = {}, std::string_view headers = {});
+    void AnswerRaw(std::string bytes, Ending ending);
+
+    std::vector<Request> Requests() const;
+    Request LastRequest() const { return Requests().at(Requests().size() - 1); }
+    /// Throws when they have not come within some seconds of the wall clock.
+    void WaitForRequests(size_t count) const;
+
+private:
+    void Serve(int connection);
+
+    int _listener = -1;
+    int _port = 0;
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _requestCame;
+    std::string _answer;
+    Ending _ending = Ending::Close;
+    std::vector<Request> _requests;
+    std::vector<int> _stalled;
+    std::thread _thread;
+};
+
+} // namespace kelmora
