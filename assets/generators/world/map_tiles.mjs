@@ -55,9 +55,20 @@ function drawLands(lands, colors, column, row) {
     );
 }
 
+/** The whole world in one picture, for the view that scrolls round it. */
+function wholeWorld(lands, colors) {
+    const size = 4 * TILE_SIZE;
+    const path = geoPath(geoMercator().scale(size / (2 * Math.PI)).translate([size / 2, size / 2])).digits(1);
+    const shapes = lands.map((land, index) => `<path d="${path(land.shape) ?? ''}" fill="${colors[index]}"/>`);
+    return `<svg viewBox="0 0 ${size} ${size}">
+        <rect width="${size}" height="${size}" fill="${SEA}"/><g stroke="white" stroke-width="0.6">${shapes.join('')}</g>
+    </svg>`;
+}
+
 export default function (build) {
     const lands = readLands('50m');
     const colors = chooseColors(lands);
+    build.png('GeoMap/world', wholeWorld(lands, colors));
     build.png('GeoMap/open_sea', tile(''));
     for (let row = 0; row <= LARGEST_ID; row++) {
         for (let column = 0; column <= LARGEST_ID; column++) {
