@@ -24,7 +24,7 @@ export function modelCity(build, city) {
         ...area,
         environment: site.finish(),
         landmarks: area.landmarks.map(withModel),
-        movers: area.movers.map((mover) => ({ ...mover, shape: city.movers[mover.model]() })),
+        movers: area.movers.map((mover) => ({ ...mover, shape: city.movers[mover.model](random(mover.model)) })),
     };
 }
 

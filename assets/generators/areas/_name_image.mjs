@@ -14,7 +14,9 @@ export function nameImage({ name, lettering: { top, bottom, icons } }) {
     const reach = (Math.max(3, ...lines.map((line) => line.length)) * LETTER_WIDTH * size) / 2 - 6;
     const firstBaseline = (size * (CAPITAL_HEIGHT - (lines.length - 1) * LINE_HEIGHT)) / 2 - 4;
     const letters = (drop, paint) =>
-        lines.map((line, row) => `<text y="${firstBaseline + row * size * LINE_HEIGHT + drop}" ${paint}>${line}</text>`);
+        lines.map(
+            (line, row) => `<text y="${firstBaseline + row * size * LINE_HEIGHT + drop}" ${paint}>${line}</text>`,
+        );
     const icon = (key, x) => `<image href="icons/${key}" x="${x}" y="${-ICON / 2}" width="${ICON}"/>`;
     return `<svg viewBox="0 0 ${WIDTH} ${HEIGHT}">
         <linearGradient id="face" x2="0" y2="1">

@@ -1,4 +1,4 @@
-// What the game and the local backend are told of each area: its board file, its catalogue entry and its name in letters.
+// What the game and the local backend are told of each area: its board, its catalogue entry and its name in letters.
 import { nameImage } from './_name_image.mjs';
 import { readAreas } from './_sources.mjs';
 

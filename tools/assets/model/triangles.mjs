@@ -60,11 +60,11 @@ export function keepTriangles(piece, keep) {
     const isFlat = facing.every((part, index) => Math.abs(part - facing[index % 3]) < 1e-3);
     const kept = [];
     for (let at = 0; at < positions.length; at += 9) {
-        const middle = [at, at + 1, at + 2].map((axis) => (positions[axis] + positions[axis + 3] + positions[axis + 6]) / 3);
+        const middle = [at, at + 1, at + 2].map((x) => (positions[x] + positions[x + 3] + positions[x + 6]) / 3);
         if (keep(middle, facing.subarray(at, at + 3), isFlat)) kept.push(at / 9);
     }
     const pick = (values, size) =>
         values?.slice(0, kept.length * size).map((_, at) => values[kept[Math.floor(at / size)] * size + (at % size)]);
-    const { normals, colors, uvs } = piece;
-    return { ...piece, positions: pick(positions, 9), normals: pick(normals, 9), colors: pick(colors, 12), uvs: pick(uvs, 6) };
+    const [normals, colors, uvs] = [pick(piece.normals, 9), pick(piece.colors, 12), pick(piece.uvs, 6)];
+    return { ...piece, positions: pick(positions, 9), normals, colors, uvs };
 }

@@ -18,7 +18,9 @@ export function house(chance, isNear) {
     const height = (storeys + 1) * STOREY + 0.04;
     const [stone, slate, shop] = [STONES, SLATES, SHOPS].map(chance.pick);
     const facade = (length, isFront) => [
-        spread(panel(0.07, 0.1, GLASS), length - 0.04, isFront || isNear ? BAY : 0.22).repeat(storeys, [0, STOREY, 0]).up(STOREY * 1.6),
+        spread(panel(0.07, 0.1, GLASS), length - 0.04, isFront || isNear ? BAY : 0.22)
+            .repeat(storeys, [0, STOREY, 0])
+            .up(STOREY * 1.6),
         isNear && panel(length - 0.05, 0.025, '#46527E').move(0, STOREY * 1.3, -LIFT),
         (isFront || isNear) && panel(length - 0.08, 0.13, shop).up(0.065),
         (isFront || isNear) && spread(panel(0.09, 0.07, '#FFE9A6'), length - 0.12, BAY).move(0, 0.06, -LIFT),
@@ -34,8 +36,14 @@ export function house(chance, isNear) {
 
 function roof(width, slate, stone, isNear, chance) {
     const window = panel(0.045, 0.06, GLASS).move(0, 0.045, -0.035 - LIFT);
-    const dormer = isNear ? group(box(0.075, 0.095, 0.07, '#FFFBF0'), window) : panel(0.06, 0.08, '#EAF2FF').move(0, 0.06, -0.04);
-    const pots = isNear && post(0.016, 0.04, '#E8683F').up(ROOF + 0.05).row(2, [0, 0, 0.06]);
+    const dormer = isNear
+        ? group(box(0.075, 0.095, 0.07, '#FFFBF0'), window)
+        : panel(0.06, 0.08, '#EAF2FF').move(0, 0.06, -0.04);
+    const pots =
+        isNear &&
+        post(0.016, 0.04, '#E8683F')
+            .up(ROOF + 0.05)
+            .row(2, [0, 0, 0.06]);
     const chimney = group(box(0.05, 0.12, 0.13, isNear ? stone : '#E88A5F').up(ROOF - 0.07), pots);
     return group(
         mansardRoof(width, ROOF, DEPTH, slate).paint((_, [, up]) => (up > 0.8 ? lighten(slate, 0.2) : slate)),
@@ -45,8 +53,12 @@ function roof(width, slate, stone, isNear, chance) {
 }
 
 export function carousel() {
-    const horse = (index) => group(box(0.085, 0.04, 0.03, BRIGHT[index]), box(0.03, 0.05, 0.026, '#FFFFFF').move(0.04, 0.02, 0));
-    const ride = (index) => group(post(0.006, 0.24, '#FFC533'), horse(index).up(0.08)).move(0, 0, -0.25).turnY(index * 60);
+    const horse = (index) =>
+        group(box(0.085, 0.04, 0.03, BRIGHT[index]), box(0.03, 0.05, 0.026, '#FFFFFF').move(0.04, 0.02, 0));
+    const ride = (index) =>
+        group(post(0.006, 0.24, '#FFC533'), horse(index).up(0.08))
+            .move(0, 0, -0.25)
+            .turnY(index * 60);
     return group(
         cylinder(0.33, 0.04, '#FFF0D2'),
         cylinder(0.08, 0.26, '#19B5A5', { sides: 6 }),
@@ -60,7 +72,10 @@ export function carousel() {
 /** The red windmill at the foot of Montmartre. */
 export function windmill() {
     const sail = group(box(0.02, 0.36, 0.012, '#FFF0D2'), box(0.08, 0.25, 0.008, '#FF8A6B').move(0.05, 0.1, 0));
-    const tower = [cylinder(0.16, 0.36, '#E8382F', { sides: 8, top: 0.125 }), cylinder(0.16, 0.17, '#A82626', { sides: 8, top: 0 }).up(0.36)];
+    const tower = [
+        cylinder(0.16, 0.36, '#E8382F', { sides: 8, top: 0.125 }),
+        cylinder(0.16, 0.17, '#A82626', { sides: 8, top: 0 }).up(0.36),
+    ];
     return group(
         box(0.74, 0.26, 0.44, '#D9322C'),
         onWalls(0.74, 0.44, (length) => spread(archPanel(0.09, 0.15, '#FFE070'), length - 0.06, 0.15)),

@@ -17,7 +17,12 @@ const HEDGE = '#3DAA4E';
 const LEAVES = ['#4FBF4F', '#37A956', '#7ACB45'];
 const BLOSSOM = ['#FFA6CC', '#FF8FBF', '#FFC4DC'];
 const BLOOMS = ['#FF5C7A', '#FFD84A', '#FFFFFF', '#B58CFF'];
-const PAVING = { paving: '#EBCF9C', kerb: '#D9B988', inlay: '#A5E072', accents: ['#F0719F', '#4FA3F0', '#A37DFA', '#FF9F43', '#F4665A'] };
+const PAVING = {
+    paving: '#EBCF9C',
+    kerb: '#D9B988',
+    inlay: '#A5E072',
+    accents: ['#F0719F', '#4FA3F0', '#A37DFA', '#FF9F43', '#F4665A'],
+};
 const STREET = { pavement: '#F1E4CC', asphalt: '#A3ABC6' };
 const SEINE = { ground: LAWN, quay: '#F1DFBA', shallow: '#63CFF5', deep: '#2FA3EC' };
 const SEINE_WIDTH = 0.92;
@@ -115,11 +120,18 @@ function quarters(site, { loop, routes: { seine, boulevard } }) {
     site.line(closeUp(beside(boulevard.path, -0.58, true)), house);
     for (const offset of [-1.15, 1.45]) {
         const quay = beside(seine.path, offset);
-        for (const side of [-1, 1]) site.line(quay.filter(([x]) => x * side > 4), house);
+        for (const side of [-1, 1])
+            site.line(
+                quay.filter(([x]) => x * side > 4),
+                house,
+            );
     }
     for (const path of STREETS) site.line(beside(path, -0.54), houseOrTree);
     site.scatter(0.45, house, { where: ([x, z]) => z > 3.9 && z < 6 && Math.abs(x) < 3.3, turn: 8, share: 1 });
-    site.scatter(0.5, cafeTable, { where: (at) => isNear(at) && !contains(loop, at) && distanceTo(loop, at) < 0.75, share: 0.8 });
+    site.scatter(0.5, cafeTable, {
+        where: (at) => isNear(at) && !contains(loop, at) && distanceTo(loop, at) < 0.75,
+        share: 0.8,
+    });
 }
 
 function greenery(site, { loop }) {
@@ -163,5 +175,6 @@ export const setting = {
     tree,
     house,
     sprig,
-    skyline: (chance, reach) => range(chance, reach, { height: 0.9, colorOf: (height) => mix('#9ED98A', '#B9E3C4', height) }),
+    skyline: (chance, reach) =>
+        range(chance, reach, { height: 0.9, colorOf: (height) => mix('#9ED98A', '#B9E3C4', height) }),
 };

@@ -1,4 +1,4 @@
-// What houses and landmarks are put together from. Flat things face front at z = 0 until `onWalls` or `move` places them.
+// What houses and landmarks are put together from. Flat things face front at z = 0 until they are placed.
 import { arch, box, circle, darken, faces, group, lathe, panel, polygon, times } from '#kit';
 import { Vector3 } from 'three';
 
@@ -11,7 +11,11 @@ export const archPanel = (width, height, color, steps = 4) => upright(arch(width
 export const roundPanel = (radius, color, sides = 12) => upright(circle(radius, sides), color);
 
 export function pointedPanel(width, height, color) {
-    const half = [[width / 2, 0], [width / 2, height - width * 0.8], [width * 0.32, height - width * 0.32]];
+    const half = [
+        [width / 2, 0],
+        [width / 2, height - width * 0.8],
+        [width * 0.32, height - width * 0.32],
+    ];
     return upright([...half, [0, height], ...half.map(([x, y]) => [-x, y]).reverse()], color);
 }
 
@@ -33,7 +37,10 @@ export function spread(shape, length, spacing) {
 
 /** `make(length, isFront)` on each wall of a box. */
 export function onWalls(width, depth, make) {
-    const wall = (length, out, turn) => group(make(length, turn === 0)).move(0, 0, -out / 2 - LIFT).turnY(turn);
+    const wall = (length, out, turn) =>
+        group(make(length, turn === 0))
+            .move(0, 0, -out / 2 - LIFT)
+            .turnY(turn);
     return group(wall(width, depth, 0), wall(depth, width, 90), wall(width, depth, 180), wall(depth, width, 270));
 }
 
@@ -46,14 +53,22 @@ export function onFaces(shape, radius, sides) {
 export function awning(width, color, stripes = 5, reach = 0.1) {
     const stripe = (index) => {
         const [left, right] = [index, index + 1].map((edge) => width * (edge / stripes - 0.5));
-        const corners = [[left, -reach / 2, -reach], [left, 0, 0], [right, 0, 0], [right, -reach / 2, -reach]];
+        const corners = [
+            [left, -reach / 2, -reach],
+            [left, 0, 0],
+            [right, 0, 0],
+            [right, -reach / 2, -reach],
+        ];
         return faces([corners], index % 2 ? '#FFFFFF' : color);
     };
     return group(times(stripes, stripe));
 }
 
 export function clockFace(radius, rim = '#E9B33C') {
-    const hand = (length, degrees) => panel(radius * 0.16, length, '#22305C').up(length / 2).turnZ(degrees);
+    const hand = (length, degrees) =>
+        panel(radius * 0.16, length, '#22305C')
+            .up(length / 2)
+            .turnZ(degrees);
     return group(
         roundPanel(radius, rim),
         roundPanel(radius * 0.82, '#FFFFFF').move(0, 0, -0.002),
@@ -63,7 +78,11 @@ export function clockFace(radius, rim = '#E9B33C') {
 
 export function onionDome(radius, height, color, sides = 10) {
     const profile = [[0.72, 0], [1, 0.2], [0.96, 0.38], [0.62, 0.6], [0.18, 0.78], [0, 1]];
-    return lathe(profile.map(([out, up]) => [out * radius, up * height]), color, { sides, caps: false }).smooth(50);
+    return lathe(
+        profile.map(([out, up]) => [out * radius, up * height]),
+        color,
+        { sides, caps: false },
+    ).smooth(50);
 }
 
 export function finial(height, color = '#FFC533') {
@@ -97,8 +116,12 @@ export function barsOn([a, b, c], pairs, width, color) {
     const vector = (from, to) => new Vector3(...to).sub(new Vector3(...from));
     const normal = vector(a, b).cross(vector(a, c)).normalize();
     const bar = ([from, to]) => {
-        const side = normal.clone().cross(vector(from, to)).setLength(width / 2);
-        const corner = (end, way) => new Vector3(...end).addScaledVector(side, way).addScaledVector(normal, LIFT).toArray();
+        const side = normal
+            .clone()
+            .cross(vector(from, to))
+            .setLength(width / 2);
+        const corner = (end, way) =>
+            new Vector3(...end).addScaledVector(side, way).addScaledVector(normal, LIFT).toArray();
         return [corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)];
     };
     return faces(pairs.map(bar), color);

@@ -18,9 +18,12 @@ export const ALL_GROUND = [
 export const placeAt = (shape, { at: [x, z], heading = 0 }, y = 0) => shape.turnY(heading).move(x, y, z);
 export const flat = (width, depth, color) => polygon(rectangle(width, depth), color);
 
-/** Faces from one line of [x, y, z] to another on its right (or below it, for a wall seen with the line going right). */
+/** Faces from one line of [x, y, z] to another on its right, as seen from their front. */
 export function band(left, right, color) {
-    return faces(times(left.length - 1, (at) => [left[at], left[at + 1], right[at + 1], right[at]]), color);
+    return faces(
+        times(left.length - 1, (at) => [left[at], left[at + 1], right[at + 1], right[at]]),
+        color,
+    );
 }
 
 export const raised = (path, y) => path.map(([x, z]) => [x, y, z]);
@@ -44,7 +47,9 @@ export function walkway(area, { paving, kerb }) {
     const inner = WALKWAY_WIDTH - 0.12;
     const kerbstones = [-1, 1].map((side) => {
         const line = closeUp(beside(loop, (side * (inner + 0.06)) / 2, true));
-        const [left, right] = [-0.03, 0.03].map((offset) => raised(closeUp(beside(line.slice(1), offset, true)), KERB_HEIGHT));
+        const [left, right] = [-0.03, 0.03].map((offset) =>
+            raised(closeUp(beside(line.slice(1), offset, true)), KERB_HEIGHT),
+        );
         const tone = (index) => (index % 2 ? kerb : lighten(kerb, 0.35));
         return times(loop.length, (at) => band(left.slice(at, at + 2), right.slice(at, at + 2), tone(at)));
     });
@@ -66,15 +71,28 @@ export function plots(area, { paving, kerb, inlay, accents }, ornament) {
             const half = polygon([[0, 0], waist, tip], color);
             return group(half, half.flip('x').color(lighten(color, 0.4))).around(4);
         };
-        const rim = lathe([[radius + 0.02, -0.3], [radius + 0.02, 0], [radius, KERB_HEIGHT]], kerb, { sides: 32, caps: false });
+        const rim = lathe(
+            [
+                [radius + 0.02, -0.3],
+                [radius + 0.02, 0],
+                [radius, KERB_HEIGHT],
+            ],
+            kerb,
+            { sides: 32, caps: false },
+        );
         const top = group(
             ring(radius, radius - 0.06, lighten(kerb, 0.3)),
             ring(radius - 0.06, radius * 0.66, paving),
             ring(radius * 0.66, radius * 0.62, accent),
             disc(radius * 0.62, inlay, { sides: 32 }),
-            point(radius * 0.42, kerb).turnY(45).up(0.001),
+            point(radius * 0.42, kerb)
+                .turnY(45)
+                .up(0.001),
             point(radius * 0.6, accent).up(0.002),
-            flat(0.05, 0.05, kerb).turnY(45).around(16, radius * 0.79).up(0.001),
+            flat(0.05, 0.05, kerb)
+                .turnY(45)
+                .around(16, radius * 0.79)
+                .up(0.001),
             ornament.around(6, radius - 0.03).turnY(30),
         );
         return placeAt(group(rim.turnY(180 / 32), top.up(KERB_HEIGHT)), { at });
@@ -85,10 +103,16 @@ export function plots(area, { paving, kerb, inlay, accents }, ornament) {
 export function road(site, path, { pavement, asphalt, line = '#FFFFFF', width = ROAD_WIDTH, closed = false }) {
     const whole = closed ? closeUp(path) : path;
     const dashes = stations(whole, 0.36).filter(({ at }) => line && isInView(at));
+    const ends = closed ? [] : [path[0], path.at(-1)];
+    const turningCircle = group(
+        disc(width / 2 + 0.12, pavement).up(LAYER.pavement),
+        disc(width / 2, asphalt).up(LAYER.road),
+    );
     site.reserve(whole, width + 0.06);
     site.add(
         ribbon(path, width + 0.24, pavement, { closed }).up(LAYER.pavement),
         ribbon(path, width, asphalt, { closed }).up(LAYER.road),
+        ends.map((at) => placeAt(turningCircle, { at })),
         dashes.map((station) => placeAt(flat(0.02, 0.14, line), station, LAYER.paint)),
     );
 }
@@ -169,7 +193,8 @@ export function pond(site, outline, { rim, shallow, deep }) {
 /** A height function of round hills, each `[x, z, radius, height]`; `sharpness` above 1 makes peaks of them. */
 export function hills(list, sharpness = 0) {
     const profile = (share) => (sharpness ? share ** sharpness : (1 - Math.cos(share * Math.PI)) / 2);
-    const rise = ([x, z], [hx, hz, radius, height]) => height * profile(Math.max(0, 1 - Math.hypot(x - hx, z - hz) / radius));
+    const rise = ([x, z], [hx, hz, radius, height]) =>
+        height * profile(Math.max(0, 1 - Math.hypot(x - hx, z - hz) / radius));
     return (point) => Math.max(...list.map((hill) => rise(point, hill)));
 }
 
@@ -185,7 +210,15 @@ export function terrain(heightAt, cell, chance, colorOf, { west, east, south, no
     const triangles = times(rows, (row) =>
         times(columns, (column) => {
             const [[a, b], [c, d]] = [grid[row], grid[row + 1]].map((line) => line.slice(column, column + 2));
-            return row % 2 ? [[a, c, d], [a, d, b]] : [[a, c, b], [b, c, d]];
+            return row % 2
+                ? [
+                      [a, c, d],
+                      [a, d, b],
+                  ]
+                : [
+                      [a, c, b],
+                      [b, c, d],
+                  ];
         }),
     ).flat(2);
     const facet = (triangle) => {
@@ -198,12 +231,20 @@ export function terrain(heightAt, cell, chance, colorOf, { west, east, south, no
 
 /** A range of hills along X, for the back of a picture. */
 export function range(chance, reach, { height, sharpness, colorOf }) {
-    const summit = (index) => [reach * (index / 3 - 1) + chance.range(-0.4, 0.4), 1, 2.2, height * chance.range(0.6, 1)];
+    const summit = (index) => [
+        reach * (index / 3 - 1) + chance.range(-0.4, 0.4),
+        1,
+        2.2,
+        height * chance.range(0.6, 1),
+    ];
     const bounds = { west: -reach - 2, east: reach + 2, south: -1.5, north: 1.6 };
     return terrain(hills(times(7, summit), sharpness), 0.4, chance, colorOf, bounds);
 }
 
 /** Copies of a shape about `spacing` apart along a path. */
 export function every(path, spacing, shape) {
-    return along(stations(path, spacing).map(({ at }) => at), shape);
+    return along(
+        stations(path, spacing).map(({ at }) => at),
+        shape,
+    );
 }

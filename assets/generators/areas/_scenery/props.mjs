@@ -69,5 +69,7 @@ export function balloon(colors) {
 /** A sagging string from the origin to [length, 0, 0], hung with what `make(index)` gives. */
 export function garland(length, count, make) {
     const sag = (share) => -length * 0.4 * share * (1 - share);
-    return group(times(count, (index) => make(index).move((length * (index + 0.5)) / count, sag((index + 0.5) / count), 0)));
+    return group(
+        times(count, (index) => make(index).move((length * (index + 0.5)) / count, sag((index + 0.5) / count), 0)),
+    );
 }
