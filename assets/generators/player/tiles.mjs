@@ -1,0 +1,21 @@
+// The rounded, sliced plates of the landmark cards and of the rewards.
+const PLATES = {
+    'upgrades/card_default': { rim: 'white', top: '#DDF0FF', bottom: '#A9D8FF', lip: 'mist-dark' },
+    'upgrades/card_affordable': { rim: 'white', top: '#FFF1A8', bottom: 'gold', lip: 'gold-dark' },
+    'upgrades/card_purchased': { rim: 'white', top: '#D9F8D5', bottom: '#8FE296', lip: 'green-dark' },
+    'rewards/plate': { rim: 'gold', top: 'white', bottom: '#FFE9B0', lip: 'gold-dark' },
+};
+
+const plate = ({ rim, top, bottom, lip }) => `
+<svg viewBox="0 0 96 120" data-border="24 24 24 28">
+  <linearGradient id="face" x2="0" y2="1"><stop stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient>
+  <rect y="5" width="96" height="115" rx="20" fill="${lip}"/>
+  <rect width="96" height="115" rx="20" fill="${rim}"/>
+  <rect x="4" y="4" width="88" height="107" rx="16" fill="url(#face)"/>
+</svg>`;
+
+export default function (build) {
+    for (const [key, colors] of Object.entries(PLATES)) {
+        build.sprite(key, plate(colors));
+    }
+}
