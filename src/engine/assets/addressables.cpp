@@ -5,6 +5,13 @@
 #include "engine/tasks/worker.hpp"
 
 namespace kelmora {
+namespace {
+
+struct AddressablesSettings final : Object {
+    std::string RemoteLoadPath;
+};
+
+} // namespace
 
 Task<detail::LoadOutcome> detail::LoadAddressable(const AssetType* type, std::string key) {
     const auto load = [type, key, library = &Resources()]() -> LoadOutcome {
@@ -23,6 +30,21 @@ Task<detail::LoadOutcome> detail::LoadAddressable(const AssetType* type, std::st
 
 bool Addressables::Exists(std::string_view key) {
     return Resources().Exists(key);
+}
+
+std::string& Addressables::RemoteLoadPath() {
+    return Engine::System<AddressablesSettings>().RemoteLoadPath;
+}
+
+Task<bool> Addressables::InitializeAsync() {
+    return Worker::Run([library = &Resources(), folder = Engine::Current().Settings().AssetFolder] {
+        try {
+            library->Mount(OpenAssetFolder(folder));
+            return true;
+        } catch (const std::filesystem::filesystem_error&) {
+            return false;
+        }
+    });
 }
 
 } // namespace kelmora

@@ -23,6 +23,8 @@ class AssetHandle {
 public:
     AssetHandle() = default;
     explicit AssetHandle(Task<detail::LoadOutcome> load) : _load(std::move(load)) {}
+    template <std::derived_from<T> Derived>
+    AssetHandle(const AssetHandle<Derived>& other) : _load(other._load) {}
 
     /// False when default-made or released.
     bool IsValid() const { return static_cast<bool>(_load); }
@@ -42,6 +44,9 @@ public:
     auto operator co_await() const { return Awaited(_load).operator co_await(); }
 
 private:
+    template <class>
+    friend class AssetHandle;
+
     static Task<std::shared_ptr<T>> Awaited(Task<detail::LoadOutcome> load) {
         co_return std::static_pointer_cast<T>((co_await load).Loaded);
     }
@@ -59,6 +64,11 @@ AssetHandle<T> Load(std::string key) {
 }
 
 bool Exists(std::string_view key);
+
+/// Where remote assets would come from. So far every addressable asset ships with the game.
+std::string& RemoteLoadPath();
+/// Reads the list of assets anew. False when that fails.
+Task<bool> InitializeAsync();
 
 } // namespace Addressables
 } // namespace kelmora

@@ -79,7 +79,8 @@ std::shared_ptr<Asset> AssetLibrary::Find(const detail::AssetType& type, std::st
     std::unique_lock lock(_mutex);
     const auto path = Resolve(type, key);
     if (!path) {
-        return nullptr;
+        lock.unlock();
+        return _fallback ? _fallback->Find(type, key) : nullptr;
     }
     std::weak_ptr<Asset> known = _loaded[{&type, *path}];
     if (auto asset = known.lock()) {

@@ -24,8 +24,11 @@ std::shared_ptr<IAssetSource> OpenAssetFolder(std::filesystem::path folder);
 ///
 /// A key is a file's path without its extension; it may also be given with an extension of the type. Only files that a
 /// source listed can be reached, so a key from outside leads nowhere else.
-class AssetLibrary {
+class AssetLibrary : public std::enable_shared_from_this<AssetLibrary> {
 public:
+    /// `Find` and `Get` turn to `fallback`, which must outlive this library, for a key that it lacks.
+    explicit AssetLibrary(AssetLibrary* fallback = nullptr) : _fallback(fallback) {}
+
     /// A later source hides an earlier one's files of the same path.
     void Mount(const std::shared_ptr<IAssetSource>& source);
 
@@ -57,6 +60,7 @@ public:
 private:
     std::optional<std::string> Resolve(const detail::AssetType& type, std::string_view key) const;
 
+    AssetLibrary* _fallback;
     mutable std::mutex _mutex;
     std::map<std::string, std::shared_ptr<IAssetSource>, std::less<>> _files;
     std::map<std::pair<const detail::AssetType*, std::string>, std::weak_ptr<Asset>> _loaded;

@@ -61,7 +61,13 @@ ClaimedSize SizeOfJpeg(std::string_view bytes) {
     return {};
 }
 
+/// SDL keeps an error text for each thread, and frees it only for the threads that it started.
+struct ErrorTextCleanup {
+    ~ErrorTextCleanup() { SDL_TLSCleanup(); }
+};
+
 Surface LoadSurface(std::string_view bytes) {
+    thread_local const ErrorTextCleanup cleanup;
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const bool isPng = bytes.starts_with(PNG_SIGNATURE) && SizeOfPng(bytes).IsSane();
     const bool isJpeg = bytes.starts_with(JPEG_SIGNATURE) && SizeOfJpeg(bytes).IsSane();

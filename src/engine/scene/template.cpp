@@ -1,12 +1,18 @@
 #include "engine/scene/template.hpp"
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/scene/impl/scene_tree.hpp"
 #include "engine/scene/impl/tree_builder.hpp"
 
 namespace kelmora {
 
 std::shared_ptr<Template> Template::Load(const AssetFile& file) {
-    return std::make_shared<Template>(JsonValue::Parse(file.Bytes), file.Library);
+    // A library that is shared, as a bundle's is, stays for as long as the template may need it.
+    auto destroy = [library = file.Library.weak_from_this().lock()](const Template* loaded) mutable {
+        delete loaded;
+        library.reset();
+    };
+    return {new Template(JsonValue::Parse(file.Bytes), file.Library), destroy};
 }
 
 Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {

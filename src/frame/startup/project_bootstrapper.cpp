@@ -6,6 +6,9 @@
 #include "backend/attribution/apps_flyer_installer.hpp"
 #include "backend/experiments/experiments_module_installer.hpp"
 #include "backend/notifications/notification_module_installer.hpp"
+#include "content/assets/assets_module_installer.hpp"
+#include "content/rendering3d/rendering3d_module_installer.hpp"
+#include "content/themes/theme_module_installer.hpp"
 #include "engine/time/time.hpp"
 #include "frame/core/constants.hpp"
 #include "frame/core/core_module_installer.hpp"
@@ -38,12 +41,15 @@ Task<> InstallModules(float startTime) {
     AnalyticsModuleInstaller::Install();
     HapticModuleInstaller::Install();
     NotificationModuleInstaller::Install();
+    AssetsModuleInstaller::Install();
     ScenariosModuleInstaller::Install();
+    Rendering3DModuleInstaller::Install();
     SettingsModuleInstaller::Install();
     co_await AppsFlyerInstaller::InstallAsync();
     SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
+    ThemeModuleInstaller::Install();
 }
 
 /// All services exist by now. A step that is not awaited may leave work running.
@@ -53,7 +59,9 @@ Task<> InitialiseModules() {
     HapticModuleInstaller::Initialise();
     NotificationModuleInstaller::Initialise();
     co_await ViewInstaller::InitialiseAsync();
+    co_await AssetsModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
+    Rendering3DModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
     co_await ExperimentsModuleInstaller::Initialise();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kelmora::ThemeModuleInstaller {
+
+void Install();
+
+} // namespace kelmora::ThemeModuleInstaller
