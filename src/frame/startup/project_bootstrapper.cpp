@@ -21,6 +21,7 @@
 #include "frame/storage/storage_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
+#include "ui/ui_module_installer.hpp"
 
 namespace kelmora {
 
@@ -44,6 +45,7 @@ Task<> InstallModules(float startTime) {
     SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
+    co_await UIModuleInstaller::InstallAsync();
 }
 
 /// All services exist by now. A step that is not awaited may leave work running.
@@ -54,6 +56,7 @@ Task<> InitialiseModules() {
     NotificationModuleInstaller::Initialise();
     co_await ViewInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
+    UIModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
     co_await ExperimentsModuleInstaller::Initialise();
