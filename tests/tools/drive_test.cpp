@@ -46,6 +46,7 @@ TEST_F(DriveTest, APointFromLookReachesItsButtonAlsoBetweenBars) {
     EXPECT_GT(shot.At(300, 595).R, 200);
 
     Run(fmt::format("tap {} {}", point.x, point.y));
+    Run("wait 0.5"); // The popup springs open.
     Game().TapButton("CloseButton", 2);
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("KIT"); }, 2);
 }

@@ -45,12 +45,19 @@ bool AcceptsTaps(const Ref<Node>& node) {
                                [](const Ref<Component>& handler) { return handler.As<Handler>()->AcceptsTaps(); });
 }
 
+/// A component beside a button may ignore the button's clicks, and says so as a handler of presses.
+bool RefusesPresses(const Ref<Node>& node) {
+    return std::ranges::any_of(HandlersOn<IPointerDownHandler>(node), [](const Ref<Component>& handler) {
+        return !handler.As<IPointerDownHandler>()->AcceptsTaps();
+    });
+}
+
 /// The node that would act on a tap that lands on `hit`.
 Ref<Node> TapReceiver(const Ref<Node>& hit) {
     const Ref<Node> clicked = NearestWith<IPointerClickHandler>(hit);
     const Ref<Node> pressed = PressTargetOf(hit);
     if (clicked && clicked->IsWithin(*pressed)) {
-        return AcceptsTaps<IPointerClickHandler>(clicked) ? clicked : nullptr;
+        return AcceptsTaps<IPointerClickHandler>(clicked) && !RefusesPresses(clicked) ? clicked : nullptr;
     }
     if (AcceptsTaps<IPointerDownHandler>(pressed)) {
         return pressed;

@@ -24,6 +24,7 @@
 #include "frame/storage/storage_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
+#include "ui/ui_module_installer.hpp"
 
 namespace kelmora {
 
@@ -49,6 +50,7 @@ Task<> InstallModules(float startTime) {
     SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
+    co_await UIModuleInstaller::InstallAsync();
     ThemeModuleInstaller::Install();
 }
 
@@ -62,6 +64,7 @@ Task<> InitialiseModules() {
     co_await AssetsModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
     Rendering3DModuleInstaller::Initialise();
+    UIModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
     co_await ExperimentsModuleInstaller::Initialise();

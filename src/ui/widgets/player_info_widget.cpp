@@ -1,0 +1,147 @@
+#include "ui/widgets/player_info_widget.hpp"
+
+#include "content/assets/asset_services.hpp"
+#include "engine/core/strings.hpp"
+#include "frame/core/interaction_limiter.hpp"
+#include "frame/events/events.hpp"
+#include "frame/helpers/subscribe_once.hpp"
+#include "frame/logging/logger.hpp"
+#include "frame/services/services.hpp"
+#include "player/level_up/level_up_popup_context.hpp"
+#include "player/profile/user_profile_popup_context.hpp"
+#include "player/progression/progression_service.hpp"
+#include "player/rewards/reward_service.hpp"
+#include "player/user/ix_user_service.hpp"
+#include "ui/popups/popup_manager.hpp"
+
+namespace kelmora {
+
+namespace {
+
+constexpr const char* LEVEL_TEXT_FORMAT = "level {0}";
+constexpr float FILL_ANIMATION_DURATION = 0.4f;
+
+ServiceRef<IProgressionService> Progression() {
+    return Services::Get<IProgressionService>();
+}
+
+ServiceRef<IIxUserService> Users() {
+    return Services::Get<IIxUserService>();
+}
+
+int Stat(StatsType type) {
+    return Progression()->Get()->Value(type);
+}
+
+} // namespace
+
+void PlayerInfoWidget::Initialise() {
+    SubscribeOnce(_button->Clicked, this, &PlayerInfoWidget::OnClick);
+    SubscribeOnce(Progression()->StatsChanged, this, &PlayerInfoWidget::OnStatsChanged);
+    Users()->RemoveListener(IxUserProfileProperty::Avatar, this, &PlayerInfoWidget::UpdateAvatar);
+    Users()->AddListener(IxUserProfileProperty::Avatar, this, &PlayerInfoWidget::UpdateAvatar);
+    UpdateLevelVisuals();
+    UpdateAvatar(Users()->Get());
+}
+
+void PlayerInfoWidget::OnStatsChanged(StatsChangeInfo info) {
+    if (info.Type == StatsType::Level) {
+        SubscribeOnce(Events::Board::UpgradeAnimationFinished, this, &PlayerInfoWidget::LevelUp);
+    } else if (info.Type == StatsType::Xp) {
+        AnimateLevel();
+        StoreLevelOf(info.Value);
+    }
+}
+
+void PlayerInfoWidget::StoreLevelOf(int xp) {
+    const int level = Services::Get<PlayerLevelRegistry>()->GetLevel(static_cast<float>(xp));
+    const int storedLevel = Stat(StatsType::Level);
+    if (level == storedLevel) {
+        return;
+    }
+    if (level > storedLevel) {
+        _unpaidLevelUps.push_back(xp);
+    }
+    const std::shared_ptr<UserProgression> record = Progression()->Get();
+    record->Set(StatsType::Level, level);
+    Progression()->Update(record);
+}
+
+void PlayerInfoWidget::LevelUp() {
+    Events::Board::UpgradeAnimationFinished.Remove(this, &PlayerInfoWidget::LevelUp);
+    CelebrateNextLevel();
+    UpdateLevelText();
+}
+
+void PlayerInfoWidget::CelebrateNextLevel() {
+    const auto popups = Services::Get<IPopupManager>();
+    if (_unpaidLevelUps.empty() || popups->IsPopupActive(PopupType::LevelUp)) {
+        return;
+    }
+    const auto xp = static_cast<float>(_unpaidLevelUps.front());
+    _unpaidLevelUps.pop_front();
+
+    const auto levels = Services::Get<PlayerLevelRegistry>();
+    const std::shared_ptr<PlayerLevelInfo> current = levels->GetCurrent(xp);
+    const auto context = std::make_shared<LevelUpPopupContext>(
+        levels->GetPrevious(xp), current, RewardBundleExtension::ToRewardsList(current->Rewards),
+        Stat(StatsType::Tickets), Stat(StatsType::MaxTickets), current->Rewards->TopUpTickets(), _avatar->GetSprite());
+    // A further rise gets its turn a frame later, since a popup still counts as active while it reports its closing.
+    context->OnClosed.Add(this, [this] { CallAfter(0, [this] { CelebrateNextLevel(); }); });
+    popups->Show(context, true);
+    Services::Get<IRewardService>()->ProcessReward(current->Rewards, false, false);
+}
+
+void PlayerInfoWidget::OnClick() {
+    if (Services::Get<IInteractionLimiter>()->TryInteract()) {
+        const auto context = std::make_shared<UserProfilePopupContext>();
+        context->OnClosed.Add(this, &PlayerInfoWidget::OnProfilePopupClosed);
+        Services::Get<IPopupManager>()->Show(context, false);
+    }
+}
+
+void PlayerInfoWidget::OnProfilePopupClosed(std::shared_ptr<UserProfilePopupResult> result) {
+    const bool hasNewName = result && !IsBlank(result->NewScreenName);
+    const bool hasNewAvatar = result && !IsBlank(result->NewAvatar);
+    if (hasNewName) {
+        Users()->UpdateProperty(IxUserProfileProperty::ScreenName, result->NewScreenName, false);
+    }
+    if (hasNewAvatar) {
+        Users()->UpdateProperty(IxUserProfileProperty::Avatar, result->NewAvatar, false);
+    }
+    if (hasNewName || hasNewAvatar) {
+        Users()->Sync();
+    }
+}
+
+// A registered player whose profile file is gone has no profile, and keeps the template's picture.
+Task<> PlayerInfoWidget::UpdateAvatar(std::shared_ptr<IxUserProfile> profile) {
+    if (!profile) {
+        co_return;
+    }
+    const std::string avatar = profile->Avatar;
+    _wantedAvatar = avatar;
+    const std::shared_ptr<Sprite> sprite = co_await Services::Get<IAvatarAssetService>()->LoadAvatarAsync(avatar);
+    if (!sprite) {
+        Logger().Error("Failed to load the avatar {}", avatar);
+    } else if (avatar == _wantedAvatar) {
+        _avatar->SetSprite(sprite);
+    }
+}
+
+void PlayerInfoWidget::UpdateLevelVisuals() {
+    UpdateLevelText();
+    _levelSlider->SetValue(Progression()->GetLevelProgress());
+}
+
+void PlayerInfoWidget::UpdateLevelText() {
+    _levelText->SetText(fmt::format(LEVEL_TEXT_FORMAT, Stat(StatsType::Level)));
+}
+
+void PlayerInfoWidget::AnimateLevel() {
+    _fillTween.Kill();
+    _fillTween = Tween::SliderValue(_levelSlider, Progression()->GetLevelProgress(), FILL_ANIMATION_DURATION);
+    _fillTween.Eased(Ease::InQuad);
+}
+
+} // namespace kelmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/text/text.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "player/progression/stats_type.hpp"
+
+#include <deque>
+
+namespace kelmora {
+
+struct IxUserProfile;
+struct UserProfilePopupResult;
+
+/// The player's avatar, level and progress; a tap opens the profile.
+///
+/// It is also where experience becomes a level. Of several widgets, the one that stores a new level is the one that
+/// celebrates and pays it, once the landmark's animation has finished; the others only change their text then.
+class PlayerInfoWidget final : public Component {
+public:
+    /// May be called again: it subscribes only once.
+    void Initialise();
+
+private:
+    void OnEnable() override { _button->SetInteractable(true); }
+    void OnDisable() override { _button->SetInteractable(false); }
+
+    void OnStatsChanged(StatsChangeInfo info);
+    void StoreLevelOf(int xp);
+    void LevelUp();
+    void CelebrateNextLevel();
+
+    void OnClick();
+    void OnProfilePopupClosed(std::shared_ptr<UserProfilePopupResult> result);
+
+    Task<> UpdateAvatar(std::shared_ptr<IxUserProfile> profile);
+    void UpdateLevelVisuals();
+    void UpdateLevelText();
+    void AnimateLevel();
+
+    Ref<Image> _avatar;
+    Ref<Button> _button;
+    Ref<Text> _levelText;
+    Ref<Slider> _levelSlider;
+    Tween _fillTween;
+    /// The experience at each rise that is stored but not yet paid.
+    std::deque<int> _unpaidLevelUps;
+    std::string _wantedAvatar;
+    KELMORA_COMPONENT(PlayerInfoWidget, _avatar, _button, _levelText, _levelSlider)
+};
+
+} // namespace kelmora
