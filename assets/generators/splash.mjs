@@ -1,9 +1,11 @@
-// The logo and the splash's globe and clouds.
+// The logo and the splash's globe, clouds and meadow.
 import { geoOrthographic, geoPath } from 'd3-geo';
 import { multiPolygon, readLands } from './world/_countries.mjs';
 
 const LETTER_SIZE = 80;
 const BASELINE = 88;
+/** The backdrop's ground goes on in this colour. */
+const MEADOW = '#6FD45F';
 /** The globe stands in for the "o". */
 const LETTERS = [
     { letter: 'K', x: 44, hue: 'red', tilt: -7, rise: -2 },
@@ -64,15 +66,18 @@ const CLOUD = `<svg viewBox="0 0 120 60">
     ${puffs([[34, 34, 18], [62, 27, 25], [90, 37, 16]], 'white')}
 </svg>`;
 
-function cloudBank() {
+function horizon() {
     const row = (y, shift) => [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map((i) => {
         const x = i * 76 + shift;
-        const dip = 34 * Math.cos((Math.PI * (x - 340)) / 680);
+        const dip = 12 * Math.cos((Math.PI * (x - 340)) / 680);
         return [x, y + dip + (i % 2) * 9, 52 - (i % 3) * 5];
     });
     return `<svg viewBox="0 0 680 180">
-        ${puffs(row(56, 20), '#CFE9FF')}${puffs(row(88, -6), 'white')}
-        <rect y="124" width="680" height="56" fill="white"/>
+        ${puffs(row(50, 20), '#CFE9FF')}${puffs(row(72, -6), 'white')}
+        <rect y="110" width="680" height="70" fill="white"/>
+        ${shade('meadow', '#A5EB6B', MEADOW)}
+        <path d="M0 96Q110 56 260 110T500 100T680 84V180H0Z" fill="#5CC65A"/>
+        <path d="M0 140Q340 44 680 140V180H0Z" fill="url(#meadow)"/>
     </svg>`;
 }
 
@@ -82,5 +87,5 @@ export default function (build) {
     build.sprite('splash/logo', logo(lands), { scale: 3 });
     build.sprite('splash/globe', planet, { scale: 3 });
     build.sprite('splash/cloud', CLOUD);
-    build.sprite('splash/cloud_bank', cloudBank());
+    build.sprite('splash/horizon', horizon());
 }
