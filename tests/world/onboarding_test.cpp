@@ -1,10 +1,10 @@
 #include "board/roll/roll_service.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/button.hpp"
 #include "quiz/service/quiz_service.hpp"
 #include "tests/world/world_test.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "ui/popups/popup_module_installer.hpp"
-#include "engine/scene/scenes.hpp"
-#include "engine/ui/button.hpp"
 #include "world/onboarding/onboarding_module_installer.hpp"
 #include "world/onboarding/onboarding_service.hpp"
 

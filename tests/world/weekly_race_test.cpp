@@ -208,7 +208,8 @@ TEST_F(WeeklyRaceTest, TheContestAlwaysGetsTwentyDifferentPlayersWithThePlayerAm
         EXPECT_EQ(ids.size(), 20u);
         EXPECT_EQ(std::ranges::count_if(members, &IxCoExplorerGroupMember::IsSelf), 1);
     }
-    EXPECT_THAT(Await(CoExplorers().GetCoExplorers())[0].LatestQuizResults, ElementsAre(true, false, true, true, false));
+    EXPECT_THAT(Await(CoExplorers().GetCoExplorers())[0].LatestQuizResults,
+                ElementsAre(true, false, true, true, false));
 }
 
 } // namespace

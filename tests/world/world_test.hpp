@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset_library.hpp"
+#include "engine/files/files.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/user/ix_user_service.hpp"

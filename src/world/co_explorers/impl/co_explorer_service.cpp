@@ -41,7 +41,8 @@ void PadWithFakePlayers(Members& members) {
     for (size_t i = 0; !fakes.empty() && std::ssize(members) < Constants::Quiz::COEXPLORERS_COUNT; ++i) {
         const IxUserProfile& fake = *fakes[i % fakes.size()];
         const bool isRepeat = i >= fakes.size();
-        members.push_back({{.UserId = isRepeat ? "" : fake.UserId, .ScreenName = fake.ScreenName, .Avatar = fake.Avatar}});
+        members.push_back(
+            {{.UserId = isRepeat ? "" : fake.UserId, .ScreenName = fake.ScreenName, .Avatar = fake.Avatar}});
     }
 }
 
