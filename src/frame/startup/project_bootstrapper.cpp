@@ -25,6 +25,10 @@
 #include "frame/views/view_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
 #include "ui/ui_module_installer.hpp"
+#include "world/areas/area_module_installer.hpp"
+#include "world/co_explorers/co_explorer_module_installer.hpp"
+#include "world/globetrotter/globetrotter_module_installer.hpp"
+#include "world/onboarding/onboarding_module_installer.hpp"
 
 namespace kelmora {
 
@@ -50,8 +54,12 @@ Task<> InstallModules(float startTime) {
     SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
+    AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
+    CoExplorerModuleInstaller::Install();
+    GlobetrotterModuleInstaller::Install();
     ThemeModuleInstaller::Install();
+    OnboardingModuleInstaller::Install();
 }
 
 /// All services exist by now. A step that is not awaited may leave work running.
@@ -62,6 +70,8 @@ Task<> InitialiseModules() {
     NotificationModuleInstaller::Initialise();
     co_await ViewInstaller::InitialiseAsync();
     co_await AssetsModuleInstaller::InitialiseAsync();
+    co_await AreaModuleInstaller::InitialiseAsync();
+    co_await CoExplorerModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
     Rendering3DModuleInstaller::Initialise();
     UIModuleInstaller::Initialise();
