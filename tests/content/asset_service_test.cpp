@@ -91,6 +91,32 @@ TEST_F(AssetServiceTest, AnAvatarThatFailedToLoadDoesNotExist) {
     EXPECT_TRUE(avatars->LoadAvatarAsync("player_avatar_07").IsDone());
 }
 
+TEST_F(AssetServiceTest, AnAreaAndItsIconsComeFromItsBundle) {
+    Start();
+    const auto areas = Services::Get<IAreaAssetService>();
+    const Ref<Node> area = Await(areas->LoadAreaAsync(1));
+    RunFrames(2);
+    EXPECT_EQ(area->Name(), "Area_1");
+    EXPECT_TRUE(Bundles().IsLoaded("core"));
+
+    std::shared_ptr<Sprite> icon;
+    Services::Get<IUpgradeAssetService>()->LoadUpgradeCardIcon(1, 4, [&](auto sprite) { icon = sprite; });
+    EXPECT_EQ(Require(icon).Name(), "Icon_1_4");
+    EXPECT_NE(Services::Get<IUpgradeAssetService>()->LoadUpgradeCardIconResource(3, 0), nullptr);
+    EXPECT_NE(areas->LoadAreaBackgroundFromResources(3), nullptr);
+    EXPECT_EQ(areas->LoadAreaNameImageFromResources(9), nullptr);
+
+    areas->UnloadArea(1);
+    RunFrames();
+    EXPECT_FALSE(area);
+    EXPECT_FALSE(Bundles().IsLoaded("area_1"));
+
+    Server.Answer("404 Not Found");
+    const auto unreachable = areas->LoadAreaAsync(2);
+    EXPECT_TRUE(areas->IsDownloading(2));
+    EXPECT_FALSE(Await(unreachable));
+}
+
 TEST_F(AssetServiceTest, EachThemeRequestEndsWithItsOwnResult) {
     for (const auto& name : Enumerators<ThemeName>) {
         const auto first = Theme(name.Value);

@@ -1,0 +1,1 @@
+export { cloud as default } from './_clouds.mjs';
