@@ -54,7 +54,8 @@ TEST_F(Rendering3DTest, HoldsOneModelAtATime) {
 }
 
 TEST_F(Rendering3DTest, AHundredLoadsLeaveNothingBehind) {
-    constexpr std::array TYPES = {Passport, AirplaneTransition, TrunkDailyIcon, TrunkDailyOverlay, AreaCompleteAirplane};
+    constexpr std::array TYPES = {Passport, AirplaneTransition, TrunkDailyIcon, TrunkDailyOverlay,
+                                  AreaCompleteAirplane};
     std::vector<std::weak_ptr<RenderTarget>> textures;
     for (int i = 0; i < 100; ++i) {
         Models().Load(TYPES[i % TYPES.size()], Perspective, Overlay);

@@ -25,7 +25,7 @@ const LETTER_WIDTH = 0.56;
 function lettering(title, color) {
     const lines = title.split(' ');
     const longest = Math.max(...lines.map((line) => line.length));
-    const size = Math.min(lines.length > 1 ? 31 : 44, TEXT_WIDTH / (longest * LETTER_WIDTH));
+    const size = Math.min(lines.length > 1 ? 31 : 39, TEXT_WIDTH / (longest * LETTER_WIDTH));
     return lines.map((line, i) => {
         const y = 62 + size * (0.35 + i - (lines.length - 1) / 2);
         const text = (dy, fill) =>

@@ -11,6 +11,11 @@ BOOST_DESCRIBE_ENUM(BackgroundType, Default, Pattern, Image)
 
 /// The look of a mini-game's popup and of its transition.
 struct MiniGameTheme final : ThemeBase {
+    /// A data asset like any other, except that its large pictures must not stall a frame.
+    static constexpr std::array EXTENSIONS = {".json"};
+    static constexpr bool LOADS_ON_WORKER = true;
+    static std::shared_ptr<MiniGameTheme> Load(const AssetFile& file);
+
     std::shared_ptr<Sprite> TimerStripesSprite;
     Color TimerFillColor;
     Color MainTextColor;
