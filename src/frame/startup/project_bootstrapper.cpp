@@ -23,6 +23,7 @@
 #include "frame/settings/settings_module_installer.hpp"
 #include "frame/storage/storage_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
+#include "quiz/quiz_module_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
 #include "ui/ui_module_installer.hpp"
 #include "world/areas/area_module_installer.hpp"
@@ -56,6 +57,7 @@ Task<> InstallModules(float startTime) {
     co_await PopupModuleInstaller::InstallAsync();
     AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
+    QuizModuleInstaller::Install();
     CoExplorerModuleInstaller::Install();
     GlobetrotterModuleInstaller::Install();
     ThemeModuleInstaller::Install();
@@ -73,6 +75,7 @@ Task<> InitialiseModules() {
     co_await AreaModuleInstaller::InitialiseAsync();
     co_await CoExplorerModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
+    co_await QuizModuleInstaller::InitializeAsync();
     Rendering3DModuleInstaller::Initialise();
     UIModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();

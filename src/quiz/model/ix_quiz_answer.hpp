@@ -17,7 +17,9 @@ enum class IxQuizAnswerType {
 BOOST_DESCRIBE_ENUM(IxQuizAnswerType, None, TextOptions, LocationNameOptions, FlagOptions, DistanceSlider, MapDistance)
 
 struct PlayerAnswer {
-    /// An option's index (-1 when the time ran out), the slider's value, or a map guess's distance in metres.
+    static constexpr int TIMED_OUT = -1;
+
+    /// An option's index or `TIMED_OUT`, the slider's value, or a map guess's distance in metres.
     int SubmittedAnswer = 0;
     int TimeInMilliseconds = 0;
 };

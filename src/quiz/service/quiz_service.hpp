@@ -10,11 +10,14 @@ namespace kelmora {
 /// Hands quizzes out of a store on disk, which it refills from the backend, and judges and reports the answers.
 class IQuizService {
 public:
+    /// A settings key: while it is 1, every answer counts as right and none is reported.
+    static constexpr std::string_view CHEATS_KEY = "QuizCheats";
+
     virtual ~IQuizService() = default;
 
     /// Sends the reports left over from earlier runs.
     virtual Task<> InitializeAsync() = 0;
-    /// Refills every category.
+    /// Refills every category. A refill that fails is logged and brings nothing.
     virtual Task<> UpdateQuizStorage() = 0;
     /// Unpacks the quizzes that ship with the game into the store.
     virtual Task<> GetBundledQuizzes() = 0;
