@@ -6,6 +6,7 @@
 #include "engine/time/calendar.hpp"
 #include "frame/crash_reporting/sentry_service.hpp"
 #include "platform/attribution/recording_attribution_sdk.hpp"
+#include "platform/billing/simulated_billing_kit.hpp"
 #include "platform/desktop/headless_desktop.hpp"
 #include "platform/desktop/sdl_desktop.hpp"
 #include "platform/device/device_facts.hpp"
@@ -105,6 +106,7 @@ void Application::ProvideServices(RunMode mode) {
     Platform::Provide<IHttpTransport>(std::make_shared<CurlHttpTransport>());
     Platform::Provide<IAttributionSdk>(std::make_shared<RecordingAttributionSdk>(device));
     Platform::Provide<INotificationKit>(std::make_shared<RecordingNotificationKit>(device));
+    Platform::Provide<IBillingKit>(std::make_shared<SimulatedBillingKit>(device));
     Platform::Provide<IDeviceFacts>(MakeLinuxDeviceFacts());
     Platform::Provide<IHapticDevice>(MakeLinuxHapticDevice(device, hasWindow));
     Platform::Provide<IDesktop>(MakeDesktop(device, hasWindow));

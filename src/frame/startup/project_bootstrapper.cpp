@@ -23,6 +23,13 @@
 #include "frame/settings/settings_module_installer.hpp"
 #include "frame/storage/storage_module_installer.hpp"
 #include "frame/views/view_installer.hpp"
+#include "player/goals/goals_module_installer.hpp"
+#include "player/missions/missions_module_installer.hpp"
+#include "player/progression/progression_module_installer.hpp"
+#include "player/rewards/reward_module_installer.hpp"
+#include "player/store/store_module_installer.hpp"
+#include "player/upgrades/upgrades_module_installer.hpp"
+#include "player/user/user_module_installer.hpp"
 #include "quiz/quiz_module_installer.hpp"
 #include "ui/popups/popup_module_installer.hpp"
 #include "ui/ui_module_installer.hpp"
@@ -43,24 +50,31 @@ Task<> InstallModules(float startTime) {
     StorageModuleInstaller::Install();
     DeviceModuleInstaller::Install();
     APIModuleInstaller::Install();
+    UserModuleInstaller::Install();
     ExperimentsModuleInstaller::Install();
     AnalyticsModuleInstaller::Install();
     HapticModuleInstaller::Install();
     NotificationModuleInstaller::Install();
     AssetsModuleInstaller::Install();
     ScenariosModuleInstaller::Install();
+    ProgressionModuleInstaller::Install();
     Rendering3DModuleInstaller::Install();
+    GoalsModuleInstaller::Install();
     SettingsModuleInstaller::Install();
+    co_await MissionsModuleInstaller::InstallAsync();
     co_await AppsFlyerInstaller::InstallAsync();
     SentryInstaller::Install();
     co_await ViewInstaller::InstallAsync();
     co_await PopupModuleInstaller::InstallAsync();
+    co_await RewardModuleInstaller::InstallAsync();
+    UpgradesModuleInstaller::Install();
     AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
     QuizModuleInstaller::Install();
     CoExplorerModuleInstaller::Install();
     GlobetrotterModuleInstaller::Install();
     ThemeModuleInstaller::Install();
+    StoreModuleInstaller::Install();
     OnboardingModuleInstaller::Install();
 }
 
@@ -70,14 +84,20 @@ Task<> InitialiseModules() {
     AnalyticsModuleInstaller::Initialise();
     HapticModuleInstaller::Initialise();
     NotificationModuleInstaller::Initialise();
+    APIModuleInstaller::Initialise();
+    co_await UserModuleInstaller::InitialiseAsync();
+    co_await ProgressionModuleInstaller::InitialiseAsync();
     co_await ViewInstaller::InitialiseAsync();
     co_await AssetsModuleInstaller::InitialiseAsync();
     co_await AreaModuleInstaller::InitialiseAsync();
     co_await CoExplorerModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
     co_await QuizModuleInstaller::InitializeAsync();
+    UpgradesModuleInstaller::Initialise();
     Rendering3DModuleInstaller::Initialise();
     UIModuleInstaller::Initialise();
+    MissionsModuleInstaller::Initialise();
+    StoreModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
     co_await ExperimentsModuleInstaller::Initialise();

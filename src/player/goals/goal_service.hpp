@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/tasks/task.hpp"
-#include "player/goals/goal.hpp"
+#include "player/goals/goal_progression.hpp"
 
 #include <functional>
 
 namespace kelmora {
-
-/// One goal's progress for one owner, such as a mission.
-struct GoalProgression;
 
 /// Counters, each in a file of its own, that the rest of the game advances. Changes run on their own, in order.
 class IGoalService {
@@ -23,7 +20,7 @@ public:
     /// Null when the owner has no such goal.
     virtual Task<std::shared_ptr<GoalProgression>> GetGoalProgress(Goal goal, std::string parentId) = 0;
     virtual void CompleteGoalProgress(GoalType goalType) = 0;
-    virtual Task<std::vector<std::shared_ptr<GoalProgression>>> GetGoalProgressByParent(std::string parentId) = 0;
+    virtual Task<GoalProgressions> GetGoalProgressByParent(std::string parentId) = 0;
 
     /// A single slot: whoever sets it replaces the one before.
     std::function<void(std::shared_ptr<GoalProgression>)> GoalCompleted;

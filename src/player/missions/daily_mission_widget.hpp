@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "frame/core/context_dependant.hpp"
@@ -8,7 +9,6 @@ namespace kelmora {
 
 class Button;
 class Countdown;
-class Sprite;
 
 struct DailyMissionWidgetContext {
     DailyMissionWidgetContext(int deadline, bool missionCompleted, bool missionClaimed)

@@ -5,8 +5,17 @@
 
 namespace kelmora {
 
+class MissionDeadline;
+
 /// A started mission, as the progression record keeps it.
 struct MissionData {
+    static std::shared_ptr<MissionData> ActivateMission(std::string id, std::string description,
+                                                        const MissionDeadline& deadline);
+
+    /// These three do nothing to a mission that has ended, and one that has expired can't complete.
+    void Claim();
+    void Complete();
+    void Deactivate();
     bool HasExpired() const { return UtcExpirationTime != 0 && UtcExpirationTime < UnixTime::Seconds(); }
 
     std::string Id;

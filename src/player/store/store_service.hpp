@@ -22,7 +22,8 @@ public:
     /// By a product's internal name.
     virtual void Purchase(const std::string& id) = 0;
 
-    /// Once for each finished attempt: whether it succeeded, the product's id, and what it gives.
+    /// Once for each finished attempt: whether it succeeded, the product's id, and what it gives. A successful
+    /// one has been paid by then.
     Signal<bool, std::string, std::shared_ptr<RewardBundle>> PurchaseComplete;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/checked_ptr.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "frame/core/context_dependant.hpp"
@@ -12,7 +13,6 @@ class Button;
 class FancyTextController;
 class GreyscaleEffect;
 class LayoutElement;
-class Sprite;
 
 enum class UpgradeCardState {
     Default,

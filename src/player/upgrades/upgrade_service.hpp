@@ -19,10 +19,11 @@ public:
     virtual void Initialize() = 0;
     /// Those not bought yet.
     virtual std::vector<std::shared_ptr<Upgrade>> GetAvailableUpgrades() const = 0;
+    /// Refuses, with a warning, a landmark that is bought already or of another area.
     virtual void AcquireUpgradeWithId(const std::string& upgradeId) = 0;
     /// Raises `UpgradeAffordableChanged`.
     virtual void CheckUpgradeAffordable() = 0;
-    /// Null when all are bought.
+    /// The area's last when all are bought; null for an area without any.
     virtual std::shared_ptr<Upgrade> GetNextUpgrade() const = 0;
     /// Null for a landmark without a card picture.
     virtual std::shared_ptr<Sprite> GetUpgradeCardSpriteResource(const std::string& upgradeId) = 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kelmora {
+
+namespace GoalsModuleInstaller {
+
+void Install();
+
+} // namespace GoalsModuleInstaller
+
+} // namespace kelmora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/tasks/task.hpp"
+
+namespace kelmora {
+
+namespace RewardModuleInstaller {
+
+Task<> InstallAsync();
+
+} // namespace RewardModuleInstaller
+
+} // namespace kelmora

@@ -1,0 +1,179 @@
+#include "platform/settings/settings_store.hpp"
+#include "player/progression/impl/progression_service.hpp"
+#include "player/progression/player_level_registry.hpp"
+#include "player/progression/ticket_generation_system.hpp"
+#include "tests/player/player_test.hpp"
+
+namespace kelmora {
+
+namespace {
+
+using enum StatsType;
+
+constexpr const char* RECORD_FILE = "kelmora_progression.json";
+constexpr const char* NEW_RECORD =
+    R"({"Stats":{"Coins":{},"Xp":{},"Level":{"Value":1},"Tickets":{"Value":25},"MaxTickets":{"Value":25},)"
+    R"("TicketsTimerStarted":{},"MaxMultiplier":{"Value":1},"CurrentTileIndex":{},"BackwardTurns":{},)"
+    R"("TouristClashAmount":{"Value":50000}},"UserId":"u1","AreaInfo":{"UnlockedUpgrades":[],"CompletedAreas":[],)"
+    R"("TileBonuses":[],"LocationMiniGameProgress":{}},"MissionInfo":{"Active":[]},"Version":"2.0.0"})";
+
+class ProgressionTest : public PlayerTest {
+protected:
+    void StartOn(std::string_view fileText) {
+        RestartEngine();
+        Files::Replace(DataFile(RECORD_FILE), fileText);
+        InstallProgression();
+    }
+};
+
+TEST(UserProgressionTest, DeltasCountOnlyTheChangesOfAStatThatIsPresent) {
+    UserProgression record;
+    record.SetIfPositive(MaxTickets, 30);
+    EXPECT_EQ(record.Get(MaxTickets), nullptr);
+    record.Update(Coins, 500);
+    EXPECT_EQ(record.Get(Coins)->ToString(), "500");
+    record.Update(Coins, 1000);
+    record.Set(Coins, 1500);
+    record.SetIfPositive(Coins, 0);
+    EXPECT_EQ(record.Get(Coins)->ToString(), "1500 (1000)");
+    record.Update(Coins, INT_MAX);
+    record.ResetDeltas();
+    EXPECT_EQ(record.ToString(), "Progression Stats:\nCoins: Value = 2147483647, Delta = 0\n");
+}
+
+TEST_F(ProgressionTest, ANewRecordIsSavedAtOnceAndAFullOneSurvivesARestartUnchanged) {
+    InstallProgression();
+    EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
+
+    const std::string full =
+        R"({"Stats":{"Streak":{"Value":2,"Delta":-1},"Coins":{"Value":7}},"UserId":"other","AreaInfo":{"Id":2,)"
+        R"("UnlockedUpgrades":["2_0"],"CompletedAreas":[0,1],"TileBonuses":[{"TileIndex":4,"Reward":{"Type":7,"Amount":2},)"
+        R"("IsPermanent":true,"IsClaimed":true}],"LocationMiniGameProgress":{"CurrentUnlocks":1,"CurrentTileIndex":3,)"
+        R"("IsCompleted":true}},"MissionInfo":{"Active":[{"Id":"m","Description":"d","UtcExpirationTime":5,)"
+        R"("HasExpired":true,"Claimed":true,"IsActive":true,"IsCompleted":true}]},"Version":"2.0.0"})";
+    StartOn(full);
+    EXPECT_EQ(DataText(RECORD_FILE), full);
+}
+
+TEST_F(ProgressionTest, ADamagedRecordIsKeptBesideANewOne) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"Stats":{"Coins":{"Val)", ".damaged"},
+        {R"({"Stats":{"Gems":{}}})", ".damaged2"},
+        {R"({"AreaInfo":{"Id":[]}})", ".damaged3"},
+    };
+    for (const auto& [text, suffix] : cases) {
+        StartOn(text);
+        EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
+        EXPECT_EQ(DataText(RECORD_FILE + suffix), text);
+    }
+    for (const char* nothing : {"", "null"}) {
+        StartOn(nothing);
+        EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
+    }
+    EXPECT_EQ(Logged.Count("Failed to deserialize user progression."), 2);
+}
+
+TEST_F(ProgressionTest, QuittingBeforeTheRecordIsLoadedLeavesItsFileAlone) {
+    Files::Replace(DataFile(RECORD_FILE), "precious");
+    ProgressionModuleInstaller::Install();
+    Services::OnApplicationQuit();
+    EXPECT_EQ(DataText(RECORD_FILE), "precious");
+    EXPECT_EQ(Settings().GetInt("ForceSyncProgression"), 1);
+}
+
+TEST_F(ProgressionTest, AnUpdateReportsWhatChangedAlsoFromWithinAListener) {
+    InstallProgression();
+    int reports = 0;
+    Progression()->StatsChanged.Add(&Listener, [&] { ++reports; });
+    SetStat(Coins, 0);
+    EXPECT_EQ(reports, 10);
+
+    Progression()->Updated.Add(&Listener, [&] { Heard += "updated "; });
+    Progression()->StatsChanged.Add(&Listener, [&](StatsChangeInfo info) {
+        Heard += fmt::format("{}={} ", info.Type, info.Value);
+        if (info.Type == Xp) {
+            SetStat(Streak, 1);
+        }
+    });
+    Record().Set(Tickets, 24);
+    SetStat(Xp, 3);
+    EXPECT_EQ(Heard, "Xp=3 Streak=1 updated Tickets=24 updated ");
+    EXPECT_TRUE(Logged.Has("Cache updated: Xp=3, Level=1, Tickets=24 (-1), MaxTickets=25"));
+}
+
+TEST_F(ProgressionTest, OnlyAnUpdateAfterAPauseOfSixSecondsSaves) {
+    InstallProgression();
+    int64_t now = START_UNIX_SECONDS;
+    for (int coins = 0; const auto [pause, saved] : {std::pair{5, 0}, {6, 2}, {4, 2}, {4, 2}, {6, 5}}) {
+        SetClock(now += pause);
+        SetStat(Coins, ++coins);
+        EXPECT_EQ(SavedRecord().Value(Coins), saved);
+    }
+}
+
+TEST_F(ProgressionTest, TheLevelTableFitsTheJourneyAndAnswersAtItsEdges) {
+    InstallProgression();
+    const auto levels = Services::Get<PlayerLevelRegistry>();
+    for (int place = 0; const auto& row : levels->Table) {
+        EXPECT_EQ(row->Level, ++place);
+        EXPECT_EQ(levels->GetLevel(static_cast<float>(row->Xp)), place);
+        ASSERT_TRUE(row->Rewards);
+        EXPECT_EQ(row->Rewards->BaseCoins() > 0, place > 1);
+    }
+    EXPECT_EQ(levels->GetNext(20), nullptr);
+    EXPECT_EQ(levels->GetPrevious(0), nullptr);
+    EXPECT_EQ(levels->GetPrevious(2)->Level, 1);
+    EXPECT_EQ(levels->GetCurrent(-1), levels->Table.back());
+    for (const auto [xp, progress] : {std::pair{0, 0.0f}, {3, 0.5f}, {20, 1.0f}}) {
+        SetStat(Xp, xp);
+        EXPECT_EQ(Progression()->GetLevelProgress(), progress);
+    }
+}
+
+TEST_F(ProgressionTest, TicketsComeBackByWholePeriods) {
+    struct Case {
+        int Current;
+        std::optional<int> StartedAgo;
+        int Expected;
+        int TimeLeft;
+    };
+    const std::vector<Case> cases = {{10, 4000, 20, 1400}, {20, 3600, 25, 0},  {10, 1799, 10, 1},  {10, 1800, 15, 1800},
+                                     {30, 100, 30, 0},     {10, {}, 10, 1800}, {10, -30, 10, 1830}};
+    for (const Case& test : cases) {
+        TicketGenerationSystem system;
+        system.Initialize({test.Current, 25, 5, 1800, test.StartedAgo ? UnixTime::Seconds() - *test.StartedAgo : 0});
+        system.Tick();
+        EXPECT_EQ(system.State.Current, test.Expected);
+        EXPECT_EQ(system.State.TimeLeft(), test.TimeLeft);
+        EXPECT_EQ(system.State.LastGenerationTimestamp == 0, system.State.IsAtMax());
+    }
+}
+
+TEST_F(PlayerGameTest, TheRecordGoesToTheBackendAndComesBack) {
+    Start();
+    const auto helper = std::make_shared<ProgressionSyncHelper>();
+    EXPECT_EQ(Await(helper->SyncFromServer()).Message, "User not found");
+
+    ProgressionSyncHelper::SetForceSyncToServer(true);
+    EXPECT_TRUE(helper->ShouldSyncStatsToServer());
+    Record().AreaInfo.UnlockedUpgrades = {"0_0"};
+    Record().Set(Streak, 4);
+    SetStat(Coins, 900);
+    Await(helper->SyncToServer(Progression()->Get()));
+    EXPECT_EQ(Await(helper->SyncStatsToServer(Record())).Content[Coins], 900);
+    EXPECT_FALSE(helper->ShouldSyncStatsToServer());
+    SetClock(UnixTime::Seconds() + 31);
+    EXPECT_TRUE(helper->ShouldSyncStatsToServer());
+
+    Record().AreaInfo = {};
+    SetStat(Coins, 1);
+    Await(Progression()->SyncFromServer());
+    EXPECT_EQ(*Record().Get(Coins), ProgressionStats(900));
+    EXPECT_EQ(Stat(Streak), 4);
+    EXPECT_EQ(Record().AreaInfo.UnlockedUpgrades.size(), 1);
+    EXPECT_EQ(Record().MissionInfo.Active.at(0)->Id, "daily_1");
+}
+
+} // namespace
+
+} // namespace kelmora
