@@ -94,6 +94,7 @@ Task<> InitialiseModules() {
     Rendering3DModuleInstaller::Initialise();
     UIModuleInstaller::Initialise();
     MissionsModuleInstaller::Initialise();
+    GlobetrotterModuleInstaller::Initialise();
     StoreModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
