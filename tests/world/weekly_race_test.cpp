@@ -1,4 +1,6 @@
+#include "engine/scene/scenes.hpp"
 #include "frame/time/unix_time.hpp"
+#include "tests/support/game_test.hpp"
 #include "tests/world/world_test.hpp"
 #include "world/co_explorers/co_explorer_module_installer.hpp"
 #include "world/co_explorers/co_explorer_service.hpp"
@@ -210,6 +212,39 @@ TEST_F(WeeklyRaceTest, TheContestAlwaysGetsTwentyDifferentPlayersWithThePlayerAm
     }
     EXPECT_THAT(Await(CoExplorers().GetCoExplorers())[0].LatestQuizResults,
                 ElementsAre(true, false, true, true, false));
+}
+
+using WeeklyRaceGameTest = GameTest;
+
+TEST_F(WeeklyRaceGameTest, CoinsWinTheRaceOnTheLocalBackendAndItsResultComesOnce) {
+    const auto showRace = [this] {
+        Game().WaitUntil([] { return Scenes::Get({"Rendering3DScene"}).Get() != nullptr; });
+        const auto race = Services::Get<IGlobetrotterService>()->GetGlobetrotterEvent();
+        Game().WaitUntil([&] { return race.IsDone(); });
+        return Require(race.Result());
+    };
+    Launch.FirstScene = "Test";
+    const IxCoExplorerEvent fresh = showRace();
+    EXPECT_EQ(fresh.Progress.size(), 20u);
+    EXPECT_GT(fresh.GetPlacementIndex(), 2);
+
+    Services::Get<IGlobetrotterService>()->StartGlobetrotterEvent(fresh.EventId);
+    const auto record = Services::Get<IProgressionService>()->Get();
+    record->Update(StatsType::Coins, 9'000'000);
+    Services::Get<IProgressionService>()->Update(record);
+    Game().Wait(1);
+    EXPECT_EQ(showRace().GetPlacementIndex(), 0);
+
+    RestartGame(WEEK);
+    const IxCoExplorerEvent ended = showRace();
+    EXPECT_EQ(ended.EventId, fresh.EventId);
+    EXPECT_FALSE(ended.IsActive());
+    EXPECT_EQ(ended.Progress.at(0).TravelPoints, 9'000'000);
+    EXPECT_GT(ended.Progress.at(1).TravelPoints, fresh.Progress.at(0).TravelPoints);
+
+    Services::Get<IGlobetrotterService>()->DeleteEvent(ended.EventId);
+    RestartGame();
+    EXPECT_TRUE(showRace().IsActive());
 }
 
 } // namespace

@@ -97,6 +97,7 @@ Task<> InitialiseModules() {
     Rendering3DModuleInstaller::Initialise();
     UIModuleInstaller::Initialise();
     MissionsModuleInstaller::Initialise();
+    GlobetrotterModuleInstaller::Initialise();
     StoreModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
