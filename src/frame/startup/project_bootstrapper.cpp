@@ -92,6 +92,7 @@ Task<> InitialiseModules() {
     co_await AreaModuleInstaller::InitialiseAsync();
     co_await CoExplorerModuleInstaller::InitialiseAsync();
     co_await StorageModuleInstaller::InitializeAsync();
+    co_await OnboardingModuleInstaller::InitialiseAsync();
     co_await QuizModuleInstaller::InitializeAsync();
     UpgradesModuleInstaller::Initialise();
     Rendering3DModuleInstaller::Initialise();
