@@ -61,3 +61,22 @@ function ownerOf(area, polygon) {
 function isRightSideOut(polygon) {
     return geoArea(multiPolygon([polygon])) < 2 * Math.PI;
 }
+
+const ICE = '#F4F8FC';
+const LAND_COLORS = ['#BFE38E', '#F7DD94', '#F5BE9C', '#D9C8F0', '#A6DCB0', '#F8C3D4'];
+const ICE_SHEETS = ['AQ', 'GL'];
+
+/** Lands with the most neighbours choose first; each takes the free colour that covers the least of the map so far. */
+export function chooseColors(lands) {
+    const colors = lands.map(({ code }) => (ICE_SHEETS.includes(code) ? ICE : undefined));
+    const covered = new Map(LAND_COLORS.map((color) => [color, 0]));
+    const order = [...lands.keys()].sort((a, b) => lands[b].neighbours.length - lands[a].neighbours.length);
+    for (const index of order.filter((candidate) => !colors[candidate])) {
+        const { code, shape, neighbours } = lands[index];
+        const free = LAND_COLORS.filter((color) => neighbours.every((neighbour) => colors[neighbour] !== color));
+        if (free.length === 0) throw new Error(`the neighbours of ${code} have taken every colour`);
+        [colors[index]] = free.sort((a, b) => covered.get(a) - covered.get(b));
+        covered.set(colors[index], covered.get(colors[index]) + Math.sqrt(geoArea(shape)));
+    }
+    return colors;
+}

@@ -1,6 +1,6 @@
 // The Web-Mercator world as 8 x 8 tiles. Columns count from the west, rows from the south.
-import { geoArea, geoMercator, geoPath } from 'd3-geo';
-import { readLands } from './_countries.mjs';
+import { geoMercator, geoPath } from 'd3-geo';
+import { chooseColors, readLands } from './_countries.mjs';
 
 const TILES = 8;
 const TILE_SIZE = 512;
@@ -8,27 +8,9 @@ const OVERDRAW = 16;
 const WHOLE_TILE = { Rect: [0, 0, TILE_SIZE, TILE_SIZE], Border: [0, 0, 0, 0], Scale: 1 };
 const SEA = '#8FD3F4';
 const SHALLOWS = '#A5DEF8';
-const ICE = '#F4F8FC';
-const LAND_COLORS = ['#BFE38E', '#F7DD94', '#F5BE9C', '#D9C8F0', '#A6DCB0', '#F8C3D4'];
-const ICE_SHEETS = ['AQ', 'GL'];
 
 /** A square grid that starts on the world's last tile can reach this far. */
 const LARGEST_ID = 2 * (TILES - 1);
-
-/** Lands with the most neighbours choose first; each takes the free colour that covers the least of the map so far. */
-function chooseColors(lands) {
-    const colors = lands.map(({ code }) => (ICE_SHEETS.includes(code) ? ICE : undefined));
-    const covered = new Map(LAND_COLORS.map((color) => [color, 0]));
-    const order = [...lands.keys()].sort((a, b) => lands[b].neighbours.length - lands[a].neighbours.length);
-    for (const index of order.filter((candidate) => !colors[candidate])) {
-        const { code, shape, neighbours } = lands[index];
-        const free = LAND_COLORS.filter((color) => neighbours.every((neighbour) => colors[neighbour] !== color));
-        if (free.length === 0) throw new Error(`the neighbours of ${code} have taken every colour`);
-        [colors[index]] = free.sort((a, b) => covered.get(a) - covered.get(b));
-        covered.set(colors[index], covered.get(colors[index]) + Math.sqrt(geoArea(shape)));
-    }
-    return colors;
-}
 
 function tile(content) {
     return `<svg viewBox="0 0 ${TILE_SIZE} ${TILE_SIZE}" stroke-linejoin="round">

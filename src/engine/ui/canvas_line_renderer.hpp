@@ -14,7 +14,7 @@ private:
     void BuildMesh(UiMesh& mesh) override;
 
     std::vector<Vec2> _points;
-    float _thickness = 4;
+    float _thickness = 5;
     KELMORA_COMPONENT(CanvasLineRenderer, Named("Points", _points), Named("Thickness", _thickness))
 };
 

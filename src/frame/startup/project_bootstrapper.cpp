@@ -37,6 +37,7 @@
 #include "world/co_explorers/co_explorer_module_installer.hpp"
 #include "world/globetrotter/globetrotter_module_installer.hpp"
 #include "world/onboarding/onboarding_module_installer.hpp"
+#include "world/world_map/world_map_module_installer.hpp"
 
 namespace kelmora {
 
@@ -71,6 +72,7 @@ Task<> InstallModules(float startTime) {
     AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
     QuizModuleInstaller::Install();
+    WorldMapModuleInstaller::Install();
     CoExplorerModuleInstaller::Install();
     GlobetrotterModuleInstaller::Install();
     ThemeModuleInstaller::Install();

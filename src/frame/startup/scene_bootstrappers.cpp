@@ -1,5 +1,7 @@
 #include "frame/startup/scene_bootstrapper.hpp"
 #include "ui/splash/splash_context.hpp"
+#include "world/world_map/world_map_module_installer.hpp"
+#include "world/world_map/world_map_view_context.hpp"
 
 namespace kelmora {
 
@@ -21,6 +23,19 @@ class SplashSceneBootstrapper final : public SceneBootstrapper {
     }
 
     KELMORA_COMPONENT(SplashSceneBootstrapper)
+};
+
+class WorldMapSceneBootrapper final : public SceneBootstrapper {
+    void ColdStartBootstrap() override {
+        Views()->LoadView(ViewType::WorldMap, std::make_shared<WorldMapViewContext>());
+    }
+
+    Task<TaskResult<>> InitializeScene() override {
+        WorldMapModuleInstaller::Initialise();
+        return SceneBootstrapper::InitializeScene();
+    }
+
+    KELMORA_COMPONENT(WorldMapSceneBootrapper)
 };
 
 /// For a scene that has no view, and only needs the services to be there.
