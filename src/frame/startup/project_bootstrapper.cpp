@@ -6,6 +6,7 @@
 #include "backend/attribution/apps_flyer_installer.hpp"
 #include "backend/experiments/experiments_module_installer.hpp"
 #include "backend/notifications/notification_module_installer.hpp"
+#include "board/location/board_location_module_installer.hpp"
 #include "content/assets/assets_module_installer.hpp"
 #include "content/rendering3d/rendering3d_module_installer.hpp"
 #include "content/themes/theme_module_installer.hpp"
@@ -72,6 +73,7 @@ Task<> InstallModules(float startTime) {
     AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
     QuizModuleInstaller::Install();
+    BoardLocationModuleInstaller::Install();
     WorldMapModuleInstaller::Install();
     CoExplorerModuleInstaller::Install();
     GlobetrotterModuleInstaller::Install();
