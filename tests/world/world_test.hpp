@@ -16,6 +16,7 @@ public:
     std::shared_ptr<UserProgression> Get() override { return Record; }
     void Update(std::shared_ptr<UserProgression>) override { ++Updates; }
     void Save() override { ++Saves; }
+    void StopSaving() override {}
     float GetLevelProgress() override { return 0; }
     Task<> SyncFromServer() override { return {}; }
 

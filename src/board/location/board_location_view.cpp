@@ -57,7 +57,7 @@ bool IsCheckpoint(const Ref<Tile>& tile) {
 
 void BoardLocationView::OnCreate() {
     View::OnCreate();
-    _pawn = GetNode().GetScene()->Find<PlayerPawn>(Inactive::Include);
+    _pawn = GetNode().GetScene().Find<PlayerPawn>(Inactive::Include);
     _pawn->SetActive(false);
 }
 
@@ -67,7 +67,7 @@ void BoardLocationView::OnContextSet(std::shared_ptr<BoardLocationViewContext>) 
 
 void BoardLocationView::OnShow() {
     _canvasGroup->SetInteractable(false);
-    _buttonStart->Clicked.Add(this, &BoardLocationView::OnStart);
+    _buttonStart->Clicked.Add(this, &BoardLocationView::OnStartPressed);
     ShowPinAtCurrentPosition();
     SetupRewardService();
     if (IsCheckpoint(GetCurrentTile())) {
@@ -106,7 +106,8 @@ void BoardLocationView::ShowPinAtCurrentPosition() {
 void BoardLocationView::SetupRewardService() {
     const auto rewards = Services::Get<IRewardService>();
     rewards->Setup(_walletWidget->GetCoinTarget(), _ticketTarget, &_pawn->GetNode(), _camera);
-    rewards->SingleTicketReachedTarget.Add(this, [this](int count, int max) { _ticketProgress->UpdateTickets(count, max); });
+    rewards->SingleTicketReachedTarget.Add(this,
+                                           [this](int count, int max) { _ticketProgress->UpdateTickets(count, max); });
 }
 
 const Ref<Tile>& BoardLocationView::GetCurrentTile() const {
@@ -133,7 +134,9 @@ Task<> BoardLocationView::OnFadeInCompleted(TileType tileType) {
     }
     Services::Get<ITransitionService>()->TransitionOut();
     if (isOpen) {
-        Delay::For(this, QUIZ_ENTRY_SECONDS).OnComplete([context = _popupContext] { context->RequestInAnimation.Raise(); });
+        Delay::For(this, QUIZ_ENTRY_SECONDS).OnComplete([context = _popupContext] {
+            context->RequestInAnimation.Raise();
+        });
     } else {
         ShowFailedStateAndReturnToMainBoard();
     }
@@ -152,7 +155,8 @@ Task<bool> BoardLocationView::OpenQuiz(TileType tileType) {
     _quizEventContext = {_quiz, theme};
     _popupContext = GetMinigameQuizPopupContext({.EventTileType = QUIZ_TILE});
     Services::Get<IPopupManager>()->Show(_popupContext, false);
-    AnalyticsExtensions::QuizStarted(*Services::Get<IAnalyticsService>(), std::string(EnumName(_popupContext->Type())), *_quiz);
+    AnalyticsExtensions::QuizStarted(*Services::Get<IAnalyticsService>(), std::string(EnumName(_popupContext->Type())),
+                                     *_quiz);
     co_return true;
 }
 
@@ -166,7 +170,8 @@ Task<std::shared_ptr<IxQuiz>> BoardLocationView::GetQuiz(IxQuizCategory category
 
 std::shared_ptr<MiniGamePopupContext> BoardLocationView::GetMinigameQuizPopupContext(const BoardEventResult& result) {
     const bool skipReward = true; // Only checkpoints pay here.
-    auto context = std::make_shared<MiniGamePopupContext>(_quizEventContext.Question, _quizEventContext.Theme, skipReward);
+    auto context =
+        std::make_shared<MiniGamePopupContext>(_quizEventContext.Question, _quizEventContext.Theme, skipReward);
     context->AnswerGiven.Add(this, [this](PlayerAnswer answer) { EvaluateAnswerAction(answer, _popupContext); });
     context->OnClosed.Add(this, [this, result](const auto& popupResult) { OnQuizClosed(popupResult, result); });
     return context;
@@ -174,7 +179,8 @@ std::shared_ptr<MiniGamePopupContext> BoardLocationView::GetMinigameQuizPopupCon
 
 Task<> BoardLocationView::EvaluateAnswerAction(PlayerAnswer answer, std::shared_ptr<MiniGamePopupContext> context) {
     try {
-        const auto verdict = co_await Services::Get<IQuizService>()->EvaluateAnswer(answer, _quiz, MiniGameMode::Default);
+        const auto verdict =
+            co_await Services::Get<IQuizService>()->EvaluateAnswer(answer, _quiz, MiniGameMode::Default);
         context->AnswerEvaluated.Raise(verdict);
     } catch (const std::exception& error) {
         Logger().Error(fmt::format("{} Failed to evaluate an answer.", LogChannel::Board), error);

@@ -36,7 +36,7 @@ private:
     const Ref<Tile>& GetCurrentTile() const;
     bool IsOnLastTile() const;
 
-    void OnStart() { ShowQuiz(); }
+    void OnStartPressed() { ShowQuiz(); }
     void ShowQuiz();
     Task<> OnFadeInCompleted(TileType tileType);
     /// False when no quiz could be had.

@@ -14,6 +14,7 @@
 #include "frame/core/constants.hpp"
 #include "frame/core/core_module_installer.hpp"
 #include "frame/crash_reporting/sentry_installer.hpp"
+#include "frame/dev_console/dev_console_installer.hpp"
 #include "frame/device/device_module_installer.hpp"
 #include "frame/device/device_service.hpp"
 #include "frame/haptics/haptic_module_installer.hpp"
@@ -61,6 +62,7 @@ Task<> InstallModules(float startTime) {
     ScenariosModuleInstaller::Install();
     ProgressionModuleInstaller::Install();
     Rendering3DModuleInstaller::Install();
+    DevConsoleInstaller::Install();
     GoalsModuleInstaller::Install();
     SettingsModuleInstaller::Install();
     co_await MissionsModuleInstaller::InstallAsync();
@@ -103,6 +105,7 @@ Task<> InitialiseModules() {
     UIModuleInstaller::Initialise();
     MissionsModuleInstaller::Initialise();
     GlobetrotterModuleInstaller::Initialise();
+    DevConsoleInstaller::Initialise();
     StoreModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();

@@ -19,6 +19,8 @@ public:
     /// Raises the two signals, and saves when the update before it lies a few seconds back. May be called from them.
     virtual void Update(std::shared_ptr<UserProgression> progression) = 0;
     virtual void Save() = 0;
+    /// Keeps the record from its file for the rest of the run, so that a wipe stays wiped.
+    virtual void StopSaving() = 0;
     /// How far the player is through the current level, from 0 to 1.
     virtual float GetLevelProgress() = 0;
     /// Replaces the record with the backend's.

@@ -5,7 +5,7 @@
 namespace kelmora {
 
 /// The board is all in its scene and the same for every area, so there is nothing to load or to clear.
-class BoardLocationService final : public IBoardLocationService {
+class BoardLocationService final : public IBoardLocationService, public Object {
 public:
     void Initialize() override {}
     void Clear() override {}

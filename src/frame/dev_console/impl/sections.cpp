@@ -2,6 +2,7 @@
 
 #include "backend/api/common_api.hpp"
 #include "backend/api/users_api.hpp"
+#include "board/location/board_location_service.hpp"
 #include "board/service/current_board.hpp"
 #include "content/bundles/asset_bundle_service.hpp"
 #include "engine/debug_panel/debug_panel.hpp"
@@ -13,11 +14,13 @@
 #include "platform/app_info.hpp"
 #include "platform/platform.hpp"
 #include "platform/settings/settings_store.hpp"
+#include "player/goals/goal_progression.hpp"
 #include "player/goals/goal_service.hpp"
 #include "player/missions/daily_mission_service.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/upgrades/upgrade_service.hpp"
 #include "player/user/ix_user_service.hpp"
+#include "quiz/service/quiz_service.hpp"
 #include "quiz/streak/streak_service.hpp"
 #include "world/areas/area_service.hpp"
 #include "world/onboarding/onboarding_service.hpp"
@@ -26,7 +29,6 @@ namespace kelmora {
 
 namespace {
 
-constexpr std::string_view QuizCheatsKey = "QuizCheats";
 constexpr int DEBUG_MULTIPLIER = 2;
 
 struct Destination {
@@ -129,11 +131,11 @@ CoinsSection::CoinsSection() : StatSection(SectionTitle::Coins, StatsType::Coins
 
 QuizSection::QuizSection() : DevSection(SectionTitle::Quiz) {
     const auto cheats = [] {
-        const int stored = Settings().GetInt(QuizCheatsKey);
+        const int stored = Settings().GetInt(IQuizService::CHEATS_KEY);
         return fmt::format("{} ({})", YesOrNo(stored != 0), stored);
     };
     AddValue("QuizCheats", cheats, -2);
-    AddButton("Toggle Quiz Cheats", [] { ToggleSwitch(QuizCheatsKey); }, -1);
+    AddButton("Toggle Quiz Cheats", [] { ToggleSwitch(IQuizService::CHEATS_KEY); }, -1);
     AddValue("Streak", [] { return std::to_string(Services::Get<IStreakService>()->CurrentStreak()); });
     AddButton("Increase Streak", [] { Services::Get<IStreakService>()->IncreasePlayerStreak(); }, 1);
     AddButton("Reset Streak", [] { Services::Get<IStreakService>()->ResetPlayerStreak(); }, 2);
@@ -170,6 +172,7 @@ TeleportSection::TeleportSection() : DevSection(SectionTitle::TeleportSpecial) {
         });
     };
     std::ranges::for_each(SPECIAL_TILES, addTeleport);
+    AddClosingButton("Location", [] { Services::Get<IBoardLocationService>()->LoadView(); });
     SetCategory(SectionTitle::TeleportQuizzes);
     std::ranges::for_each(QUIZ_TILES, addTeleport);
 }
@@ -285,7 +288,7 @@ Task<> MissionsSection::CompleteCurrentMission() {
         co_return;
     }
     for (const auto& progress : co_await Services::Get<IGoalService>()->GetGoalProgressByParent(mission->Id)) {
-        Services::Get<IGoalService>()->CompleteGoalProgress(progress->Goal.Type);
+        Services::Get<IGoalService>()->CompleteGoalProgress(progress->Goal().Type);
     }
     DebugPanel::Hide();
 }

@@ -69,7 +69,7 @@ void ProgressionService::Update(std::shared_ptr<UserProgression> progression) {
 }
 
 void ProgressionService::Save() {
-    if (_progression) {
+    if (_progression && _isSaving) {
         _storage->Save(*_progression);
     }
 }

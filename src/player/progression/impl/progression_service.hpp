@@ -17,6 +17,7 @@ public:
     std::shared_ptr<UserProgression> Get() override;
     void Update(std::shared_ptr<UserProgression> progression) override;
     void Save() override;
+    void StopSaving() override { _isSaving = false; }
     float GetLevelProgress() override;
     Task<> SyncFromServer() override;
     void OnApplicationQuit() override;
@@ -35,6 +36,7 @@ private:
     std::map<StatsType, int> _cache;
     int _lastUpdate = UnixTime::Seconds();
     ProgressionSyncHelper _syncHelper;
+    bool _isSaving = true;
 };
 
 } // namespace kelmora
