@@ -2,12 +2,13 @@
 
 #include "frame/services/services.hpp"
 #include "quiz/service/impl/quiz_service.hpp"
+#include "quiz/store/impl/quiz_storage.hpp"
 #include "quiz/streak/impl/streak_service.hpp"
 
 namespace kelmora {
 
 void QuizModuleInstaller::Install() {
-    Services::Add<IQuizService>(std::make_shared<QuizService>());
+    Services::Add<IQuizService>(std::make_shared<QuizService>(std::make_shared<QuizStorage>()));
     Services::Add<IStreakService>(std::make_shared<StreakService>());
 }
 

@@ -9,7 +9,7 @@
 namespace kelmora {
 
 void AssetsModuleInstaller::Install() {
-    const auto assets = std::make_shared<AssetService>();
+    const auto assets = std::make_shared<AssetService>(std::make_shared<AddressableService>());
     Services::Add<IUpgradeAssetService>(assets);
     Services::Add<IMissionAssetService>(assets);
     Services::Add<IAreaAssetService>(assets);

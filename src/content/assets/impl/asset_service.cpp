@@ -1,7 +1,6 @@
 #include "content/assets/impl/asset_service.hpp"
 
 #include "backend/api/quizzes_api.hpp"
-#include "content/addressables/impl/addressable_service.hpp"
 #include "content/bundles/asset_bundle_service.hpp"
 #include "content/themes/mini_game_theme.hpp"
 #include "engine/render/render_settings.hpp"
@@ -80,7 +79,7 @@ void AddTile(MapTiles& tiles, MapTileId id, std::shared_ptr<Sprite> sprite) {
 
 } // namespace
 
-AssetService::AssetService() : _addressableService(std::make_shared<AddressableService>()) {}
+AssetService::AssetService(std::shared_ptr<IAddressableService> loader) : _addressableService(std::move(loader)) {}
 
 SpriteTask AssetService::LoadSpriteAsync(std::string address) {
     return _addressableService->LoadSpriteAsync(std::move(address));

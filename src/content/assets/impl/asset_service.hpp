@@ -56,7 +56,7 @@ class AssetService final : public IAreaAssetService,
                            public IThemeAssetService,
                            public Object {
 public:
-    AssetService();
+    explicit AssetService(std::shared_ptr<IAddressableService> loader);
 
     Task<Ref<Node>> LoadAreaAsync(int id) override;
     void UnloadArea(int id) override;

@@ -13,7 +13,6 @@
 #include "player/user/ix_user_service.hpp"
 #include "quiz/model/bundled_quiz.hpp"
 #include "quiz/model/playable_quiz.hpp"
-#include "quiz/store/impl/quiz_storage.hpp"
 
 #include <set>
 
@@ -88,7 +87,7 @@ std::vector<std::string> PictureIdsOf(const QuizList& quizzes) {
 
 } // namespace
 
-QuizService::QuizService() : _quizStorage(std::make_shared<QuizStorage>()) {}
+QuizService::QuizService(std::shared_ptr<IQuizStorage> storage) : _quizStorage(std::move(storage)) {}
 
 Task<std::shared_ptr<IxQuiz>> QuizService::GetQuiz(IxQuizCategory quizType) {
     if (quizType == IxQuizCategory::None) {

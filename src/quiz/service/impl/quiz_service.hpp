@@ -13,7 +13,7 @@ class QuizService final : public IQuizService, public Object {
 public:
     using QuizList = IQuizStorage::QuizList;
 
-    QuizService();
+    explicit QuizService(std::shared_ptr<IQuizStorage> storage);
 
     Task<> InitializeAsync() override { return ReportQuizResults(); }
     Task<> UpdateQuizStorage() override;
