@@ -83,12 +83,11 @@ TEST_F(Rendering3DTest, TheTrunkFidgetsEverySecondUntilItHides) {
     const auto trunk = Models().Load(TrunkDailyIcon, Orthographic, Sqr300).As<Rendered3DTrunk>();
     std::vector<std::string> states;
     trunk->Animator->StateEntered.Add([&](const std::string& state) { states.push_back(state); });
-    trunk->Open();
     trunk->StartFidget();
     RunFor(2.2);
     trunk->Hide();
     RunFor(1);
-    EXPECT_THAT(states, testing::ElementsAre("Spawn", "Idle", "Fidget", "Idle", "Fidget", "Despawn"));
+    EXPECT_THAT(states, testing::ElementsAre("Idle", "Fidget", "Idle", "Fidget", "Despawn"));
 }
 
 TEST_F(Rendering3DTest, AModelWhosePartsAreGoneOnlyWarns) {

@@ -1,4 +1,5 @@
 #include "content/assets/asset_services.hpp"
+#include "content/rendering3d/rendered3d_trunk.hpp"
 #include "content/rendering3d/rendering3d_service.hpp"
 #include "engine/ui/button.hpp"
 #include "player/goals/goal_service.hpp"
@@ -219,6 +220,26 @@ TEST_F(MissionsTest, TheWidgetWigglesForAWaitingRewardAndHidesAtTheDeadline) {
     EXPECT_TRUE(wiggles(true, false));
     widget->SetContext(std::make_shared<DailyMissionWidgetContext>(0, false, false));
     EXPECT_FALSE(widget->GetNode().ActiveSelf());
+}
+
+TEST_F(PlayerGameTest, AClaimedRewardStaysClaimedAfterARestartAndTheChestIsPutAway) {
+    Driver& game = Start();
+    Services::Get<IGoalService>()->CompleteGoalProgress(GoalType::TravelsCompleted);
+    Services::Get<IGoalService>()->CompleteGoalProgress(GoalType::QuizAnsweredCorrectly);
+    Services::Get<IDailyMissionService>()->ShowDailyMissionPopup();
+    game.TapButton("ClaimButton");
+    game.Wait(2);
+    EXPECT_TRUE(Scenes::Find<Rendered3DTrunk>());
+    game.TapButton("CollectButton");
+    game.RunFrames(2);
+    EXPECT_FALSE(Scenes::Find<Rendered3DTrunk>());
+
+    Start(60);
+    Services::Get<IDailyMissionService>()->ShowDailyMissionPopup();
+    Game().Wait(2);
+    EXPECT_TRUE(Game().Look().HasText("10/10") && Game().Look().HasText("Next quest starts in "));
+    EXPECT_FALSE(Game().Look().HasButton("ClaimButton"));
+    EXPECT_EQ(Stat(StatsType::Coins), 10000);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The rounded, sliced plates of the landmark cards and of the rewards.
 const PLATES = {
-    'upgrades/card_default': { rim: 'white', top: '#DDF0FF', bottom: '#A9D8FF', lip: 'mist-dark' },
-    'upgrades/card_affordable': { rim: 'white', top: '#FFF1A8', bottom: 'gold', lip: 'gold-dark' },
-    'upgrades/card_purchased': { rim: 'white', top: '#D9F8D5', bottom: '#8FE296', lip: 'green-dark' },
+    'upgrades/card_default': { rim: 'blue-light', top: '#F0F8FF', bottom: '#BFE2FF', lip: 'blue' },
+    'upgrades/card_affordable': { rim: 'orange-light', top: '#FFF1A8', bottom: 'gold', lip: 'orange-dark' },
+    'upgrades/card_purchased': { rim: 'green-light', top: '#F0FDEE', bottom: '#B4EEB6', lip: 'green-dark' },
     'rewards/plate': { rim: 'gold', top: 'white', bottom: '#FFE9B0', lip: 'gold-dark' },
 };
 

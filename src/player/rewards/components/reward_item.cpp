@@ -43,7 +43,7 @@ void RewardItem::SetContext(std::shared_ptr<RewardItemContext> context) {
     case RewardType::MaxTicketsUpdated:
     case RewardType::MultiplierUpdated:
         throw std::logic_error(fmt::format("A reward item for {} is not implemented.", context->Type));
-    default: throw std::out_of_range(fmt::format("The reward type {} is out of range.", context->Type));
+    default: throw std::out_of_range(fmt::format("A reward item for {}: argument out of range.", context->Type));
     }
 }
 
