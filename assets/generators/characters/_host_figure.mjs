@@ -1,4 +1,4 @@
-// What all quiz hosts share: the body, the two poses and the two faces. X = 0 is the middle; the head is at Y = 62.
+// What all quiz hosts share: the body, the two poses and the three faces. X = 0 is the middle; the head is at Y = 62.
 import { lighten, mix } from '#palette';
 
 export const DARK = '#33263F';
@@ -34,7 +34,13 @@ function eyes({ eyeSpacing: x = 16, eyeY: y = 60, closedEyeColor = DARK }, isHap
     return eye(-x) + eye(x);
 }
 
-function mouth({ mouthY: y = 77 }, isHappy) {
+function sorrow({ eyeSpacing: x = 16, eyeY: y = 60, closedEyeColor = DARK }) {
+    const brows = both(line(`M${x - 7} ${y - 13}q7 1 14 7`, closedEyeColor, 3));
+    return brows + shape(`M${x + 6} ${y + 6}q6 9 4.5 12.5a4.7 4.7 0 0 1 -9 0q-1.5 -3.5 4.5 -12.5Z`, soft('blue-light'));
+}
+
+function mouth({ mouthY: y = 77 }, isHappy, isSad) {
+    if (isSad) return line(`M-6 ${y + 6}q6 -5 12 0`, DARK, 2.4);
     if (!isHappy) return line(`M-6 ${y + 1}q6 4.5 12 0`, DARK, 2.4);
     const open = `M-10 ${y - 1}q10 2 20 0q0 14 -10 14t-10 -14Z`;
     return `<clipPath id="mouth"><path d="${open}"/></clipPath>
@@ -72,13 +78,15 @@ function sparkles() {
 
 /**
  * A host's SVG. Beside its colours, a host has markup for `back` (behind the body), `ears` (behind the head), `head`
- * (in place of the plain one), `markings` (under the face) and `front` (over it).
+ * (in place of the plain one), `markings` (under the face) and `front` (over it). The mood is calm, happy or sad.
  */
-export function drawHost(host, isHappy) {
+export function drawHost(host, mood) {
+    const [isHappy, isSad] = [mood === 'happy', mood === 'sad'];
+    const tilt = { calm: 0, happy: -6, sad: 7 }[mood];
     const { fur, back = '', ears = '', head = oval(0, 63, 43, 37, soft(fur)), markings = '', front = '' } = host;
     const cheeks = both(oval(29, 75, 7, 4.6, isHappy ? '#FF6F91/70' : '#FF6F91/30'));
-    const face = cheeks + eyes(host, isHappy) + (host.hasBeak ? beak : mouth)(host, isHappy);
+    const face = cheeks + eyes(host, isHappy) + (host.hasBeak ? beak : mouth)(host, isHappy, isSad);
     const figure = `${isHappy ? sparkles() : ''}${back}${arms(host, isHappy)}${body(host)}
-        <g transform="rotate(${isHappy ? -6 : 0} 0 96)">${ears}${head}${markings}${face}${front}</g>`;
+        <g transform="rotate(${tilt} 0 96)">${ears}${head}${markings}${face}${front}${isSad ? sorrow(host) : ''}</g>`;
     return `<svg viewBox="-80 0 160 160">${softGradients(figure)}${figure}</svg>`;
 }

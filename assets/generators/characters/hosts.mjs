@@ -1,4 +1,4 @@
-// The nine quiz hosts, each calm and cheering.
+// The nine quiz hosts, each calm, cheering and sad.
 import { both, DARK, drawHost, line, oval, shape, soft } from './_host_figure.mjs';
 
 const CREAM = '#FFEBD0';
@@ -139,7 +139,8 @@ const HOSTS = {
 export default function (build) {
     for (const [name, host] of Object.entries(HOSTS)) {
         const key = `Assets/Images/MiniGames/host_avatar_${name}`;
-        build.sprite(key, drawHost(host, false), { atlas: 'none' });
-        build.sprite(`${key}_happy`, drawHost(host, true), { atlas: 'none' });
+        build.sprite(key, drawHost(host, 'calm'), { atlas: 'none' });
+        build.sprite(`${key}_happy`, drawHost(host, 'happy'), { atlas: 'none' });
+        build.sprite(`${key}_sad`, drawHost(host, 'sad'), { atlas: 'none' });
     }
 }

@@ -47,7 +47,7 @@ Ref<Camera> Canvas::WorldCamera() const {
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
     _camera = std::move(camera);
-    FitToScreen();
+    Settle();
 }
 
 void Canvas::SetPlaneDistance(float distance) {
@@ -88,6 +88,11 @@ void Canvas::Settle() {
     Node& node = GetNode();
     const Node* parent = node.ParentOrNull();
     _outer = parent && _mode != CanvasMode::World ? parent->GetInParent<Canvas>() : nullptr;
+    const bool leavesOverlay =
+        _outer && _mode == CanvasMode::Camera && _camera && _outer->Mode() == CanvasMode::Overlay;
+    if (leavesOverlay) {
+        _outer = nullptr;
+    }
     if (_outer && std::exchange(_wasFitted, false)) {
         FillParent(GetRect());
     }

@@ -19,7 +19,7 @@ BOOST_DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World)
 ///
 /// An overlay or camera canvas sets its own rectangle and scale, also while inactive, so that it covers the screen and
 /// is at least `REFERENCE_SIZE` units. Inside another canvas it is a plain rectangle of that one, and serves only to
-/// give its part a sort order.
+/// give its part a sort order; but one that has a camera of its own stands apart from an overlay.
 class Canvas final : public UiElement {
 public:
     static constexpr Vec2 REFERENCE_SIZE{390, 844};

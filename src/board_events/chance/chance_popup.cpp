@@ -1,0 +1,100 @@
+#include "board_events/chance/chance_popup.hpp"
+
+#include "board/service/current_board.hpp"
+#include "board/tiles/tile.hpp"
+#include "board_events/chance/tile_type_helper.hpp"
+#include "engine/core/random.hpp"
+#include "engine/tasks/wait.hpp"
+#include "engine/ui/button.hpp"
+#include "frame/logging/logger.hpp"
+
+namespace kelmora {
+
+namespace {
+
+constexpr std::string_view EXIT = "exit";
+constexpr std::string_view EXIT_CLIP = "CardExit";
+constexpr float PLANE_DISTANCE = 2;
+constexpr float BACKGROUND_ALPHA = 0.925f;
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float FADE_OUT_DELAY = 0.25f;
+
+} // namespace
+
+void ChancePopup::OnCreate() {
+    _continueButton->Clicked.Add(this, &ChancePopup::OnContinue);
+}
+
+void ChancePopup::OnContextSet(std::shared_ptr<ChancePopupContext> context) {
+    _canvas->SetWorldCamera(context->MainCamera);
+    _canvas->SetPlaneDistance(PLANE_DISTANCE);
+    _animatorListener->OnAnimationClipChanged.Add(this, &ChancePopup::OnAnimationClipChanged);
+    _content = Draw(context->EventType);
+    ShowCard();
+}
+
+void ChancePopup::OnShow() {
+    _fade = Tween::Fade(_backgroundFade, BACKGROUND_ALPHA, FADE_SECONDS).From(0.0f);
+}
+
+Task<> ChancePopup::OnHide() {
+    _animatorListener->OnAnimationClipChanged.RemoveAll(this);
+    _fade.Kill();
+    co_return;
+}
+
+std::vector<ChancePopup::Card> ChancePopup::UsableCards() const {
+    std::set<TileType> available;
+    for (const Ref<Tile>& tile : CurrentBoard()->Tiles()->GetAllTiles()) {
+        available.insert(tile->GetTileType());
+    }
+    std::vector<Card> usable;
+    std::ranges::copy_if(_results, std::back_inserter(usable), [&](const Card& card) {
+        const TileType target = card->Result.TileToWalkTo;
+        return target == TileType::Unknown || TileTypeHelper::ContainsTileType(available, target);
+    });
+    return usable;
+}
+
+ChancePopup::Card ChancePopup::Draw(ChanceEventType kind) const {
+    const std::vector<Card> usable = UsableCards();
+    if (kind == ChanceEventType::Random && !usable.empty()) {
+        return Random::Pick(usable);
+    }
+    if (const auto card = std::ranges::find(usable, kind, &ChanceEventContent::Type); card != usable.end()) {
+        return *card;
+    }
+    Logger().Error("Chance event failed to load {}. Falling back to {} event", kind, _fallbackEvent->Type);
+    return _fallbackEvent;
+}
+
+void ChancePopup::ShowCard() {
+    _title->SetText(_content->Title);
+    _subTitle->SetText(_content->SubTitle.empty() ? "" : fmt::format("({})", _content->SubTitle));
+    _scenery->SetSprite(_content->Scenery);
+    _figure->SetSprite(_content->Figure);
+    _traveller->SetSprite(_content->Traveller);
+    for (const Ref<Graphic>& graphic : _tinted) {
+        graphic->SetColor(_content->FrameColor);
+    }
+}
+
+void ChancePopup::OnContinue() {
+    _cardAnimator->SetBool(EXIT, true);
+}
+
+void ChancePopup::OnAnimationClipChanged(const AnimatorClipInfo& clip) {
+    if (clip.Name != EXIT_CLIP) {
+        return;
+    }
+    _animatorListener->OnAnimationClipChanged.RemoveAll(this);
+    WhileEnabled(DelayedCompletion(clip.Length));
+    _fade = Tween::Fade(_backgroundFade, 0, FADE_SECONDS).From(BACKGROUND_ALPHA).Delayed(FADE_OUT_DELAY);
+}
+
+Task<> ChancePopup::DelayedCompletion(float seconds) {
+    co_await Wait::Seconds(seconds);
+    Close(std::make_shared<ChancePopupResult>(_content->Result));
+}
+
+} // namespace kelmora

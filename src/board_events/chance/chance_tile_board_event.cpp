@@ -1,0 +1,87 @@
+#include "board_events/chance/chance_tile_board_event.hpp"
+
+#include "board/service/current_board.hpp"
+#include "board_events/tile_event_steps.hpp"
+#include "engine/graphics/camera.hpp"
+#include "frame/events/events.hpp"
+#include "frame/logging/logger.hpp"
+#include "player/rewards/reward_service.hpp"
+#include "ui/popups/popup_manager.hpp"
+#include "world/onboarding/onboarding_service.hpp"
+
+namespace kelmora {
+
+namespace {
+
+ChanceEventType TakeNextKind() {
+    const auto onboarding = Services::Get<IOnboardingService>();
+    if (onboarding->IsComponentComplete(StatsType::OnboardingChance)) {
+        return ChanceEventType::Random;
+    }
+    onboarding->SetComponentComplete(StatsType::OnboardingChance);
+    return ChanceEventType::Delay;
+}
+
+/// Whether the pawn is on its way to another stop.
+bool MovePawn(const BoardEventResult& card) {
+    const auto pin = CurrentBoard()->Pin();
+    if (card.StepChange != 0) {
+        pin->Move(card.StepChange);
+        return true;
+    }
+    if (card.TileToWalkTo == TileType::Unknown) {
+        return false;
+    }
+    const int target = pin->GetNextTileIndexByType(card.TileToWalkTo);
+    if (target == IBoardQueryHandler::NO_TILE) {
+        Logger().Warning("Failed to find target tile of type {}", card.TileToWalkTo);
+        return false;
+    }
+    pin->SetTile(target, true, true);
+    return true;
+}
+
+} // namespace
+
+void ChanceTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
+    _context = std::move(context);
+    Events::Board::PlayerStoppedOnTile.Add(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
+}
+
+void ChanceTileBoardEvent::Cleanup() {
+    Events::Board::PlayerStoppedOnTile.Remove(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
+}
+
+void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {
+    if (CurrentBoard()->Pin()->GetCurrentTile().Type != TileType::Chance) {
+        return;
+    }
+    TileEventSteps::TakeOver();
+    _popupContext = std::make_shared<ChancePopupContext>(Camera::Main(), TakeNextKind());
+    _popupContext->OnClosed.Add(this, &ChanceTileBoardEvent::OnPopupClosed);
+    Services::Get<IPopupManager>()->Show(_popupContext, false);
+    TileEventSteps::ReportStarted(TileEventSteps::EventString(_popupContext));
+    Events::ChanceEventTriggered.Raise();
+}
+
+void ChanceTileBoardEvent::OnPopupClosed(const std::shared_ptr<ChancePopupResult>& popupResult) {
+    OnEventComplete(popupResult ? popupResult->Result : BoardEventResult{.TileToWalkTo = TileType::Unknown});
+}
+
+void ChanceTileBoardEvent::OnEventComplete(BoardEventResult result) {
+    result.EventTileType = TileType::Chance;
+    TileEventSteps::ReportCompleted(TileEventSteps::EventString(_popupContext), result);
+    if (!MovePawn(result)) {
+        Events::ToggleInputLock.Raise(false);
+    }
+    Events::ToggleCameraLock.Raise(false);
+
+    const auto& bundle = result.RewardBundle;
+    TileEventSteps::Pay(bundle);
+    if (bundle && bundle->BaseCoins() != 0) {
+        Services::Get<IRewardService>()->SpawnWorldSpaceReward(bundle->CoinsWithAllBonuses(),
+                                                               CurrentBoard()->Pin()->GetPosition(), false, false);
+    }
+}
+
+} // namespace kelmora
