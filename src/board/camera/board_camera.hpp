@@ -35,7 +35,9 @@ public:
 
     const Ref<Node>& GetFollowTarget() const { return _followTarget; }
     const Ref<VirtualCamera>& GetCamera() const { return _vcam; }
-    float GetDistanceTo(const Node& target) const { return glm::distance(_followTarget->Position(), target.Position()); }
+    float GetDistanceTo(const Node& target) const {
+        return glm::distance(_followTarget->Position(), target.Position());
+    }
 
 private:
     void Update() override;

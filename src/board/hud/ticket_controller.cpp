@@ -31,7 +31,8 @@ void TicketController::Initialize() {
     InitializeTicketGeneration(SavedStats::Value(StatsType::TicketsTimerStarted));
     Services::Get<IProgressionService>()->StatsChanged.Add(this, &TicketController::OnStatsChanged);
     const auto rewards = Services::Get<IRewardService>();
-    rewards->SingleTicketReachedTarget.Add(this, [this](int count, int max) { _progressBar->UpdateTickets(count, max); });
+    rewards->SingleTicketReachedTarget.Add(this,
+                                           [this](int count, int max) { _progressBar->UpdateTickets(count, max); });
     rewards->OnRewardAnimationStarted.Add(this, &TicketController::RewardAnimationStarted);
     rewards->OnRewardAnimationEnded.Add(this, &TicketController::RewardAnimationFinished);
     UpdateState();
@@ -55,7 +56,8 @@ void TicketController::CleanUp() {
 
 void TicketController::SetStoreEntryPointContext(StoreEntryPointContext context) {
     context.EntryPointType = StoreEntryPointType::OutOfTicketsToolTip;
-    context.OnStoreButtonPressed = [openStore = context.OnStoreButtonPressed, bubble = _outOfTicketsTooltip](auto type) {
+    context.OnStoreButtonPressed = [openStore = context.OnStoreButtonPressed,
+                                    bubble = _outOfTicketsTooltip](auto type) {
         if (openStore) {
             openStore(type);
         }

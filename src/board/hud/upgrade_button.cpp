@@ -58,7 +58,8 @@ void UpgradeButton::Refresh() {
     const bool areAllBought = Upgrades()->HasUnlockedAllUpgradesInCurrentArea();
     _upgradeProgressBar->SetActive(!areAllBought);
     if (!next) {
-        Logger().Error(areAllBought ? "The area has no landmarks." : "Next upgrade is null, but there should be one...");
+        Logger().Error(areAllBought ? "The area has no landmarks."
+                                    : "Next upgrade is null, but there should be one...");
         return;
     }
     _prevProgressBarValue = _upgradeProgressBar->Value();
@@ -115,9 +116,10 @@ void UpgradeButton::ShowAffordable(bool isAffordable) {
 
 void UpgradeButton::CreateProgressBarSequence() {
     _progressBarSequence.Kill();
-    _progressBarSequence = Tween::SliderValue(_upgradeProgressBar, _newProgressBarValue, BAR_SECONDS)
-                               .OwnedBy(this)
-                               .OnComplete([this] { OnBarArrived(); });
+    _progressBarSequence =
+        Tween::SliderValue(_upgradeProgressBar, _newProgressBarValue, BAR_SECONDS).OwnedBy(this).OnComplete([this] {
+            OnBarArrived();
+        });
 }
 
 void UpgradeButton::OnBarArrived() {

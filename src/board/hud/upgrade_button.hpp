@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "player/progression/progression_service.hpp"
@@ -7,7 +8,6 @@
 namespace kelmora {
 
 class ParticleSystem;
-class Sprite;
 
 /// Shows the next landmark to buy, with the coins held against its cost. It turns green when they suffice, and its dot
 /// counts the landmarks that they buy in a row.

@@ -220,7 +220,8 @@ void BoardView::OnBoardLoaded() {
 
 void BoardView::OnExplorationRequested() {
     auto reason = MovementBlockReason::None;
-    if (TryInteract() && !Services::Get<IPopupManager>()->IsAnyPopupActive() && CurrentBoard()->Pin()->CanMove(reason)) {
+    if (TryInteract() && !Services::Get<IPopupManager>()->IsAnyPopupActive() &&
+        CurrentBoard()->Pin()->CanMove(reason)) {
         Events::Board::ShowExplorationHud.Raise();
         RefreshExplorationBar();
     }

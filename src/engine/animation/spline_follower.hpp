@@ -33,7 +33,8 @@ private:
 
     float _travelled = 0;
     bool _isPlaying = false;
-    KELMORA_COMPONENT(SplineFollower, Optional(Container), Duration, StartOffset, Loop, PlayOnCreate, FacesAhead, StaysLevel)
+    KELMORA_COMPONENT(SplineFollower, Optional(Container), Duration, StartOffset, Loop, PlayOnCreate, FacesAhead,
+                      StaysLevel)
 };
 
 } // namespace kelmora

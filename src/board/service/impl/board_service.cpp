@@ -26,11 +26,16 @@ TileType ToTileType(int number) {
 } // namespace
 
 BoardService::BoardHandlers::BoardHandlers(const std::shared_ptr<BoardContext>& context)
-    : DefinitionLoader(std::make_shared<BoardDefinitionLoader>()), Events(std::make_shared<BoardEventHandler>(context)),
-      Pin(std::make_shared<PinHandler>(context)), Camera(std::make_shared<CameraHandler>(context)),
-      Tiles(std::make_shared<TilesVisualsHandler>(context)), Upgrades(std::make_shared<UpgradeVisualsHandler>(context)),
-      Environment(std::make_shared<BoardEnvironmentHandler>()), Queries(std::make_shared<BoardQueryHandler>(context)),
-      Roll(std::make_shared<RollHandler>()), TileBonuses(std::make_shared<TileBonusHandler>()) {
+    : DefinitionLoader(std::make_shared<BoardDefinitionLoader>()),
+      Events(std::make_shared<BoardEventHandler>(context)),
+      Pin(std::make_shared<PinHandler>(context)),
+      Camera(std::make_shared<CameraHandler>(context)),
+      Tiles(std::make_shared<TilesVisualsHandler>(context)),
+      Upgrades(std::make_shared<UpgradeVisualsHandler>(context)),
+      Environment(std::make_shared<BoardEnvironmentHandler>()),
+      Queries(std::make_shared<BoardQueryHandler>(context)),
+      Roll(std::make_shared<RollHandler>()),
+      TileBonuses(std::make_shared<TileBonusHandler>()) {
     DefinitionLoader->Initialize(context);
 }
 

@@ -38,7 +38,9 @@ public:
     Ref<Tile> InstantiateEmptyTile() override;
 
     void ReplaceTile(int tileIndex, const TileState& oldTileState, std::shared_ptr<Template> tile) override;
-    void RestoreTile(int tileIndex, const TileState& oldTileState) override { ReplaceTile(tileIndex, oldTileState, {}); }
+    void RestoreTile(int tileIndex, const TileState& oldTileState) override {
+        ReplaceTile(tileIndex, oldTileState, {});
+    }
 
 private:
     BoardRegistryTileInfo EntryOf(TileType type) const;

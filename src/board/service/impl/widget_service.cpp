@@ -89,7 +89,8 @@ void WidgetService::OnGlobetrotterFinished(const IxCoExplorerEvent& race) {
     }
     const int placement = race.GetPlacementIndex();
     const auto prize = PrizeFor(placement);
-    const auto result = std::make_shared<GlobetrotterFinishedPopupContext>(FinalRow(*self, placement), prize, placement);
+    const auto result =
+        std::make_shared<GlobetrotterFinishedPopupContext>(FinalRow(*self, placement), prize, placement);
     result->OnClosed.Add(this, [this, prize, eventId = race.EventId] {
         if (prize) {
             Services::Get<IRewardService>()->ProcessReward(prize, true, true);
