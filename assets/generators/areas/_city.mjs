@@ -3,6 +3,7 @@ import { group, random } from '#kit';
 import { landmarkPicture, panorama } from './_pictures.mjs';
 import { Site } from './_scenery/site.mjs';
 import { readArea } from './_sources.mjs';
+import { addTemplates } from './_templates.mjs';
 
 const ICON = { size: 128, yaw: 24, pitch: 20, margin: 0.03, atlas: 'landmarks' };
 
@@ -39,4 +40,5 @@ export function addCity(build, city) {
         build.backend.still(`images/${landmark.imageUrl}`, ...landmarkPicture(area, city.setting, landmark));
     }
     build.still(`Boards/Area_${area.id}/BackgroundPanel`, ...panorama(area, city.setting));
+    addTemplates(build, area);
 }

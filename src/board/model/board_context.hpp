@@ -55,6 +55,17 @@ struct BoardBoundsState {
 
 /// The loaded board. All handlers and tile events of a board scene share one, which each load refills.
 struct BoardContext {
+    int TileCount() const { return static_cast<int>(Tiles.size()); }
+
+    /// The index so many steps on round the loop; back for negative ones. Throws for a board without tiles.
+    int Around(int index, int steps) const {
+        const int64_t count = TileCount();
+        if (count == 0) {
+            throw std::out_of_range("The board has no tiles.");
+        }
+        return static_cast<int>(((int64_t{index} + steps) % count + count) % count);
+    }
+
     /// In loop order: a tile's place here is its index everywhere.
     std::vector<TileState> Tiles;
     std::vector<UpgradeState> Upgrades;

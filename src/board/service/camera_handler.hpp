@@ -4,6 +4,10 @@
 
 namespace kelmora {
 
+/// The shake for something heavy that lands on the board.
+inline constexpr float IMPACT_SHAKE_SECONDS = 0.7f;
+inline constexpr float IMPACT_SHAKE_STRENGTH = 0.032f;
+
 /// The board's view, which follows one point that the player can also drag about.
 class ICameraHandler {
 public:

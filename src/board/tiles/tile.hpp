@@ -22,7 +22,7 @@ public:
 
     /// Where a pawn stands on it.
     Vec3 GetFootPosition() const;
-    /// The visible tile: what is hung under it bounces along.
+    /// The visible tile, which rests at the origin of this node. What is hung under it bounces along.
     Ref<Node> GetChildTileTransform() const;
 
     /// Animates, and raises `Events::Board::PlayerSteppedOnTile`.

@@ -27,7 +27,8 @@ void SplineFollower::Place() const {
     const float fraction = Loop ? Repeat(StartOffset + _travelled, 1) : StartOffset + _travelled;
     GetNode().SetPosition(Container->WorldPositionAt(fraction));
     if (FacesAhead) {
-        GetNode().SetRotation(LookRotation(Container->WorldDirectionAt(fraction)));
+        const Vec3 ahead = Container->WorldDirectionAt(fraction);
+        GetNode().SetRotation(LookRotation(StaysLevel ? Vec3(ahead.x, 0, ahead.z) : ahead));
     }
 }
 

@@ -16,6 +16,8 @@ public:
     bool PlayOnCreate = true;
     /// Turns the node's Z axis along the spline.
     bool FacesAhead = true;
+    /// Faces ahead without tilting where the spline climbs or falls.
+    bool StaysLevel = false;
 
     /// From where it stands.
     void Play() { _isPlaying = true; }
@@ -31,7 +33,8 @@ private:
 
     float _travelled = 0;
     bool _isPlaying = false;
-    KELMORA_COMPONENT(SplineFollower, Optional(Container), Duration, StartOffset, Loop, PlayOnCreate, FacesAhead)
+    KELMORA_COMPONENT(SplineFollower, Optional(Container), Duration, StartOffset, Loop, PlayOnCreate, FacesAhead,
+                      StaysLevel)
 };
 
 } // namespace kelmora

@@ -7,6 +7,7 @@
 #include "backend/experiments/experiments_module_installer.hpp"
 #include "backend/notifications/notification_module_installer.hpp"
 #include "board/location/board_location_module_installer.hpp"
+#include "board/service/board_module_installer.hpp"
 #include "content/assets/assets_module_installer.hpp"
 #include "content/rendering3d/rendering3d_module_installer.hpp"
 #include "content/themes/theme_module_installer.hpp"
@@ -75,6 +76,7 @@ Task<> InstallModules(float startTime) {
     AreaModuleInstaller::Install();
     co_await UIModuleInstaller::InstallAsync();
     QuizModuleInstaller::Install();
+    BoardModuleInstaller::Install();
     BoardLocationModuleInstaller::Install();
     WorldMapModuleInstaller::Install();
     CoExplorerModuleInstaller::Install();

@@ -1,0 +1,176 @@
+#include "board/service/impl/upgrade_visuals_handler.hpp"
+
+#include "board/landmarks/landmark_info_popup_context.hpp"
+#include "board/pawn/player_pawn.hpp"
+#include "board/registries/board_registries.hpp"
+#include "board/service/current_board.hpp"
+#include "board/service/impl/current_area.hpp"
+#include "frame/events/events.hpp"
+#include "frame/logging/logger.hpp"
+#include "frame/motion/delay.hpp"
+#include "player/upgrades/upgrade_controller.hpp"
+#include "ui/popups/popup_manager.hpp"
+
+namespace kelmora {
+
+namespace {
+
+constexpr std::string_view FIRST_LANDMARK_ID = "0_0";
+constexpr float REVEAL_DELAY = 1;
+constexpr float PAUSE_AFTER_BONUS = 1.5f;
+constexpr float PAUSE_WITHOUT_BONUS = 0.3f;
+
+void LogUnknown(const std::string& upgradeId) {
+    Logger().Error("Unknown upgrade id: {}", upgradeId);
+}
+
+/// Null when the catalogue does not know the landmark. The picture is missing until it has been downloaded.
+std::shared_ptr<LandmarkInfoPopupContext> InfoAbout(const UpgradeController& landmark) {
+    const auto upgrade = FindInCurrentArea(landmark.Id);
+    if (!upgrade) {
+        LogUnknown(landmark.Id);
+        return nullptr;
+    }
+    const auto info = std::make_shared<LandmarkInfoPopupContext>();
+    info->Upgrade = upgrade;
+    info->UpgradeImage = upgrade->Image ? std::make_shared<Sprite>(upgrade->Image) : nullptr;
+    return info;
+}
+
+} // namespace
+
+void UpgradeVisualsHandler::Show(std::shared_ptr<BoardUpgradesRegistry> registry) {
+    _registry = std::move(registry);
+    CleanupPreviousState();
+    if (!_container) {
+        _container = Node::Create("Board Upgrades");
+    }
+    for (const UpgradeState& state : _context->Upgrades) {
+        _upgrades.push_back(Place(state));
+    }
+    const std::vector<std::string> bought = SavedStats::Record()->AreaInfo.UnlockedUpgrades;
+    for (const Ref<UpgradeController>& landmark : _upgrades) {
+        landmark->SetActive(std::ranges::count(bought, landmark->UpgradeId()) > 0);
+    }
+    Events::Board::UpgradePurchased.Add(this, &UpgradeVisualsHandler::OnUpgradePurchased);
+}
+
+void UpgradeVisualsHandler::ShowCelebrations(bool state) {
+    if (!state) {
+        for (const Ref<Node>& effect : std::exchange(_celebrationInstances, {})) {
+            if (effect) {
+                effect->Destroy();
+            }
+        }
+        return;
+    }
+    const auto board = CurrentBoard();
+    const auto celebration = board->LoadAsset(BoardAssetType::AreaCompletedCelebrations);
+    for (const Ref<UpgradeController>& landmark : _upgrades) {
+        _celebrationInstances.push_back(Require(celebration).Instantiate(&landmark->GetNode()));
+    }
+    board->Camera()->Shake(IMPACT_SHAKE_SECONDS, IMPACT_SHAKE_STRENGTH);
+}
+
+void UpgradeVisualsHandler::CleanupPreviousState() {
+    Events::Board::UpgradePurchased.RemoveAll(this);
+    Tween::KillOwnedBy(this);
+    if (_container) {
+        _container->DestroyChildren();
+    }
+    _upgrades.clear();
+    _celebrationInstances.clear();
+}
+
+Vec3 UpgradeVisualsHandler::GetUpgradePosition(const std::string& upgradeId) const {
+    const Ref<UpgradeController> landmark = Find(upgradeId);
+    return landmark ? landmark->GetNode().Position() : Vec3(0);
+}
+
+Ref<UpgradeController> UpgradeVisualsHandler::Place(const UpgradeState& state) {
+    const auto entry = std::ranges::find(_registry->Upgrades, state.Id, &BoardUpgradeInfo::Id);
+    if (entry == _registry->Upgrades.end()) {
+        throw std::out_of_range(fmt::format("The landmark {} is missing from {}.", state.Id, _registry->Key()));
+    }
+    const auto landmark =
+        entry->Template->Instantiate<UpgradeController>(_container, state.Position, FromEuler(state.Rotation));
+    landmark->SetActive(false);
+    landmark->GetNode().SetLocalScale(Vec3(state.Scale));
+    landmark->UpgradeClicked.Add(this, &UpgradeVisualsHandler::OnUpgradeClicked);
+    return landmark;
+}
+
+Ref<UpgradeController> UpgradeVisualsHandler::Find(const std::string& upgradeId) const {
+    const auto hasThatId = [&](const Ref<UpgradeController>& landmark) { return landmark->UpgradeId() == upgradeId; };
+    const auto found = std::ranges::find_if(_upgrades, hasThatId);
+    if (found == _upgrades.end()) {
+        LogUnknown(upgradeId);
+        return {};
+    }
+    return *found;
+}
+
+void UpgradeVisualsHandler::OnUpgradeClicked(Ref<UpgradeController> landmark) {
+    if (const auto info = InfoAbout(*landmark)) {
+        Services::Get<IPopupManager>()->Show(info, true);
+    }
+}
+
+void UpgradeVisualsHandler::OnUpgradePurchased(const std::string& upgradeId) {
+    const Ref<UpgradeController> landmark = Find(upgradeId);
+    if (!landmark) {
+        return;
+    }
+    Events::ToggleInputLock.Raise(true);
+    Events::ToggleCameraLock.Raise(true);
+    Events::HideUI.Raise();
+    CurrentBoard()->Camera()->SetFollowTarget(*landmark->CameraTarget(), false);
+    Delay::For(this, REVEAL_DELAY).OnComplete([this, landmark] { Reveal(landmark); });
+}
+
+void UpgradeVisualsHandler::Reveal(const Ref<UpgradeController>& landmark) {
+    landmark->UpgradeShown.RemoveAll(this);
+    landmark->UpgradeShown.Add(this, &UpgradeVisualsHandler::OnUpgradeShown);
+    landmark->Show();
+}
+
+void UpgradeVisualsHandler::OnUpgradeShown(const std::string& upgradeId) {
+    const auto bonuses = CurrentBoard()->TileBonuses();
+    const bool hasBonus = bonuses->HasTileBonus(upgradeId);
+    if (hasBonus) {
+        bonuses->ShowUpgradeReward(upgradeId, true);
+    }
+    const float pause = hasBonus ? PAUSE_AFTER_BONUS : PAUSE_WITHOUT_BONUS;
+    Delay::For(this, pause).OnComplete([this, upgradeId] { CompletePurchase(upgradeId); });
+}
+
+void UpgradeVisualsHandler::CompletePurchase(const std::string& upgradeId) {
+    Events::Board::UpgradeAnimationFinished.Raise(upgradeId);
+    if (upgradeId == FIRST_LANDMARK_ID) {
+        const Ref<UpgradeController> landmark = Find(upgradeId);
+        if (landmark && IntroduceFirstLandmark(*landmark)) {
+            return;
+        }
+    }
+    CurrentBoard()->Camera()->ResetCameraBoundsClampPosition();
+    // After an area's last landmark the record has moved on to the next area, and the HUD stays away.
+    if (!SavedStats::Record()->AreaInfo.UnlockedUpgrades.empty()) {
+        Events::ShowUI.Raise();
+    }
+}
+
+bool UpgradeVisualsHandler::IntroduceFirstLandmark(const UpgradeController& landmark) {
+    const auto info = InfoAbout(landmark);
+    if (!info) {
+        return false;
+    }
+    info->OnClosed.Add(this, [] {
+        const auto board = CurrentBoard();
+        board->Camera()->SetFollowTarget(board->Pin()->GetPawn()->GetNode(), false);
+    });
+    Services::Get<IPopupManager>()->Show(info, true);
+    CurrentBoard()->Camera()->SetFollowTarget(*landmark.CameraTarget(), false);
+    return true;
+}
+
+} // namespace kelmora
