@@ -1,0 +1,50 @@
+#include "quiz/popup/impl/questions/picture_questions.hpp"
+
+#include "frame/logging/logger.hpp"
+
+namespace kelmora {
+
+void PictureQuestion::Show(const std::shared_ptr<Texture>& texture, RawImage& picture) {
+    picture.SetTexture(texture);
+    _wrapperImage->SetTexture(texture);
+    if (texture) {
+        const Vec2 size = texture->Size();
+        _wrapperImageAspectRatio->SetRatio(size.x / size.y);
+    }
+}
+
+void CustomImageQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
+    _gradient->SetColors(theme.HeaderTopLineColor, theme.HeaderBackgroundColor);
+    const auto data = std::dynamic_pointer_cast<IxQuizQuestionCustomImage>(question);
+    if (!data) {
+        Logger().Error("Failed to setup CustomImageQuestion, missing data.");
+    } else if (!data->ImageTexture) {
+        Logger().Error("Failed to setup CustomImageQuestion, missing texture.");
+    } else {
+        Show(data->ImageTexture, *_customImage);
+    }
+}
+
+void FlagQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
+    _gradient->SetColors(theme.HeaderTopLineColor, theme.HeaderBackgroundColor);
+    const auto data = std::dynamic_pointer_cast<IxQuizQuestionFlag>(question);
+    if (!data) {
+        Logger().Error("Failed to setup FlagQuestion, missing data.");
+    } else if (!Require(data->Location).FlagTexture) {
+        Logger().Error("Failed to setup FlagQuestion, missing flag sprite.");
+    } else {
+        Show(data->Location->FlagTexture, *_flagImage);
+    }
+}
+
+void OutlineQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
+    const auto data = std::dynamic_pointer_cast<IxQuizQuestionOutline>(question);
+    if (!data) {
+        Logger().Error("Failed to setup OutlineQuestion, missing data.");
+        return;
+    }
+    _outlineImage->SetColor(theme.AnswerImageTintColor);
+    Show(Require(data->Location).OutlineTexture, *_outlineImage);
+}
+
+} // namespace kelmora
