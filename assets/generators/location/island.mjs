@@ -81,7 +81,7 @@ function island() {
     const isMeadow = (at) => contains(MEADOW, at);
     const isLevel = (at) => isMeadow(at) && HILLS(at) < 0.02;
     const isBeach = (at) => contains(shore(0.1), at) && !isMeadow(at);
-    const slope = (height, steepness) => mix(mix('#8FD45A', '#3FA860', height), '#B7A98A', Math.max(0, steepness - 0.7));
+    const slope = (height, steepness) => mix(mix('#8FD45A', '#3FA860', Math.min(1, height)), '#B7A98A', Math.min(0.6, Math.max(0, steepness - 0.9)));
     site.heightAt = HILLS;
     sea(site);
     site.add(
@@ -96,11 +96,11 @@ function island() {
     for (const at of [[-1.05, -1.9], [-0.4, -1.75], [-1.3, 2.2], [-0.55, 2.3]]) site.put(hut(chance), at, chance.range(-20, 20));
     site.put(bunting(), [-0.8, -2.35], 5);
     site.put(bunting(), [-1.25, 3.3], -10);
-    site.scatter(0.42, (_, isNear) => palm(chance, isNear, chance.range(0.5, 0.8)), { where: isLevel, share: 0.4 });
+    site.scatter(0.55, (_, isNear) => palm(chance, isNear, chance.range(0.5, 0.8)), { where: isLevel, share: 0.4 });
     site.scatter(0.4, () => roundTree(chance, false, LEAVES).scale(0.8).up(-0.05), { where: (at) => HILLS(at) > 0.02 });
     site.scatter(0.7, () => parasol(chance.pick(BRIGHT)), { where: isBeach });
     site.scatter(0.5, person, { where: isBeach });
-    site.scatter(0.3, () => fern(chance, LEAVES), { where: isLevel, share: 0.5 });
+    site.scatter(0.42, () => fern(chance, LEAVES), { where: isLevel, share: 0.5 });
     site.scatter(0.3, () => bush(chance, LEAVES), { where: isLevel });
     site.scatter(0.2, () => flowers(chance, ['#FF4F9A', '#FF9330', '#FFFFFF'], 0.07, 4), { where: isLevel });
     return site.finish();
@@ -126,10 +126,13 @@ function trailTile(index) {
 }
 
 export default function (build) {
-    const banner = flag(['#F4513F', '#FFFFFF', '#F4513F'], 0.62, { lying: true, width: 0.26 }).move(0.26, 0, 0.24);
+    const banner = flag(['#FF6FAE', '#FFC533', '#19B5A5'], 0.62, { lying: true, width: 0.26 }).move(0.26, 0, 0.24);
     build.model('location/island', island());
     build.model('location/step_stone', stone(0.28, 'purple', 'icons/triangular-flag'));
     build.model('location/start_stone', stone(0.35, 'green', 'icons/compass'));
     build.model('location/checkpoint_stone', group(stone(0.35, 'gold', 'icons/wrapped-gift'), banner));
-    build.template('location/trail', { children: times(TILE_COUNT, trailTile) });
+    build.scene('BoardLocation', [
+        { name: 'Bootstrapper', BoardLocationSceneBootstrapper: {} },
+        { use: 'location/_board', children: times(TILE_COUNT, trailTile) },
+    ]);
 }
