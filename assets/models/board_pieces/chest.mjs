@@ -20,6 +20,6 @@ const chest = group(
 );
 
 const vault = (radius, length, color) => extrude(arc(radius, 0, 180, 8), length, color).smooth(40).turnY(90).scale(1, 0.8, 1);
-const lid = group(vault(DEPTH / 2, WIDTH, WOOD), bandsAt(vault(DEPTH / 2 + 0.025, 0.14, 'gold')));
+const lid = group(vault(DEPTH / 2, WIDTH, WOOD), bandsAt(vault(DEPTH / 2 + 0.025, 0.14, 'gold').up(-0.01)));
 
 export default [chest, lid.move(0, 0, -DEPTH / 2).part('Lid')];

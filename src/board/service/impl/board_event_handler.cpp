@@ -1,11 +1,19 @@
 #include "board/service/impl/board_event_handler.hpp"
 
+#include "board_events/airport/airport_tile_board_event.hpp"
+#include "board_events/bonus/bonus_tile_board_event.hpp"
+#include "board_events/chance/chance_tile_board_event.hpp"
+#include "board_events/friend_coin/friend_coin_board_event.hpp"
+#include "board_events/location_entry/location_mini_game_tile_board_event.hpp"
 #include "board_events/plain/empty_tile_board_event.hpp"
 #include "board_events/plain/hospital_tile_board_event.hpp"
 #include "board_events/plain/start_tile_board_event.hpp"
+#include "board_events/quiz_tile/quiz_tile_board_event.hpp"
 #include "engine/core/enum_name.hpp"
 #include "engine/core/type_name.hpp"
+#include "frame/core/constants.hpp"
 #include "frame/logging/logger.hpp"
+#include "platform/settings/settings_store.hpp"
 
 #include <fmt/ranges.h>
 
@@ -34,6 +42,21 @@ void BoardEventHandler::AddEventOf(TileType type) {
     case TileType::Empty: return Add<EmptyTileBoardEvent>();
     case TileType::Start: return Add<StartTileBoardEvent>();
     case TileType::Hospital: return Add<HospitalTileBoardEvent>();
+    case TileType::Airport: return Add<AirportTileBoardEvent>();
+    case TileType::Flags:
+    case TileType::Countries:
+    case TileType::ContinentAfrica:
+    case TileType::ContinentNorthAmerica:
+    case TileType::ContinentSouthAmerica:
+    case TileType::ContinentEurope:
+    case TileType::ContinentAsia:
+    case TileType::ContinentOceania:
+    case TileType::ImageSeekrCities:
+    case TileType::ImageSeekrPlaces:
+    case TileType::Distance: return Add<QuizTileBoardEvent>();
+    case TileType::Bonus: return Add<BonusTileBoardEvent>();
+    case TileType::Chance: return Add<ChanceTileBoardEvent>();
+    case TileType::LocationMiniGameEntryPoint: return Add<LocationMiniGameTileBoardEvent>();
     default: Logger().Error("{} Event type {} has no implementation.", LogChannel::Board, type);
     }
 }
@@ -45,6 +68,9 @@ void BoardEventHandler::Initialise() {
         if (met.insert(tile.Type).second) {
             AddEventOf(tile.Type);
         }
+    }
+    if (Settings().GetInt(Constants::Cheats::FRIENDCOIN_ENABLED) == 1) {
+        Add<FriendCoinBoardEvent>();
     }
 
     std::vector<std::string> names;

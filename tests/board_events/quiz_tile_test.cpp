@@ -1,0 +1,208 @@
+#include "board/service/current_board.hpp"
+#include "frame/events/events.hpp"
+#include "quiz/service/quiz_service.hpp"
+#include "tests/support/turn_test.hpp"
+#include "ui/popups/popup_manager.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kelmora {
+
+namespace {
+
+using enum IxQuizCategory;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+constexpr int KITZ = 3;
+
+/// The real service, with faults to order.
+class FaultyQuizzes final : public IQuizService, public Object {
+public:
+    Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizType) override {
+        Fetches.push_back(quizType);
+        if (FetchFails) {
+            throw std::runtime_error("The disk is on fire.");
+        }
+        co_return std::ranges::count(OutOfStock, quizType) > 0 ? nullptr : co_await _real->GetQuiz(quizType);
+    }
+
+    Task<std::shared_ptr<QuizResult>> EvaluateAnswer(PlayerAnswer answer, std::shared_ptr<IxQuiz> quiz,
+                                                     MiniGameMode mode) override {
+        Answers.push_back(answer);
+        if (Verdict) {
+            co_await Verdict;
+        }
+        co_return co_await _real->EvaluateAnswer(answer, quiz, mode);
+    }
+
+    Task<> InitializeAsync() override { return _real->InitializeAsync(); }
+    Task<> UpdateQuizStorage() override { return _real->UpdateQuizStorage(); }
+    Task<> GetBundledQuizzes() override { return _real->GetBundledQuizzes(); }
+    Task<> ReportQuizResults() override { return _real->ReportQuizResults(); }
+    Task<> DeleteQuiz(IxQuizCategory category, std::string id) override { return _real->DeleteQuiz(category, id); }
+    Task<std::vector<std::shared_ptr<IxQuiz>>> GetRandomQuizzes(int amount,
+                                                                std::vector<IxQuizCategory> exclude) override {
+        return _real->GetRandomQuizzes(amount, exclude);
+    }
+
+    std::vector<IxQuizCategory> OutOfStock;
+    bool FetchFails = false;
+    /// What an evaluation waits for.
+    Task<> Verdict;
+    std::vector<IxQuizCategory> Fetches;
+    std::vector<PlayerAnswer> Answers;
+
+private:
+    ServiceRef<IQuizService> _real = Services::Get<IQuizService>();
+};
+
+class QuizTileTest : public TurnTest {
+protected:
+    void Start(int area = 0) {
+        StartOnBoard(area);
+        Quizzes = std::make_shared<FaultyQuizzes>();
+        Services::Replace<IQuizService>(Quizzes);
+    }
+
+    /// Gives the coins that the turn paid.
+    int Play(TileType type, bool rightly) {
+        RollOnto(type);
+        const int before = Coins();
+        AnswerQuiz(rightly);
+        EXPECT_TRUE(IsInputLocked && IsCameraLocked);
+        Game().TapButton("TapToContinue");
+        WaitForTurn();
+        return Coins() - before;
+    }
+
+    void ExpectTurnBackWith(int coins) {
+        WaitForTurn();
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+        EXPECT_EQ(Coins(), coins);
+    }
+
+    std::shared_ptr<FaultyQuizzes> Quizzes;
+};
+
+TEST_F(QuizTileTest, AsksThePrefetchedQuizPaysOnceAndReports) {
+    Start();
+    EXPECT_EQ(Play(TileType::Flags, true), 5000);
+    EXPECT_EQ(Play(TileType::Countries, false), 1000);
+    EXPECT_EQ(Play(TileType::ImageSeekrPlaces, false), 1000);
+    EXPECT_THAT(Quizzes->Fetches, ElementsAre(Flag, CountryOutline, ImagePlaces));
+
+    const auto started = Reported("board_event_started");
+    const auto completed = Reported("board_event_completed");
+    ASSERT_EQ(started.size(), 3u);
+    ASSERT_EQ(completed.size(), 3u);
+    EXPECT_THAT(started[0], Contains(Pair("event_type", "QuizEvent")));
+    EXPECT_THAT(started[2], Contains(Pair("event_type", "ImageSeekr")));
+    EXPECT_THAT(completed[0],
+                IsSupersetOf({Pair("event_type", "Flag"), Pair("coin_reward", "5000"), Pair("succeeded", "true")}));
+    EXPECT_THAT(completed[2], IsSupersetOf({Pair("event_type", "ImagePlaces"), Pair("succeeded", "false")}));
+}
+
+TEST_F(QuizTileTest, TheImageGameShowsWhatItPaysWithTheTileAndStreakBonuses) {
+    Start();
+    EXPECT_EQ(Play(TileType::ImageSeekrPlaces, true), 5000);
+    Record()->AreaInfo.TileBonuses.push_back(
+        std::make_shared<TileBonus>(IndexOf(TileType::ImageSeekrPlaces), Reward{RewardType::RewardMultiplier, 2}));
+    RollOnto(TileType::ImageSeekrPlaces);
+    const int before = Coins();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("x2") && sight.HasText("Find the place"); });
+    AnswerQuiz(true);
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("10000") && sight.HasText("Well Done!"); });
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("12000"); });
+    Game().TapButton("TapToContinue");
+    ExpectTurnBackWith(before + 12000);
+    EXPECT_TRUE(Record()->AreaInfo.TileBonuses.back()->IsClaimed);
+}
+
+TEST_F(QuizTileTest, TheImageGameTakesOnePinnedGuessAndNoneUnderTheLargePhoto) {
+    Start();
+    const CompletionSource<> verdict;
+    Quizzes->Verdict = verdict.GetTask();
+    RollOnto(TileType::ImageSeekrPlaces);
+    const auto takesTaps = [this](std::string_view name) {
+        Game().Wait(1);
+        return Game().Look().HasButton(name);
+    };
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Photo"); });
+    EXPECT_FALSE(takesTaps("QuestionMap"));
+    Game().TapButton("Photo");
+    EXPECT_FALSE(takesTaps("Guess"));
+    Game().TapButton("QuestionMap");
+    Game().TapButton("Photo");
+    EXPECT_FALSE(takesTaps("Guess") || takesTaps("QuestionMap"));
+    Game().TapButton("Photo");
+    Game().Wait(1);
+
+    const Vec2 guessButton = Game().Look().FindButton("Guess")->Position;
+    Game().Tap(guessButton);
+    Game().TapButton("QuestionMap");
+    Game().Tap(guessButton);
+    EXPECT_EQ(Quizzes->Answers.size(), 1u);
+    verdict.SetResult();
+    Game().TapButton("TapToContinue");
+    WaitForTurn();
+}
+
+TEST_F(QuizTileTest, WhatADistanceTileLeavesBehindDoesNotReachTheNextQuizTile) {
+    Start(KITZ);
+    for (const bool hasDistanceQuizzes : {true, false}) {
+        Quizzes->OutOfStock = {hasDistanceQuizzes ? None : Distance};
+        Quizzes->Fetches.clear();
+        // The free roll is another 2.
+        const int distanceTile = IndexOf(TileType::Distance);
+        RollOnto(distanceTile, 2);
+        AnswerQuiz(false);
+        EXPECT_EQ(Stops.back(), distanceTile + 2);
+        EXPECT_THAT(Quizzes->Fetches, ElementsAre(Distance, ContinentAfrica));
+        Game().TapButton("TapToContinue");
+        WaitForTurn();
+    }
+}
+
+TEST_F(QuizTileTest, AFailedStepOrAPopupClosedWithoutAResultHandsTheTurnBackUnpaid) {
+    Start();
+    const int coins = Coins();
+    Quizzes->FetchFails = true;
+    RollOnto(TileType::Flags);
+    ExpectTurnBackWith(coins);
+    EXPECT_TRUE(Logged.Has("Failed to open the quiz of a Flags tile."));
+    Quizzes->FetchFails = false;
+
+    RollOnto(TileType::Flags);
+    WaitForPopup("QuizEvent");
+    Services::Get<IPopupManager>()->Hide(PopupType::QuizEvent, nullptr);
+    ExpectTurnBackWith(coins);
+
+    const CompletionSource<> verdict;
+    Quizzes->Verdict = verdict.GetTask();
+    verdict.SetError(std::make_exception_ptr(std::runtime_error("The judge is out.")));
+    for (const TileType type : {TileType::Flags, TileType::ImageSeekrPlaces}) {
+        RollOnto(type);
+        AnswerQuiz(true);
+        ExpectTurnBackWith(coins);
+    }
+    EXPECT_EQ(Logged.Count("Failed to evaluate an answer."), 2);
+}
+
+TEST_F(QuizTileTest, WithoutAnyQuizThePlayerCanCloseTheApp) {
+    Start();
+    Quizzes->OutOfStock = {Flag};
+    RollOnto(TileType::Flags);
+    Game().WaitToSee([](const Sight& sight) { return sight.Popups == std::vector<std::string>{"GeneralInfo"}; });
+    EXPECT_TRUE(IsInputLocked);
+    EXPECT_TRUE(Logged.Has("There is no stored quiz for this type and we failed to fetch one: Flag"));
+    EXPECT_EQ(Reported("alert_data_error").size(), 1u);
+    Game().TapButton("Close app");
+    EXPECT_TRUE(Game().HasQuit());
+}
+
+} // namespace
+
+} // namespace kelmora
