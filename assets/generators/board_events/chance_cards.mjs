@@ -24,6 +24,9 @@ const bunting = (y) =>
         const place = `translate(${t * 284 - 4} ${y + 88 * t * (1 - t)}) rotate(${(0.5 - t) * 34})`;
         return `<g transform="${place}">${shape('M-12 0H12L0 25Z', PARTY[i % PARTY.length])}</g>`;
     });
+const rainbow = ['red', 'orange', 'gold', 'green', 'blue', 'purple']
+    .map((color, i) => `<circle cx="138" cy="160" r="${134 - i * 10}" fill="none" stroke="${color}-light" stroke-width="10.5"/>`)
+    .join('');
 const twinkles = (fill) => sparkle(26, 70, 8, fill) + sparkle(250, 62, 10, fill) + sparkle(96, 44, 6, fill) + sparkle(258, 150, 6, fill);
 const shadow = (y) => oval(176, y, 56, 8, 'ink/18');
 
@@ -61,7 +64,7 @@ const SCENERIES = {
         ${[[54, 36, -20], [126, 28, 10], [236, 32, 24], [252, 206, 0], [228, 216, 30]].map(([x, y, turn]) => picture('kit/coin', x, y, 32, turn)).join('')}`,
     vip: `${sky('purple-dark', 'purple')}${shape('M30 0H70L230 200H90Z', 'white/14')}${shape('M230 0H270L240 200H100Z', 'white/14')}${floor(178, 'ink-light')}
         ${shape('M132 178H220L262 236H90Z', 'red')}${line('M132 178L90 236M220 178L262 236', 'gold', 3)}${twinkles('gold-light')}${sign('VIP LOUNGE', 82, 12, 128, 'gold', 'ink')}`,
-    lucky_find: `${sky('#BDEBFF', '#EFFBFF')}${picture('icons/rainbow', 64, 76, 150)}${cloud(226, 40, 1)}${hills('#9BE08A', 'green-light')}${shadow(208)}
+    lucky_find: `${sky('#BDEBFF', '#EFFBFF')}${rainbow}${cloud(226, 40, 1)}${hills('#9BE08A', 'green-light')}${shadow(208)}
         ${picture('kit/coin', 246, 204, 34, 14)}${picture('kit/coin', 222, 216, 28, -20)}`,
 };
 
