@@ -2,6 +2,7 @@
 #include "content/themes/mini_game_theme.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/time/time.hpp"
 #include "frame/services/services.hpp"
 #include "quiz/model/playable_quiz.hpp"
 #include "quiz/popup/impl/mini_game_popup.hpp"
@@ -103,6 +104,7 @@ TEST(TextQuestion, HighlightsWhatStandsBetweenTheFirstAsterisks) {
 
 TEST_F(QuizPopupTest, EveryPairOfKindsIsAnsweredRightlyWronglyAndNotAtAll) {
     Files::Replace(QuizStorage::GetImagePath("view.png"), Bitmap({3, 2}).EncodePng());
+    Time::SetScale(5);
     struct Case {
         IxQuizCategory Category;
         Half Question, Answer;
