@@ -51,9 +51,6 @@ void ExplorationBottomBarController::Refresh() {
     UpdateCards(*record);
     UpdateProgression(static_cast<int>(record->AreaInfo.UnlockedUpgrades.size()),
                       static_cast<int>(area->Upgrades.size()));
-    if (IsActiveAndEnabled()) {
-        ScrollAtEndOfFrame();
-    }
 }
 
 void ExplorationBottomBarController::UpdateCards(const UserProgression& record) {
@@ -70,7 +67,7 @@ void ExplorationBottomBarController::UpdateProgression(int current, int max) {
 
 void ExplorationBottomBarController::OnEnable() {
     _closeButton->Clicked.Add(this, &ExplorationBottomBarController::OnCloseButtonClicked);
-    ScrollAtEndOfFrame();
+    _scrolling = Delay::UntilEndOfFrame(this).OnComplete([this] { ScrollToUnlockedCard(); });
 }
 
 void ExplorationBottomBarController::OnDisable() {
@@ -109,11 +106,6 @@ void ExplorationBottomBarController::SetupUpgrades(const Area& currentArea, cons
 void ExplorationBottomBarController::SetAreaTitle(const std::string& title) {
     _cityNameText->SetText(title);
     Layout::RebuildNow(_plaqueRect->GetNode());
-}
-
-void ExplorationBottomBarController::ScrollAtEndOfFrame() {
-    _scrolling.Kill();
-    _scrolling = Delay::UntilEndOfFrame(this).OnComplete([this] { ScrollToUnlockedCard(); });
 }
 
 void ExplorationBottomBarController::ScrollToUnlockedCard() {

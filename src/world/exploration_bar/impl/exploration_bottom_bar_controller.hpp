@@ -30,7 +30,6 @@ private:
     void ClearUpgrades();
     void SetupUpgrades(const Area& currentArea, const UserProgression& record);
     void SetAreaTitle(const std::string& title);
-    void ScrollAtEndOfFrame();
     void ScrollToUnlockedCard();
     void OnUpgradeCardClicked(const UpgradeCardContext& card);
     void OnCloseButtonClicked();
