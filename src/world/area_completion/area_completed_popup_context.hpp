@@ -19,7 +19,8 @@ struct AreaCompletedPopupResult final : IPopupResult {
 /// Asks for the end of an area as one full-screen sequence. The board has its own, `AreaInfoWidget`.
 struct AreaCompletedPopupContext final : PopupContext<AreaCompletedPopupResult> {
     AreaCompletedPopupContext(const AreaRewards& rewards, std::string nextAreaTitle, bool isLastArea)
-        : Rewards(AreaRewardsExtension::ToRewardsList(rewards)), NextAreaTitle(std::move(nextAreaTitle)),
+        : Rewards(AreaRewardsExtension::ToRewardsList(rewards)),
+          NextAreaTitle(std::move(nextAreaTitle)),
           IsLastArea(isLastArea) {}
 
     PopupType Type() const override { return PopupType::AreaCompleted; }

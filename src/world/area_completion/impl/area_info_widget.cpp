@@ -73,6 +73,7 @@ void AreaInfoWidget::OnCreate() {
     _continueButton->Clicked.Add(this, &AreaInfoWidget::OnContinue);
     Events::Board::UpgradeAnimationFinished.Add(this, &AreaInfoWidget::OnUpgradeAnimationFinished);
     Events::Board::Loaded.Add(this, &AreaInfoWidget::OnUpgradeAnimationFinished);
+    Events::ShowUI.Add(this, &AreaInfoWidget::KeepHudAway);
 }
 
 void AreaInfoWidget::OnUpgradeAnimationFinished() {
@@ -123,6 +124,15 @@ void AreaInfoWidget::HidePanels() {
     _completedContainer->SetActive(false);
     _rewardPanel->SetActive(false);
     _background->SetEnabled(false);
+}
+
+// A view that has just opened, or a popup that closes, calls the HUD back in the middle of the celebration.
+void AreaInfoWidget::KeepHudAway() {
+    Delay::UntilEndOfFrame(this).OnComplete([this] {
+        if (_completedContainer->ActiveSelf()) {
+            Events::HideUI.Raise();
+        }
+    });
 }
 
 void AreaInfoWidget::EndCelebration() {

@@ -23,6 +23,7 @@ private:
     std::shared_ptr<RewardBundle> ClaimRewards();
     void ShowPanels();
     void HidePanels();
+    void KeepHudAway();
     void EndCelebration();
 
     void OnContinue();

@@ -21,7 +21,7 @@ constexpr float CONTINUE_DELAY = 1;
 void GlobetrotterFinishedPopup::OnLoaded() {
     Popup::OnLoaded();
     _avatarStartPosition = _avatarContainer->LocalPosition();
-    _winPrompt = _continueText->GetText();
+    _winPrompt = _continueText->Value();
 }
 
 void GlobetrotterFinishedPopup::Update() {
@@ -52,9 +52,6 @@ void GlobetrotterFinishedPopup::ResetPresentation() {
 }
 
 void GlobetrotterFinishedPopup::PresentPlace() {
-    if (!Ctx) {
-        return;
-    }
     const Sequence sequence =
         Sequence(this)
             .Append(Tween::Scale(_avatarContainer, 1.0f, AVATAR_SECONDS).From(0.0f).Eased(Ease::OutBack))

@@ -8,7 +8,7 @@
 namespace kelmora {
 
 /// Presents the player's final place in the weekly race, and its prize. Once that has played, a press anywhere closes
-/// it. It pays nothing.
+/// it. It pays nothing. Author it inactive, as it plays on activation.
 class GlobetrotterFinishedPopup final : public Popup<GlobetrotterFinishedPopupContext> {
 private:
     void OnLoaded() override;
