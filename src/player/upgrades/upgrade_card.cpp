@@ -58,6 +58,13 @@ void UpgradeCard::OnStart() {
     _upgradeButton->Clicked.Add(this, &UpgradeCard::OnUpgradeButtonClicked);
 }
 
+// The coins may have changed under a popup, while the card was away.
+void UpgradeCard::OnEnable() {
+    if (Ctx && Is(InProgress)) {
+        FollowCoins();
+    }
+}
+
 void UpgradeCard::OnDisable() {
     StopFollowingCoins();
     _progressBarSequence.Kill();

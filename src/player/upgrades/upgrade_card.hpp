@@ -45,6 +45,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -8,6 +8,16 @@
 /// What the board hands to the weekly race's widget and popups.
 namespace kelmora {
 
+/// A member without points has 0.
+inline PlayerScore ToPlayerScore(const IxCoExplorerEventMember& member) {
+    return {.ScreenName = member.ScreenName,
+            .Result = member.TravelPoints.value_or(0),
+            .Bonus = 1,
+            .Avatar = member.Avatar,
+            .AvatarSprite = member.AvatarSprite,
+            .IsCurrentPlayer = member.IsSelf};
+}
+
 struct GlobetrotterWidgetContext {
     explicit GlobetrotterWidgetContext(std::shared_ptr<IxCoExplorerEvent> globetrotterEvent)
         : GlobetrotterEvent(std::move(globetrotterEvent)) {}

@@ -2,7 +2,6 @@
 
 #include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
-#include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "frame/time/unix_time.hpp"
 #include "platform/settings/settings_store.hpp"
@@ -19,14 +18,16 @@ ServiceRef<IGlobetrotterService> Races() {
     return Services::Get<IGlobetrotterService>();
 }
 
-std::shared_ptr<ScoreRowContext> FinalRow(const IxCoExplorerEventMember& self, int placement) {
-    const PlayerScore score{.ScreenName = self.ScreenName,
-                            .Result = self.TravelPoints.value_or(0),
-                            .Bonus = 1,
-                            .Avatar = self.Avatar,
-                            .AvatarSprite = self.AvatarSprite,
-                            .IsCurrentPlayer = true};
-    return std::make_shared<ScoreRowContext>(&score, EventResultType::GlobetrotterEvent, placement + 1);
+/// A race that does not list the player gives a row without points or place.
+std::shared_ptr<ScoreRowContext> FinalRow(const IxCoExplorerEvent& race, int placement) {
+    const auto self = std::ranges::find_if(race.Progress, &IxCoExplorerEventMember::IsSelf);
+    const bool isListed = self != race.Progress.end();
+    const PlayerScore score = isListed ? ToPlayerScore(*self) : PlayerScore{.ScreenName = "You"};
+    const auto row = std::make_shared<ScoreRowContext>(&score, EventResultType::GlobetrotterEvent, placement + 1);
+    if (!isListed) {
+        row->Position = "-";
+    }
+    return row;
 }
 
 /// Null for a place that wins nothing.
@@ -82,15 +83,9 @@ Task<> WidgetService::OnGlobetrotterWidgetClicked() {
 }
 
 void WidgetService::OnGlobetrotterFinished(const IxCoExplorerEvent& race) {
-    const auto self = std::ranges::find_if(race.Progress, &IxCoExplorerEventMember::IsSelf);
-    if (self == race.Progress.end()) {
-        Logger().Error("{} The finished race {} does not list the player.", LogChannel::Board, race.EventId);
-        return;
-    }
     const int placement = race.GetPlacementIndex();
     const auto prize = PrizeFor(placement);
-    const auto result =
-        std::make_shared<GlobetrotterFinishedPopupContext>(FinalRow(*self, placement), prize, placement);
+    const auto result = std::make_shared<GlobetrotterFinishedPopupContext>(FinalRow(race, placement), prize, placement);
     result->OnClosed.Add(this, [this, prize, eventId = race.EventId] {
         if (prize) {
             Services::Get<IRewardService>()->ProcessReward(prize, true, true);

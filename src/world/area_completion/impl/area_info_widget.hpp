@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/landmarks/area_celebration_helper.hpp"
+#include "engine/scene/component.hpp"
+
+namespace kelmora {
+
+class AreaCompletedRewardPanel;
+class Button;
+class RawImage;
+class RewardBundle;
+struct Area;
+
+/// Notices that an area's last landmark stands, and leads the player to the next: reward and celebration, flight,
+/// welcome, new tiles. It is also what releases input and camera after every other purchase and every board load, so
+/// its node must be active before the board first loads. Its template is `areas/info_widget`.
+class AreaInfoWidget final : public Component {
+private:
+    void OnCreate() override;
+
+    void OnUpgradeAnimationFinished();
+    void CompleteArea(int areaId);
+    std::shared_ptr<RewardBundle> ClaimRewards();
+    void ShowPanels();
+    void HidePanels();
+    void KeepHudAway();
+    void EndCelebration();
+
+    void OnContinue();
+    void WorldMapTravel();
+    void ContinueToNextArea();
+    Task<> LoadNextArea();
+    void ShowWelcomeToArea();
+    void ShowTileSwapIfNeeded(const Area& area);
+
+    Ref<RawImage> _background;
+    Ref<Node> _completedContainer;
+    Ref<Button> _continueButton;
+    Ref<AreaCompletedRewardPanel> _rewardPanel;
+
+    AreaCelebrationHelper _celebrationHelper;
+    bool _hasSetNextArea = false;
+    KELMORA_COMPONENT(AreaInfoWidget, _background, _completedContainer, _continueButton, _rewardPanel)
+};
+
+} // namespace kelmora
