@@ -16,7 +16,7 @@ protected:
                            [this](const auto& sprite) { Answers.push_back(sprite ? sprite->Name() : "none"); });
     }
 
-    std::shared_ptr<IAddressableService> Loader = std::make_shared<AddressableService>();
+    std::shared_ptr<AddressableService> Loader = std::make_shared<AddressableService>();
     std::vector<std::string> Answers;
 };
 
@@ -56,6 +56,14 @@ TEST_F(AddressableServiceTest, KeepsWhatItLoadedUntilTheUnload) {
     AddAsset("numbers.json", "[1, 2]");
     EXPECT_THAT(Await(Loader->LoadFromJson<std::vector<int>>("numbers")), ElementsAre(1, 2));
     EXPECT_FALSE(Await(Loader->IsCachedAsync("numbers")));
+}
+
+TEST_F(AddressableServiceTest, AnAddressIsReadAnewOnceItsDependenciesAreDeleted) {
+    const auto france = Await(Loader->LoadTexture("CountryOutlines/FR.png"));
+    const auto chile = Await(Loader->LoadTexture("CountryOutlines/CL.png"));
+    Loader->DeleteDependencies("CountryOutlines/FR.png");
+    EXPECT_NE(Await(Loader->LoadTexture("CountryOutlines/FR.png")), france);
+    EXPECT_EQ(Await(Loader->LoadTexture("CountryOutlines/CL.png")), chile);
 }
 
 TEST_F(AddressableServiceTest, EachLoadFailsInItsOwnWay) {

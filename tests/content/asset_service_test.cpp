@@ -1,4 +1,5 @@
-#include "content/assets/asset_services.hpp"
+#include "content/addressables/impl/addressable_service.hpp"
+#include "content/assets/impl/asset_service.hpp"
 #include "content/lighting/template_lightmap_data.hpp"
 #include "content/themes/mini_game_theme.hpp"
 #include "engine/scene/scenes.hpp"
@@ -38,6 +39,15 @@ TEST_F(AssetServiceTest, FindsTheShippedPictures) {
     EXPECT_NE(tiles.at({8, 5}), nullptr);
     EXPECT_EQ(tiles.at({40, 0}), nullptr);
     EXPECT_THROW(Await(Quiz().LoadMapTiles({{1, 1}, {1, 1}})), std::invalid_argument);
+}
+
+TEST_F(AssetServiceTest, TheTiledMapHasAddressesOfItsOwn) {
+    AddAsset("MapTiled[3,5].png", Png(2));
+    const auto assets = std::make_shared<AssetService>(std::make_shared<AddressableService>());
+    const MapTiles tiles = Await(assets->LoadTiles({{3, 5}, {5, 3}}));
+    EXPECT_NE(tiles.at({3, 5}), nullptr);
+    EXPECT_EQ(tiles.at({5, 3}), nullptr);
+    EXPECT_THROW(Await(assets->LoadTiles({{3, 5}, {3, 5}})), std::invalid_argument);
 }
 
 TEST_F(AssetServiceTest, AShippedFlagIsKeptUntilTheQuizEndsAndAFileWinsOverIt) {

@@ -1,7 +1,9 @@
 #include "content/rendering3d/cloud_transition_rendered3d_object.hpp"
+#include "content/rendering3d/rendered3d_texture.hpp"
 #include "content/rendering3d/rendered3d_trunk.hpp"
 #include "content/rendering3d/rendering3d_module_installer.hpp"
 #include "content/rendering3d/suitcase_rendered3d_object.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -105,20 +107,41 @@ TEST_F(Rendering3DTest, AModelWhosePartsAreGoneOnlyWarns) {
     EXPECT_EQ(Logged.Count("was destroyed: Are you a secret spam tapper?"), 2);
 }
 
+TEST_F(Rendering3DTest, APictureOfAModelTellsOfEachPress) {
+    const auto picture = Show(R"({"RectTransform": {}, "RawImage": {"TakesTaps": true}, "Rendered3DTexture": {}})");
+    int presses = 0;
+    picture->Get<Rendered3DTexture>()->AddOnPointerDownListener(picture.Life(), [&] { ++presses; });
+    Press(SCREEN_CENTER);
+    EXPECT_EQ(presses, 1);
+    Release();
+    EXPECT_EQ(presses, 1);
+}
+
 class RenderedModelTest : public GameTest {
 protected:
-    /// The share of the model's texture that is solid.
-    double Coverage() {
+    RenderedModelTest() {
+        Launch.FirstScene = "Test";
+        Game().WaitUntil([] { return Scenes::Get({"Rendering3DScene"}).Get() != nullptr; });
+    }
+
+    /// The share of the texture that is solid.
+    double Coverage(const std::shared_ptr<RenderTarget>& texture = Models().CurrentRenderTexture()) {
         Game().Capture();
-        const Bitmap picture = Models().CurrentRenderTexture()->ReadPixels();
+        const Bitmap picture = texture->ReadPixels();
         const auto pixels = picture.Pixels();
         return static_cast<double>(std::ranges::count(pixels, 255, &Color32::A)) / pixels.size();
     }
 };
 
+TEST_F(RenderedModelTest, TheAreasAirplaneIsAlsoSeenFromCloseBy) {
+    Game().RunFrames(2);
+    Models().Load(AreaCompleteAirplane, Perspective, Sqr300);
+    Game().Wait(1.2);
+    const auto closeUp = Resources().Get<RenderTarget>("rendering3d/close_up_texture");
+    EXPECT_THAT(Coverage(closeUp), testing::AllOf(testing::Gt(0.1), testing::Lt(0.9)));
+}
+
 TEST_F(RenderedModelTest, TheCloudsHideAllOfAnyScreenAndThenNoneOfIt) {
-    Launch.FirstScene = "Test";
-    Game().WaitUntil([] { return Scenes::Get({"Rendering3DScene"}).Get() != nullptr; });
     for (const Vec2i size : {Vec2i(192, 256), Vec2i(108, 252)}) {
         Game().Resize(size);
         Game().RunFrames(2);

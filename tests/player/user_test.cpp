@@ -3,6 +3,7 @@
 #include "platform/settings/settings_store.hpp"
 #include "player/user/ix_user_service.hpp"
 #include "tests/player/player_test.hpp"
+#include "tests/support/scripted_server.hpp"
 
 #include <regex>
 
@@ -47,6 +48,27 @@ TEST_F(UserTest, WithoutAConnectionThePlayerStaysUnregisteredAndTheGameStarts) {
     EXPECT_EQ(Users()->GetUserId(), std::nullopt);
     EXPECT_EQ(SavedRecord().UserId, std::nullopt);
     EXPECT_EQ(Stat(StatsType::Tickets), 25);
+}
+
+TEST_F(UserTest, TheGameStartsBehindANetworksSignInPage) {
+    ScriptedServer server;
+    server.Answer("200 OK", "<html>Sign in to this network</html>");
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = server.SiteRoot();
+    Start();
+    EXPECT_TRUE(Logged.Has("Failed to create user. Error: "));
+    EXPECT_TRUE(Logged.Has("The answer about the co-explorers can't be read."));
+
+    const Files::Path file = DataFile("ix_user.json");
+    StopGame();
+    Files::Replace(file, R"({"UserId":"u1","ScreenName":"Edited","LastClientUpdate":5})");
+    Start();
+    unsetenv("KELMORA_SIGNING_KEY");
+    unsetenv("KELMORA_CLIENT_MAGIC");
+    EXPECT_TRUE(Logged.Has("The authentication answer can't be read."));
+    EXPECT_TRUE(Logged.Has("The answer to the saved profile can't be read."));
+    EXPECT_EQ(Users()->Get()->LastServerUpdate, 0);
 }
 
 TEST_F(UserTest, AnEditIsPushedOnceAndTheBackendsSpellingWins) {

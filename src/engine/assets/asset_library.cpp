@@ -75,6 +75,12 @@ bool AssetLibrary::Exists(std::string_view key) const {
     return _files.contains(key) || (next != _files.end() && next->first.starts_with(prefix));
 }
 
+void AssetLibrary::Forget(std::string_view key) {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_loaded,
+                  [&](const auto& entry) { return WithoutExtension(entry.first.second) == WithoutExtension(key); });
+}
+
 std::shared_ptr<Asset> AssetLibrary::Find(const detail::AssetType& type, std::string_view key) {
     std::unique_lock lock(_mutex);
     const auto path = Resolve(type, key);

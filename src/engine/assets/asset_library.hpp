@@ -53,6 +53,9 @@ public:
     /// Whether there is an asset of any type with that key.
     bool Exists(std::string_view key) const;
 
+    /// The next request for that key reads its file anew. Whoever holds the asset keeps it.
+    void Forget(std::string_view key);
+
     std::shared_ptr<Asset> Find(const detail::AssetType& type, std::string_view key);
     std::shared_ptr<Asset> Get(const detail::AssetType& type, std::string_view key);
     std::vector<std::string> List(const detail::AssetType& type, std::string_view folder) const;

@@ -1,6 +1,7 @@
 #include "content/addressables/impl/addressable_service.hpp"
 
 #include "content/addressables/impl/async_operation_pending_task.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/template.hpp"
@@ -206,6 +207,10 @@ std::shared_ptr<IPendingTask<Ref<Scene>>> AddressableService::GetDownloadStatus(
 Task<int64_t> AddressableService::GetDownloadSizeAsync(std::string) {
     // Every addressable asset ships with the game.
     co_return 0;
+}
+
+void AddressableService::DeleteDependencies(const std::string& address) {
+    Resources().Forget(address);
 }
 
 bool AddressableService::Release(const std::string& address, std::string_view kind) {

@@ -31,6 +31,9 @@ public:
     std::shared_ptr<IPendingTask<Ref<Scene>>> GetDownloadStatus(const std::string& address) override;
     Task<int64_t> GetDownloadSizeAsync(std::string address) override;
 
+    /// Clears what the engine has cached for the address; what this service keeps stays until its unload.
+    void DeleteDependencies(const std::string& address);
+
 private:
     struct SceneLoadInfo {
         Task<Ref<Scene>> Handle;

@@ -33,6 +33,15 @@ Task<TaskResult<IIxUserService::Profile>> RegisterDevice() {
     }
 }
 
+Task<TaskResult<IIxUserService::Profile>> PushProfile(IxUserProfile profile) {
+    try {
+        co_return co_await Services::Get<IVantoroApi>()->Users().Save(std::move(profile));
+    } catch (const JsonError& error) {
+        Logger().Error("#Networking# The answer to the saved profile can't be read.", error);
+        co_return {.Message = error.what()};
+    }
+}
+
 } // namespace
 
 IxUserService::IxUserService(std::shared_ptr<IIxUserStorage> storage) : _storage(std::move(storage)) {
@@ -80,7 +89,7 @@ Task<> IxUserService::Sync() {
     if (sent->LastServerUpdate >= sent->LastClientUpdate) {
         co_return;
     }
-    const TaskResult<Profile> answer = co_await Services::Get<IVantoroApi>()->Users().Save(*sent);
+    const TaskResult<Profile> answer = co_await PushProfile(*sent);
     if (!answer.IsSuccessful) {
         co_return;
     }

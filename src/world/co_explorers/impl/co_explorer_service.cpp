@@ -3,6 +3,7 @@
 #include "backend/api/co_explorers_api.hpp"
 #include "engine/time/calendar.hpp"
 #include "frame/core/constants.hpp"
+#include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "frame/time/unix_time.hpp"
 #include "player/user/ix_user_service.hpp"
@@ -15,6 +16,17 @@ using Members = std::vector<IxCoExplorerGroupMember>;
 
 constexpr int FETCH_TIMEOUT = 60;
 constexpr std::chrono::milliseconds SEND_EVENT_TIMEOUT{60000};
+
+/// An answer that can't be read, such as a hotel network's sign-in page, counts as a failed request.
+template <class T>
+Task<T> NoneIfUnreadable(Task<T> request) {
+    try {
+        co_return co_await request;
+    } catch (const JsonError& error) {
+        Logger().Error("#Networking# The answer about the co-explorers can't be read.", error);
+        co_return T{};
+    }
+}
 
 /// False when the latest fetch began too short a while ago; otherwise notes that one begins now.
 bool TryBeginFetch(int& latestFetchTime) {
@@ -60,7 +72,7 @@ Task<std::shared_ptr<IxCoExplorer>> CoExplorerService::GetCurrentExplorerGroup()
     if (!TryBeginFetch(_latestGroupFetchTime)) {
         co_return nullptr;
     }
-    const auto group = co_await Services::Get<IVantoroApi>()->CoExplorers().GetCurrentExplorerGroup();
+    const auto group = co_await NoneIfUnreadable(Services::Get<IVantoroApi>()->CoExplorers().GetCurrentExplorerGroup());
     if (!group) {
         co_return nullptr;
     }
@@ -80,7 +92,8 @@ Task<GetExplorerEventResult> CoExplorerService::FetchEvent(std::string id, CoExp
     if (!TryBeginFetch(_latestEventFetchTime)) {
         co_return {};
     }
-    const GetExplorerEventResult result = co_await Services::Get<IVantoroApi>()->CoExplorers().GetExplorerEvent(id);
+    const GetExplorerEventResult result =
+        co_await NoneIfUnreadable(Services::Get<IVantoroApi>()->CoExplorers().GetExplorerEvent(id));
     if (result.Event) {
         result.Event->LastServerSync = UnixTime::Seconds();
         co_await _storage->SaveEvent(*result.Event, /*progressOnly=*/true);
