@@ -36,6 +36,18 @@ TEST_F(StartUpTest, TheFirstSceneStartsTheAppOnceAndQuittingEmptiesTheRegistryLa
     EXPECT_EQ(Services::GlobalServiceCount(), 0);
 }
 
+TEST_F(StartUpTest, LowStorageIsReportedAndShownWhileTheStartUpGoesOn) {
+    // A folder in the probe's place makes it fail, which counts as no space.
+    Files::Replace(Home.Path() / "data/storage_test.txt/in the way", "");
+    Launch.FirstScene = "Test";
+    Game().WaitUntil([&] { return Logged.Has("device_info"); });
+    EXPECT_TRUE(Logged.Has("No storage available -0.03"));
+    EXPECT_THAT(Game().Look().Popups, testing::ElementsAre("GeneralInfo"));
+
+    Game().TapButton("Got it!");
+    Game().WaitToSee([](const Sight& sight) { return sight.Popups.empty(); }, 2);
+}
+
 TEST_F(StartUpTest, AnotherBackendNeedsItsKeys) {
     unsetenv("KELMORA_SIGNING_KEY");
     Launch.SiteRoot = "http://127.0.0.1:1";

@@ -1,4 +1,6 @@
 #include "engine/files/files.hpp"
+#include "frame/profiler/profiler_service.hpp"
+#include "frame/services/services.hpp"
 #include "tests/support/game_test.hpp"
 #include "tests/support/scripted_server.hpp"
 
@@ -24,6 +26,38 @@ TEST_F(TelemetryStartUpTest, TheExperimentsAreKnownBeforeTheCrashSwitchAndTheEve
     EXPECT_THAT(Files::ReadText(Home.Path() / "device/crashes.jsonl").value_or(""), HasSubstr("reported"));
 
     Game().WaitUntil([&] { return Logged.Has("PUT Analytics 204"); }, 31);
+}
+
+TEST_F(TelemetryStartUpTest, WithoutABackendTheCrashReporterIsClosed) {
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = "http://127.0.0.1:1";
+    StartUp();
+    unsetenv("KELMORA_SIGNING_KEY");
+    unsetenv("KELMORA_CLIENT_MAGIC");
+
+    Guarded([] { throw std::runtime_error("not reported"); });
+    EXPECT_THAT(Logged.TakeUnhandled(), SizeIs(1));
+    EXPECT_FALSE(std::filesystem::exists(Home.Path() / "device/crashes.jsonl"));
+}
+
+TEST_F(TelemetryStartUpTest, TheProfilerReportsLoadsEachProfileOnceAndLowMemory) {
+    StartUp();
+    const auto profiler = Services::Get<INewProfilerService>();
+    profiler->SetView("Splash", 1);
+    profiler->SetView("Board", 2);
+    profiler->EndProfile("Startup");
+    profiler->EndProfile("Startup");
+    Game().Wait(2.5);
+    Engine::Current().NotifyLowMemory();
+    Game().WaitUntil([&] { return Logged.Has("alert_low_memory"); }, 1);
+
+    EXPECT_TRUE(Logged.Has("Launch -> Splash"));
+    EXPECT_TRUE(Logged.Has("Splash -> Board"));
+    EXPECT_EQ(Logged.Count(R"("tag": "Startup")"), 1);
+    EXPECT_EQ(Logged.Count("Tag Startup does not exist"), 1);
+    EXPECT_THAT(Logged.Lines(), Contains(AllOf(HasSubstr("alert_low_memory"), HasSubstr(R"("view_type": "Board")"),
+                                               ContainsRegex(R"re("fps": "(59|60)")re"))));
 }
 
 TEST_F(TelemetryStartUpTest, QuittingWithRequestsInFlightTakesUnderTwoSeconds) {
