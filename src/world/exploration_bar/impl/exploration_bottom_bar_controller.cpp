@@ -21,6 +21,8 @@ namespace {
 constexpr float PROGRESS_SECONDS = 0.25f;
 constexpr float SCROLL_SECONDS = 0.4f;
 constexpr float SCROLL_DELAY = 0.2f;
+/// A HUD bar can't be called back while it is still sliding out.
+constexpr float HUD_RETURN_DELAY = 0.8f;
 
 std::shared_ptr<Area> AreaOf(const UserProgression& record) {
     return Services::Get<IAreaService>()->Get(record.AreaInfo.Id);
@@ -132,9 +134,11 @@ void ExplorationBottomBarController::OnUpgradeCardClicked(const UpgradeCardConte
         return;
     }
     // The card has locked the input and sent the HUD away for a purchase that won't take place.
-    Refresh();
-    Events::ToggleInputLock.Raise(false);
-    Events::ShowUI.Raise();
+    Delay::For(this, HUD_RETURN_DELAY).OnComplete([this] {
+        Refresh();
+        Events::ToggleInputLock.Raise(false);
+        Events::ShowUI.Raise();
+    });
 }
 
 void ExplorationBottomBarController::OnCloseButtonClicked() {

@@ -9,6 +9,9 @@ namespace kelmora {
 class UserProgression;
 struct Area;
 
+/// The bar asks the services for all that it shows.
+struct ExplorationBarContext {};
+
 /// The row of the current area's landmarks, in which the next one is bought. Every refresh makes its cards anew. Its
 /// template is `areas/exploration_bar`.
 class ExplorationBottomBarController final : public Component, public IExplorationBar {
