@@ -1,7 +1,12 @@
 #pragma once
 
 #include "board/model/board_event_result.hpp"
+#include "engine/tasks/task.hpp"
 #include "ui/popups/popup_context.hpp"
+
+namespace kelmora {
+struct MiniGameTheme;
+}
 
 /// The steps that the events which take over the screen have in common. Each event takes them in its own order.
 namespace kelmora::TileEventSteps {
@@ -10,6 +15,11 @@ namespace kelmora::TileEventSteps {
 void TakeOver();
 /// Releases the input and then the camera, which ends the turn.
 void HandBack();
+
+/// Fails when the tile's theme does not load.
+Task<std::shared_ptr<MiniGameTheme>> GetTheme(TileType tileType);
+/// For an event that has no quiz to ask. The popup's only button quits the game.
+void ShowNoConnectionPopup();
 
 /// Flies coins and tickets to their counters. No bundle pays nothing.
 void Pay(const std::shared_ptr<RewardBundle>& bundle);

@@ -1,6 +1,6 @@
 #include "board/service/current_board.hpp"
 #include "frame/events/events.hpp"
-#include "quiz/service/quiz_service.hpp"
+#include "tests/support/faulty_quizzes.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
 
@@ -17,47 +17,6 @@ using testing::IsSupersetOf;
 using testing::Pair;
 
 constexpr int KITZ = 3;
-
-/// The real service, with faults to order.
-class FaultyQuizzes final : public IQuizService, public Object {
-public:
-    Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizType) override {
-        Fetches.push_back(quizType);
-        if (FetchFails) {
-            throw std::runtime_error("The disk is on fire.");
-        }
-        co_return std::ranges::count(OutOfStock, quizType) > 0 ? nullptr : co_await _real->GetQuiz(quizType);
-    }
-
-    Task<std::shared_ptr<QuizResult>> EvaluateAnswer(PlayerAnswer answer, std::shared_ptr<IxQuiz> quiz,
-                                                     MiniGameMode mode) override {
-        Answers.push_back(answer);
-        if (Verdict) {
-            co_await Verdict;
-        }
-        co_return co_await _real->EvaluateAnswer(answer, quiz, mode);
-    }
-
-    Task<> InitializeAsync() override { return _real->InitializeAsync(); }
-    Task<> UpdateQuizStorage() override { return _real->UpdateQuizStorage(); }
-    Task<> GetBundledQuizzes() override { return _real->GetBundledQuizzes(); }
-    Task<> ReportQuizResults() override { return _real->ReportQuizResults(); }
-    Task<> DeleteQuiz(IxQuizCategory category, std::string id) override { return _real->DeleteQuiz(category, id); }
-    Task<std::vector<std::shared_ptr<IxQuiz>>> GetRandomQuizzes(int amount,
-                                                                std::vector<IxQuizCategory> exclude) override {
-        return _real->GetRandomQuizzes(amount, exclude);
-    }
-
-    std::vector<IxQuizCategory> OutOfStock;
-    bool FetchFails = false;
-    /// What an evaluation waits for.
-    Task<> Verdict;
-    std::vector<IxQuizCategory> Fetches;
-    std::vector<PlayerAnswer> Answers;
-
-private:
-    ServiceRef<IQuizService> _real = Services::Get<IQuizService>();
-};
 
 class QuizTileTest : public TurnTest {
 protected:

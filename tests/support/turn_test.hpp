@@ -37,6 +37,9 @@ protected:
     /// The parameters of each analytics event of that name in the log.
     std::vector<AnalyticsParameters> Reported(std::string_view eventName) const;
 
+    /// Of all popups so far, in order.
+    const std::vector<std::shared_ptr<IPopupContext>>& ShownContexts() const { return *_shownContexts; }
+
     bool IsInputLocked = false;
     bool IsCameraLocked = false;
     /// Every tile that the pawn has stopped on.

@@ -5,15 +5,12 @@
 #include "board/service/current_board.hpp"
 #include "board_events/tile_event_steps.hpp"
 #include "content/assets/asset_services.hpp"
-#include "content/themes/mini_game_theme.hpp"
-#include "engine/core/engine.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 #include "frame/motion/delay.hpp"
 #include "quiz/popup/image_seekr_context.hpp"
 #include "quiz/popup/mini_game_popup_context.hpp"
 #include "quiz/service/quiz_service.hpp"
-#include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "ui/transitions/transition_service.hpp"
 
@@ -26,15 +23,6 @@ constexpr float ENTRY_DELAY_SECONDS = 0.85f;
 
 bool IsImageTile(TileType type) {
     return type == TileType::ImageSeekrCities || type == TileType::ImageSeekrPlaces;
-}
-
-Task<std::shared_ptr<MiniGameTheme>> LoadTheme(TileType type) {
-    const ThemeName name = TileTypeExtensions::ToThemeName(type);
-    const auto theme = co_await Services::Get<IThemeService>()->GetTheme<MiniGameTheme>(name);
-    if (!theme) {
-        throw std::runtime_error(fmt::format("The theme {} did not load.", name));
-    }
-    co_return theme;
 }
 
 } // namespace
@@ -128,7 +116,7 @@ Task<> QuizTileBoardEvent::OpenQuiz(TileType tileType, int tileIndex) {
     _quiz = co_await GetQuizOfCategory(quizType);
     if (!_quiz) {
         Logger().Error("There is no stored quiz for this type and we failed to fetch one: {}", quizType);
-        ShowNoConnectionPopup();
+        TileEventSteps::ShowNoConnectionPopup();
         co_return;
     }
 
@@ -137,7 +125,7 @@ Task<> QuizTileBoardEvent::OpenQuiz(TileType tileType, int tileIndex) {
     if (IsImageTile(tileType)) {
         _popupContext = GetImageSeekrPopupContext(tileIndex, result);
     } else {
-        _quizEventContext.Theme = co_await LoadTheme(tileType);
+        _quizEventContext.Theme = co_await TileEventSteps::GetTheme(tileType);
         _popupContext = GetMinigameQuizPopupContext(tileIndex, result);
     }
     Services::Get<IPopupManager>()->Show(_popupContext, false);
@@ -165,14 +153,6 @@ std::shared_ptr<TileQuizPopupContext> QuizTileBoardEvent::GetMinigameQuizPopupCo
 std::shared_ptr<TileQuizPopupContext> QuizTileBoardEvent::GetImageSeekrPopupContext(int tileIndex,
                                                                                     const BoardEventResult& result) {
     return Connect(std::make_shared<ImageSeekrContext>(_quizEventContext.Question), tileIndex, result);
-}
-
-void QuizTileBoardEvent::ShowNoConnectionPopup() {
-    Services::Get<IAnalyticsService>()->SendOnDataError("Reconnect popup shown. Could not retrieve quizzes.");
-    const auto popup = GeneralInfoPopupContext::CreateNoNetworkPopup(
-        [] { Engine::Current().RequestQuit(); }, Services::Get<IInfoPopupImageAssetService>().Shared());
-    popup->OnClosed.Add([] { TileEventSteps::HandBack(); });
-    Services::Get<IPopupManager>()->Show(popup, false);
 }
 
 Task<> QuizTileBoardEvent::EvaluateAnswerAction(PlayerAnswer answer, std::shared_ptr<TileQuizPopupContext> context) {

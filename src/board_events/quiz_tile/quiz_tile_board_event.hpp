@@ -37,7 +37,6 @@ private:
     template <class Context>
     std::shared_ptr<TileQuizPopupContext> Connect(std::shared_ptr<Context> context, int tileIndex,
                                                   const BoardEventResult& result);
-    void ShowNoConnectionPopup();
 
     Task<> EvaluateAnswerAction(PlayerAnswer answer, std::shared_ptr<TileQuizPopupContext> context);
     void OnPopupClosed(const std::shared_ptr<TileQuizPopupResult>& popupResult, BoardEventResult result);

@@ -9,6 +9,7 @@
 #include "board_events/plain/hospital_tile_board_event.hpp"
 #include "board_events/plain/start_tile_board_event.hpp"
 #include "board_events/quiz_tile/quiz_tile_board_event.hpp"
+#include "board_events/tourist_clash/tourist_clash_tile_board_event.hpp"
 #include "engine/core/enum_name.hpp"
 #include "engine/core/type_name.hpp"
 #include "frame/core/constants.hpp"
@@ -56,6 +57,7 @@ void BoardEventHandler::AddEventOf(TileType type) {
     case TileType::Distance: return Add<QuizTileBoardEvent>();
     case TileType::Bonus: return Add<BonusTileBoardEvent>();
     case TileType::Chance: return Add<ChanceTileBoardEvent>();
+    case TileType::DurovodIzavo: return Add<TouristClashTileBoardEvent>();
     case TileType::LocationMiniGameEntryPoint: return Add<LocationMiniGameTileBoardEvent>();
     default: Logger().Error("{} Event type {} has no implementation.", LogChannel::Board, type);
     }

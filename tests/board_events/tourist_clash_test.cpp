@@ -1,0 +1,237 @@
+#include "board_events/tourist_clash/panels/celebration.hpp"
+#include "board_events/tourist_clash/panels/tourist_clash_member.hpp"
+#include "board_events/tourist_clash/tourist_clash_popup_context.hpp"
+#include "board_events/tourist_clash/tourist_clash_rules.hpp"
+#include "content/themes/theme_service.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/image.hpp"
+#include "frame/presentation/int_extensions.hpp"
+#include "tests/support/faulty_quizzes.hpp"
+#include "tests/support/turn_test.hpp"
+#include "ui/popups/popup_manager.hpp"
+#include "world/areas/tile_bonus.hpp"
+
+#include <gmock/gmock.h>
+
+namespace kelmora {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+constexpr int CHEST = 30000;
+constexpr int FRESH_CHEST = 50000;
+/// Longer than any way from one step of the contest to the next.
+constexpr double LONG_WAIT = 8;
+constexpr double POP_IN_WAIT = 0.4;
+
+struct MissingThemes final : IThemeService, Object {
+    Task<std::shared_ptr<ThemeBase>> LoadTheme(ThemeName /*themeName*/) override { co_return nullptr; }
+};
+
+class TouristClashTest : public TurnTest {
+protected:
+    void SetUp() override {
+        StartOnBoard();
+        Quizzes = std::make_shared<FaultyQuizzes>();
+        Services::Replace<IQuizService>(Quizzes);
+        Record()->Set(StatsType::TouristClashOnboarding, 1);
+    }
+
+    void Land() {
+        Record()->Set(StatsType::TouristClashAmount, CHEST);
+        RollOnto(TileType::DurovodIzavo);
+        CoinsBefore = Coins();
+    }
+
+    void EnterHotel() {
+        Land();
+        Game().TapButton("Start");
+    }
+
+    void PlayRound(bool rightly) {
+        AnswerQuiz(rightly);
+        Game().TapButton("TapToContinue");
+        Game().WaitToSee([](const Sight& sight) { return !sight.HasPopup("QuizEvent"); });
+    }
+
+    void WaitForText(std::string_view text) {
+        Game().WaitToSee([&](const Sight& sight) { return sight.HasText(text); });
+    }
+
+    void ExpectTurnBackWith(int coinsWon, int chest) {
+        WaitForTurn();
+        Game().Wait(LONG_WAIT);
+        EXPECT_TRUE(Game().Look().HasButton("RollButton"));
+        EXPECT_EQ(Coins() - CoinsBefore, coinsWon);
+        EXPECT_EQ(Record()->Value(StatsType::TouristClashAmount), chest);
+    }
+
+    const TouristClashPopupContext& Contest() const {
+        const auto isContest = [](const auto& context) { return context->Type() == PopupType::DurovodIzavo; };
+        const auto latest = std::find_if(ShownContexts().rbegin(), ShownContexts().rend(), isContest);
+        return static_cast<const TouristClashPopupContext&>(**latest);
+    }
+
+    std::shared_ptr<FaultyQuizzes> Quizzes;
+    int CoinsBefore = 0;
+};
+
+TEST_F(TouristClashTest, AFirstContestTellsTheRulesAndAWinPaysTheDoubledChestOnce) {
+    Record()->Set(StatsType::TouristClashOnboarding, 0);
+    Record()->AreaInfo.TileBonuses.push_back(
+        std::make_shared<TileBonus>(IndexOf(TileType::DurovodIzavo), Reward{RewardType::RewardMultiplier, 2}));
+    Land();
+    WaitForPopup("DurovodIzavo");
+    // Taps count only once the sign and the chest are in.
+    Game().TapButton("TapArea");
+    const int pot = TouristClashRules::Pot(Contest().CoExplorers, 2 * CHEST);
+    WaitForText(IntExtensions::ToMoneyPresentation(pot / 2));
+    WaitForText(IntExtensions::ToMoneyPresentation(pot));
+    for (const char* rule : {"20 Players", "5 Questions"}) {
+        WaitForText(rule);
+        Game().TapButton("TapArea");
+    }
+    WaitForText("Winners share the prize!");
+    Game().TapButton("Start");
+    WaitForText("20/20");
+    EXPECT_TRUE(Scenes::Find("Room1")->Get<TouristClashMember>()->CoExplorer().IsSelf);
+    EXPECT_EQ(Record()->Value(StatsType::TouristClashOnboarding), 1);
+
+    for (const char* round : {"Round 1", "Round 2", "Round 3", "Round 4", "Final round"}) {
+        WaitForText(round);
+        PlayRound(true);
+    }
+    WaitForText("Amazing!");
+    EXPECT_TRUE(IsInputLocked && IsCameraLocked);
+    Game().TapButton("Claim");
+    ExpectTurnBackWith(2 * CHEST, FRESH_CHEST);
+
+    EXPECT_TRUE(Record()->AreaInfo.TileBonuses.back()->IsClaimed);
+    EXPECT_EQ(Record()->Value(StatsType::Streak), 0);
+    EXPECT_EQ(Quizzes->Deleted.size(), 5u);
+    EXPECT_THAT(Reported("board_event_started"), ElementsAre(Contains(Pair("event_type", "DurovodIzavo"))));
+    EXPECT_THAT(Reported("board_event_completed"),
+                ElementsAre(IsSupersetOf({Pair("succeeded", "true"), Pair("completed_rounds", "5")})));
+
+    std::vector<IxQuizCategory> runs;
+    for (const auto& round : Contest().MiniGameContexts) {
+        if (runs.empty() || runs.back() != round->Quiz->Category) {
+            EXPECT_THAT(runs, testing::Not(Contains(round->Quiz->Category)));
+            runs.push_back(round->Quiz->Category);
+        }
+    }
+}
+
+TEST_F(TouristClashTest, AWrongAnswerOrAQuizClosedUnansweredLosesTheContest) {
+    EnterHotel();
+    PlayRound(true);
+    PlayRound(true);
+    PlayRound(false);
+    WaitForText("2/5");
+    Game().TapButton("Continue");
+    ExpectTurnBackWith(0, FRESH_CHEST);
+    const auto& rounds = Contest().MiniGameContexts;
+    EXPECT_THAT(Quizzes->Deleted, ElementsAre(rounds[0]->Quiz->Id, rounds[1]->Quiz->Id, rounds[2]->Quiz->Id));
+    EXPECT_THAT(Reported("board_event_completed").at(0),
+                IsSupersetOf({Pair("succeeded", "false"), Pair("did_quit", "false"), Pair("completed_rounds", "2")}));
+
+    EnterHotel();
+    WaitForText("20/20");
+    WaitForPopup("QuizEvent");
+    Services::Get<IPopupManager>()->Hide(PopupType::QuizEvent, nullptr);
+    WaitForText("0/5");
+    Game().TapButton("Continue");
+    ExpectTurnBackWith(0, FRESH_CHEST);
+}
+
+TEST_F(TouristClashTest, AskingToQuitHoldsTheRoundAndQuittingStopsAllThatWasToCome) {
+    EnterHotel();
+    Game().TapButton("CloseButton");
+    Game().Wait(LONG_WAIT);
+    EXPECT_FALSE(Game().Look().HasPopup("QuizEvent"));
+    Game().TapButton("StayButton");
+    PlayRound(true);
+
+    // While the losers are still leaving.
+    Game().TapButton("CloseButton");
+    Game().Wait(POP_IN_WAIT);
+    Game().TapButton("QuitButton");
+    Game().Wait(LONG_WAIT);
+    EXPECT_THAT(Game().Look().Popups, ElementsAre("DurovodIzavo"));
+    Game().TapButton("Continue");
+    ExpectTurnBackWith(0, FRESH_CHEST);
+    EXPECT_EQ(Quizzes->Deleted.size(), 1u);
+    EXPECT_THAT(Reported("board_event_completed"),
+                ElementsAre(IsSupersetOf({Pair("did_quit", "true"), Pair("completed_rounds", "1")})));
+}
+
+TEST_F(TouristClashTest, AContestThatBreaksOffHandsTheTurnBackAndLeavesTheChest) {
+    const auto themes = Services::Replace<IThemeService>(std::make_shared<MissingThemes>());
+    Land();
+    ExpectTurnBackWith(0, CHEST);
+    EXPECT_TRUE(Logged.Has("Failed to prepare the contest."));
+    themes->Undo();
+
+    EnterHotel();
+    PlayRound(true);
+    Services::Get<IPopupManager>()->Hide(PopupType::DurovodIzavo, nullptr);
+    ExpectTurnBackWith(0, CHEST);
+
+    const CompletionSource<> verdict;
+    Quizzes->Verdict = verdict.GetTask();
+    verdict.SetError(std::make_exception_ptr(std::runtime_error("The judge is out.")));
+    EnterHotel();
+    AnswerQuiz(true);
+    ExpectTurnBackWith(0, CHEST);
+    EXPECT_TRUE(Logged.Has("Failed to evaluate an answer of the contest."));
+}
+
+TEST_F(TouristClashTest, TheCelebrationHasACardForEachWinnerWithThePlayersOnTop) {
+    Land();
+    WaitForPopup("DurovodIzavo");
+    const auto celebration = Scenes::Find("TouristClashPopup")->GetInChildren<Celebration>(Inactive::Include);
+    for (int count = 1; count <= 6; ++count) {
+        auto winners = Contest().CoExplorers;
+        std::ranges::stable_partition(winners, &IxCoExplorerGroupMember::IsSelf);
+        winners.resize(count);
+        celebration->SetActive(false);
+        celebration->SetContext(std::make_shared<CelebrationContext>(winners, CHEST));
+        celebration->SetActive(true);
+
+        const auto layouts = celebration->GetNode().GetAllInChildren<Winners>();
+        ASSERT_EQ(layouts.size(), count <= 5 ? 1u : 0u);
+        for (const Ref<Winners>& layout : layouts) {
+            ASSERT_EQ(layout->GetNode().ChildCount(), count);
+            const auto topAvatar = layout->GetNode().Find(fmt::format("Avatar{}", count - 1));
+            EXPECT_EQ(topAvatar->Get<Image>()->GetSprite(), winners.front().AvatarSprite);
+        }
+    }
+}
+
+TEST_F(TouristClashTest, WithTooFewQuizzesThePlayerCanCloseTheApp) {
+    using enum IxQuizCategory;
+    Quizzes->OutOfStock = {Flag,
+                           CountryOutline,
+                           ContinentAfrica,
+                           ContinentAsia,
+                           ContinentEurope,
+                           ContinentOceania,
+                           ContinentNorthAmerica,
+                           ContinentSouthAmerica};
+    Land();
+    WaitForPopup("GeneralInfo");
+    EXPECT_TRUE(IsInputLocked);
+    EXPECT_TRUE(Logged.Has("Run Durovod Izavo Event FAILED: Store doesn't have enough quizzes."));
+    EXPECT_EQ(Reported("alert_data_error").size(), 1u);
+    EXPECT_EQ(Record()->Value(StatsType::TouristClashAmount), CHEST);
+    Game().TapButton("Close app");
+    EXPECT_TRUE(Game().HasQuit());
+}
+
+} // namespace
+
+} // namespace kelmora
