@@ -13,6 +13,8 @@ class BoardStartTest : public GameTest {};
 
 TEST_F(BoardStartTest, TheSplashLeadsToTheBoard) {
     Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("StartButton"); });
+    Game().Wait(0.6);
     Game().TapButton("StartButton");
     const Sight board = Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
     EXPECT_EQ(board.View, "Board");

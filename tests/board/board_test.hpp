@@ -20,9 +20,10 @@ protected:
     BoardTest() { Launch.FirstScene = "Board"; }
 
     void SetUp() override {
-        Game().TapButton("StartButton");
+        Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
+        Services::Get<IPopupManager>()->HideAll();
         Services::Get<IOnboardingService>()->CompleteOnboarding();
-        Game().Wait(1);
+        Game().Wait(0.6);
         Listen();
     }
 

@@ -50,7 +50,8 @@ TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWitho
     EXPECT_EQ(Record().AreaInfo.TileBonuses.size(), 1u);
 
     Landmark(0).Image = nullptr;
-    Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
+    Game().WaitToSee(
+        [](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
     EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
 }
 

@@ -61,7 +61,8 @@ protected:
     std::shared_ptr<FakeRaces> Races = Provide<IGlobetrotterService, FakeRaces>();
     std::shared_ptr<RecordingPopups> Manager = Provide<IPopupManager, RecordingPopups>();
     Ref<WidgetService> Service = Build(R"({"WidgetService":{"_globetrotterWidget":"Race"},
-        "children":[{"name":"Race","RecordingRaceWidget":{}}]})")->Get<WidgetService>();
+        "children":[{"name":"Race","RecordingRaceWidget":{}}]})")
+                                     ->Get<WidgetService>();
     Ref<RecordingRaceWidget> Widget = Service->GetNode().GetInChildren<RecordingRaceWidget>();
 };
 
