@@ -1,8 +1,10 @@
 #include "board/model/state_mappers.hpp"
 #include "board/tiles/tile_swap_controller.hpp"
 #include "engine/animation/spline_container.hpp"
+#include "frame/views/view_manager.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "tests/board/board_test.hpp"
+#include "ui/splash/splash_context.hpp"
 
 namespace kelmora {
 namespace {
@@ -19,6 +21,34 @@ TEST_F(BoardStartTest, TheSplashLeadsToTheBoard) {
     const Sight board = Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
     EXPECT_EQ(board.View, "Board");
     EXPECT_TRUE(board.HasText("25/25"));
+
+    RecordAccess::SetStat(StatsType::Coins, 1'000'000);
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("Time to explore!"); }, 1);
+}
+
+TEST_F(BoardLoadingTest, LeavingInTheMiddleOfAWalkAndComingBackLeavesOneOfEverything) {
+    Pin()->Move(10);
+    Game().Wait(0.3);
+    Services::Get<IViewManager>()->LoadView(ViewType::Splash, std::make_shared<SplashContext>(1.0f));
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
+    Events::Board::PlayerStoppedOnTile.Raise(1);
+    Events::ToggleCameraLock.Raise(true);
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    EXPECT_EQ(Stat(StatsType::Coins), 0);
+
+    Walk(1);
+    EXPECT_EQ(Stat(StatsType::CurrentTileIndex), 11);
+    EXPECT_EQ(Stat(StatsType::Coins), 1000);
+    EXPECT_EQ(Logged.Count("RollService - Landed"), 1);
+}
+
+TEST_F(BoardLoadingTest, TheEndOfTheLastAreaIsAnnouncedAtEachStart) {
+    Record().AreaInfo.Id = 3;
+    Record().AreaInfo.UnlockedUpgrades = {"3_0", "3_1", "3_2", "3_3", "3_4"};
+    Restart();
+    EXPECT_TRUE(Sees("All Done!"));
+    Game().TapButton("Got it!");
+    Game().WaitToSee([](const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); }, 2);
 }
 
 TEST_F(BoardLoadingTest, EveryAreaReplacesTheOneBeforeAndASavedIndexBeyondItIsClamped) {
