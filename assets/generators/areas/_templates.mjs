@@ -54,7 +54,7 @@ function landmarkNode({ id, key, parts, shape, plot }) {
             ...parts.map((part) => ({ name: part, MeshRenderer: { Model: key, Part: part } })),
             { name: 'CameraTarget', position: [0, height * 0.3, 0] },
             { name: 'Effects', scale: plot.radius },
-            { use: 'upgrades/info_icon', position: [0, height + ICON_CLEARANCE, 0], scale: 0.0058 },
+            { use: 'upgrades/info_icon', rect: { y: height + ICON_CLEARANCE }, scale: 0.0058 },
         ],
     };
 }

@@ -10,7 +10,7 @@ const KINDS = {
     Flags: { tint: 'purple', icon: 'triangular-flag' },
     Countries: { tint: '#3048A8', icon: 'world-map' },
     ContinentAfrica: { tint: '#C9702E', icon: 'lion' },
-    ContinentNorthAmerica: { tint: '#C23A5B', icon: 'eagle' },
+    ContinentNorthAmerica: { tint: '#C23A5B', icon: 'statue-of-liberty' },
     ContinentSouthAmerica: { tint: '#9CCB1F', icon: 'parrot' },
     ContinentEurope: { tint: 'blue', icon: 'castle' },
     ContinentAsia: { tint: '#1E8F5A', icon: 'panda' },

@@ -25,6 +25,7 @@ public:
     /// Opens the out-of-tickets bubble when there are none, and closes it when there are.
     void UpdateOutOfTicketsVisuals();
     void UpdatePostRollVisuals() { UpdateOutOfTicketsVisuals(); }
+    void OnTicketsUpdated() { UpdateStateAndVisuals(); }
     /// For trying things out: the next refill is due in ten seconds.
     void SetTimerToTenSeonds();
 

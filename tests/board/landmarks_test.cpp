@@ -1,0 +1,176 @@
+#include "board/landmarks/area_celebration_helper.hpp"
+#include "board/landmarks/landmark_info_popup_context.hpp"
+#include "board/props/tile_bonus_prop.hpp"
+#include "engine/cameras/camera_director.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/text/text.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "player/upgrades/upgrade_controller.hpp"
+#include "player/upgrades/upgrade_service.hpp"
+#include "quiz/popup/tile_quiz_popup_context.hpp"
+#include "tests/board/board_test.hpp"
+#include "world/areas/area_service.hpp"
+
+namespace kelmora {
+namespace {
+
+class LandmarksTest : public BoardTest {
+protected:
+    static Upgrade& Landmark(int place) { return *Services::Get<IAreaService>()->Get(0)->Upgrades.at(place); }
+    static Ref<UpgradeController> Building(int place) { return CurrentBoard()->Upgrades()->GetUpgrades().at(place); }
+    static std::shared_ptr<ITileBonusHandler> Bonuses() { return CurrentBoard()->TileBonuses(); }
+    static bool HasPile(int tileIndex) { return bool(TileAt(tileIndex)->GetNode().GetInChildren<TileBonusProp>()); }
+    static bool IsDoubled(int tileIndex) { return bool(TileAt(tileIndex)->GetNode().Find("Sparkles")); }
+
+    static void Buy(int place) {
+        SetStat(StatsType::Coins, Landmark(place).Cost);
+        Services::Get<IUpgradeService>()->AcquireUpgradeWithId(Landmark(place).Id);
+    }
+
+    void LoadWith(std::initializer_list<TileBonus> bonuses) {
+        for (const TileBonus& bonus : bonuses) {
+            Record().AreaInfo.TileBonuses.push_back(std::make_shared<TileBonus>(bonus));
+        }
+        Load(0);
+    }
+};
+
+TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWithoutAPicture) {
+    Events::Board::UpgradePurchased.Raise("9_9");
+    EXPECT_TRUE(Logged.Has("Unknown upgrade id: 9_9"));
+    EXPECT_FALSE(IsInputLocked);
+
+    Buy(0);
+    EXPECT_TRUE(IsInputLocked);
+    Game().Wait(0.9);
+    EXPECT_FALSE(Building(0)->IsActiveAndEnabled());
+    Game().WaitUntil([] { return HasPile(1); });
+    EXPECT_TRUE(Building(0)->IsActiveAndEnabled());
+    EXPECT_EQ(Record().AreaInfo.TileBonuses.size(), 1u);
+
+    Landmark(0).Image = nullptr;
+    Game().WaitToSee(
+        [](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
+    EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
+}
+
+TEST_F(LandmarksTest, ABonusSurvivesAQuitDuringTheRevealAndPaysOnce) {
+    Buy(0);
+    Restart();
+    EXPECT_TRUE(Building(0)->IsActiveAndEnabled());
+    EXPECT_FALSE(Building(1)->IsActiveAndEnabled());
+    ASSERT_TRUE(HasPile(1));
+
+    Walk(1);
+    EXPECT_EQ(Stat(StatsType::Coins), 6000);
+    Game().Wait(1);
+    EXPECT_FALSE(HasPile(1));
+
+    Restart();
+    EXPECT_FALSE(HasPile(1));
+    EXPECT_EQ(Record().AreaInfo.TileBonuses.size(), 1u);
+}
+
+TEST_F(LandmarksTest, EachClaimTakesItsKindOfBonusAndOneOffTheBoardIsPassedOver) {
+    constexpr int COUNTRIES = 7;
+    constexpr int CONTEST = 36;
+    const auto times = [](int factor) { return Reward{RewardType::RewardMultiplier, factor}; };
+    LoadWith({{99, Reward{RewardType::Coins, 500}},
+              {5, std::nullopt},
+              {0, times(2)},
+              {1, Reward{RewardType::Tickets, 4}},
+              {COUNTRIES, times(2), true},
+              {CONTEST, times(3)}});
+    EXPECT_TRUE(IsDoubled(0));
+    EXPECT_EQ(Bonuses()->GetBonusDescription(*TileAt(0), "plain"),
+              "Land here for extra travel coins and kick off with a doubled reward!");
+
+    // The start is restored in the middle of its own step.
+    Pin()->SetTile(39, false, false);
+    Walk(2);
+    EXPECT_EQ(TakeHeard(), ">1 0 1.");
+    EXPECT_EQ(Stat(StatsType::Coins), 21000);
+    EXPECT_EQ(Stat(StatsType::Tickets), 29);
+    EXPECT_FALSE(IsDoubled(0));
+    EXPECT_EQ(Bonuses()->GetBonusDescription(*TileAt(0), "plain"), "plain");
+
+    EXPECT_EQ(Bonuses()->GetTouristClashTileBonus(CONTEST, 50000), 150000);
+    EXPECT_EQ(Bonuses()->GetTouristClashTileBonus(CONTEST, 50000), 50000);
+
+    struct QuizContext final : TileQuizPopupContext {
+        PopupType Type() const override { return PopupType::QuizEvent; }
+    };
+    for (int stop = 0; stop < 2; ++stop) {
+        EXPECT_EQ(Bonuses()->GetQuizTileBonus(std::make_shared<QuizContext>(), COUNTRIES)->TileBonusMultiplier, 2);
+    }
+    EXPECT_TRUE(IsDoubled(COUNTRIES));
+}
+
+TEST_F(LandmarksTest, ThePopupShowsTheFirstAndLastLineAndNothingOfTheLandmarkBefore) {
+    const auto show = [&](const std::string& description) {
+        Services::Get<IPopupManager>()->HideAll();
+        Landmark(1).Description = description;
+        Building(1)->UpgradeClicked.Raise(Building(1));
+        Game().Wait(0.6);
+    };
+    show("First\nSecond\nThird");
+    EXPECT_TRUE(Sees("First") && Sees("Third") && !Sees("Second"));
+    EXPECT_TRUE(Scenes::Find("LandmarkInfoPopup/Separator"));
+    show("");
+    EXPECT_FALSE(Sees("First") || Sees("Third"));
+    EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Separator"));
+
+    Game().TapButton("CloseButton");
+    EXPECT_TRUE(Game().Look().Popups.empty());
+}
+
+TEST_F(LandmarksTest, TheButtonFollowsTheCoinsAlsoThosePaidWhileItIsHidden) {
+    const Ref<Node> button = Scenes::Find("ExploreButton");
+    const auto look = [&] {
+        Game().Wait(1.2);
+        const Ref<Node> dot = button->Find("Dot");
+        return fmt::format("{} {:.2f} {}", button->Find("Face")->Get<Image>()->GetSprite()->Name(),
+                           button->GetInChildren<Slider>()->Value(),
+                           dot->ActiveSelf() ? dot->GetInChildren<Text>()->Value() : "-");
+    };
+    SetStat(StatsType::Coins, Landmark(0).Cost);
+    EXPECT_EQ(look(), "button_green 1.00 1");
+    SetStat(StatsType::Coins, Landmark(0).Cost / 4);
+    EXPECT_EQ(look(), "button_blue 0.25 -");
+
+    Events::HideUI.Raise();
+    Game().Wait(0.2);
+    SetStat(StatsType::Coins, 1'000'000);
+    Game().Wait(1);
+    Events::ShowUI.Raise();
+    EXPECT_EQ(look(), "button_green 1.00 3+");
+
+    Game().TapButton("ExploreButton");
+    Game().Wait(0.6);
+    EXPECT_FALSE(Scenes::Find("BoardHud"));
+    EXPECT_TRUE(Scenes::Find("ExplorationHud/TopBar"));
+    Events::Board::ShowBoardHud.Raise();
+    Game().Wait(0.6);
+    EXPECT_TRUE(Game().Look().HasButton("RollButton"));
+    EXPECT_FALSE(Scenes::Find("ExplorationHud"));
+}
+
+TEST_F(LandmarksTest, TheCelebrationCirclesTheBoardAndGivesTheViewBack) {
+    const auto liveCamera = [] { return Camera::Main()->GetNode().Get<CameraDirector>()->Live()->GetNode().Name(); };
+    EXPECT_EQ(liveCamera(), "BoardCamera");
+    AreaCelebrationHelper celebration;
+    celebration.Show();
+    Game().Wait(10);
+    EXPECT_EQ(liveCamera(), "CelebrationCamera");
+    EXPECT_GT(Scenes::Find("areaCelebrationTarget")->Position().z, 3) << "half a lap from the start";
+    EXPECT_TRUE(Building(0)->GetNode().Find("Celebration"));
+
+    celebration.Hide();
+    Game().RunFrames(2);
+    EXPECT_EQ(liveCamera(), "BoardCamera");
+    EXPECT_FALSE(Building(0)->GetNode().Find("Celebration"));
+}
+
+} // namespace
+} // namespace kelmora
