@@ -1,0 +1,93 @@
+#include "backend/api/vantoro_api.hpp"
+#include "engine/files/files.hpp"
+#include "player/missions/daily_mission_service.hpp"
+#include "frame/services/services.hpp"
+#include "tests/support/turn_test.hpp"
+#include "world/onboarding/onboarding_service.hpp"
+
+namespace kelmora {
+
+namespace {
+
+class DevConsoleTest : public TurnTest {
+protected:
+    /// Opens the panel if need be, and scrolls down until the button is in reach.
+    void Choose(std::string_view label) {
+        constexpr int MOST_SCROLLS = 12;
+        if (Game().Look().HasText("Debug")) {
+            Game().Press(Key::F12);
+        }
+        Game().Press(Key::F12);
+        Game().RunFrames(2);
+        for (int scroll = 0; scroll < MOST_SCROLLS && !Game().Look().HasButton(label); ++scroll) {
+            Game().Drag({6, 800}, {6, 450}, 1);
+            Game().Wait(1);
+        }
+        Game().TapButton(label, 1);
+    }
+};
+
+TEST_F(DevConsoleTest, CoinsAndTicketsChangeButNeverFallBelowZero) {
+    StartOnBoard();
+    Choose("+10K");
+    EXPECT_EQ(Coins(), 10'000);
+    Choose("-1M");
+    EXPECT_EQ(Coins(), 0);
+    Choose("Set to 1");
+    EXPECT_EQ(Record()->Value(StatsType::Tickets), 1);
+    Choose("Fill");
+    EXPECT_EQ(Record()->Value(StatsType::Tickets), Record()->Value(StatsType::MaxTickets));
+}
+
+TEST_F(DevConsoleTest, ATeleportRunsItsTilesEvent) {
+    StartOnBoard();
+    Choose("Flags");
+    WaitForPopup("QuizEvent");
+    EXPECT_THAT(Stops, testing::ElementsAre(IndexOf(TileType::Flags)));
+}
+
+TEST_F(DevConsoleTest, OnlyAnAreaThatExistsIsSwitchedTo) {
+    StartOnBoard();
+    for (const auto& [typed, area] : {std::pair{"2", 2}, {"9", 2}, {"-1", 2}}) {
+        Choose("New Area ID");
+        Game().Press(Key::Backspace);
+        Game().Press(Key::Backspace);
+        Game().Type(typed);
+        Game().Press(Key::Enter);
+        Choose("Set Area to New ID");
+        Game().Wait(1);
+        EXPECT_EQ(Record()->AreaInfo.Id, area) << typed;
+    }
+}
+
+TEST_F(DevConsoleTest, BoardOptionsDoNothingWithoutABoard) {
+    Launch.FirstScene = "Test";
+    Game().Wait(1);
+    for (const char* label : {"Reward Multiplier: Every Tile", "Chance", "Toggle Friend Coin"}) {
+        Choose(label);
+    }
+    EXPECT_THAT(Record()->AreaInfo.TileBonuses, testing::IsEmpty());
+}
+
+TEST_F(DevConsoleTest, TheMissionCompletesAndTheTokenStaysSecret) {
+    StartOnBoard();
+    Choose("Complete Current Mission");
+    Game().WaitUntil([] { return Services::Get<IDailyMissionService>()->GetCurrentMission()->IsCompleted; });
+    Choose("Log DLC Manifest");
+    EXPECT_TRUE(Game().Look().HasText("Held"));
+    EXPECT_FALSE(Game().Look().HasText(Services::Get<IVantoroApi>()->GetToken()));
+}
+
+TEST_F(DevConsoleTest, TheWipeGivesANewGameAtTheNextStart) {
+    StartOnBoard();
+    Choose("+10K");
+    Choose("Clear Persistent Data\n(requires restart)");
+    Game().WaitUntil([this] { return Game().HasQuit(); });
+    RestartGame();
+    WaitForPopup("OnboardingWelcomeMessage");
+    EXPECT_EQ(Coins(), 0);
+}
+
+} // namespace
+
+} // namespace kelmora
