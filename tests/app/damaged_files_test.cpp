@@ -1,8 +1,9 @@
-#include <fstream>
 #include "engine/files/files.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
+
+#include <fstream>
 
 namespace kelmora {
 
@@ -18,12 +19,9 @@ constexpr std::string_view RECORD = "data/kelmora_progression.json";
 
 /// The files of each group are damaged together. A folder stands for all that is in it.
 const std::vector<std::string_view> GROUPS[] = {
-    {RECORD},
-    {"data/ix_user.json"},
-    {"settings.json"},
-    {"data/cookies", "data/analytics_log.json", "data/goals", "data/events"},
-    {"data/quiz"},
-    {"data/areas"},
+    {RECORD},          {"data/ix_user.json"},
+    {"settings.json"}, {"data/cookies", "data/analytics_log.json", "data/goals", "data/events"},
+    {"data/quiz"},     {"data/areas"},
     {"device"},
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <random>
 #include "frame/services/services.hpp"
 #include "tests/support/turn_test.hpp"
+
+#include <random>
 
 namespace kelmora {
 

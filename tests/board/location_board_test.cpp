@@ -1,6 +1,6 @@
 #include "board/location/board_location_service.hpp"
-#include "quiz/service/quiz_service.hpp"
 #include "frame/services/services.hpp"
+#include "quiz/service/quiz_service.hpp"
 #include "tests/support/turn_test.hpp"
 
 namespace kelmora {
@@ -73,8 +73,12 @@ struct BarrenQuizzes final : IQuizService, Object {
     Task<> InitializeAsync() override { co_return; }
     Task<> UpdateQuizStorage() override { co_return; }
     Task<> GetBundledQuizzes() override { co_return; }
-    Task<std::vector<std::shared_ptr<IxQuiz>>> GetRandomQuizzes(int, std::vector<IxQuizCategory>) override { co_return {}; }
-    Task<std::shared_ptr<QuizResult>> EvaluateAnswer(PlayerAnswer, std::shared_ptr<IxQuiz>, MiniGameMode) override { co_return {}; }
+    Task<std::vector<std::shared_ptr<IxQuiz>>> GetRandomQuizzes(int, std::vector<IxQuizCategory>) override {
+        co_return {};
+    }
+    Task<std::shared_ptr<QuizResult>> EvaluateAnswer(PlayerAnswer, std::shared_ptr<IxQuiz>, MiniGameMode) override {
+        co_return {};
+    }
     Task<> ReportQuizResults() override { co_return; }
     Task<> DeleteQuiz(IxQuizCategory, std::string) override { co_return; }
 

@@ -1,7 +1,7 @@
 #include "backend/api/vantoro_api.hpp"
 #include "engine/files/files.hpp"
-#include "player/missions/daily_mission_service.hpp"
 #include "frame/services/services.hpp"
+#include "player/missions/daily_mission_service.hpp"
 #include "tests/support/turn_test.hpp"
 #include "world/onboarding/onboarding_service.hpp"
 
@@ -50,6 +50,7 @@ TEST_F(DevConsoleTest, OnlyAnAreaThatExistsIsSwitchedTo) {
     StartOnBoard();
     for (const auto& [typed, area] : {std::pair{"2", 2}, {"9", 2}, {"-1", 2}}) {
         Choose("New Area ID");
+        Game().Press(Key::End);
         Game().Press(Key::Backspace);
         Game().Press(Key::Backspace);
         Game().Type(typed);

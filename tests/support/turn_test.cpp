@@ -77,12 +77,16 @@ void TurnTest::StartOnBoard(int area) {
     if (Record()->AreaInfo.Id != area) {
         Services::Get<IAreaService>()->SetAreaByIndex(area);
     }
-    _shownContexts = std::make_shared<Contexts>();
-    Services::Replace<IPopupManager>(std::make_shared<WatchedPopups>(_shownContexts));
+    WatchPopups();
     Events::ToggleInputLock.Add(&Listener, [this](bool isLocked) { IsInputLocked = isLocked; });
     Events::ToggleCameraLock.Add(&Listener, [this](bool isLocked) { IsCameraLocked = isLocked; });
     Events::Board::PlayerStoppedOnTile.Add(&Listener, [this](int index) { Stops.push_back(index); });
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+}
+
+void TurnTest::WatchPopups() {
+    _shownContexts = std::make_shared<Contexts>();
+    Services::Replace<IPopupManager>(std::make_shared<WatchedPopups>(_shownContexts));
 }
 
 int TurnTest::IndexOf(TileType type) {

@@ -13,6 +13,8 @@ class TurnTest : public GameTest {
 protected:
     /// Starts the game on that area's board, and waits for the roll button.
     void StartOnBoard(int area = 0);
+    /// What `AnswerQuiz` needs, for a test that starts the game in its own way.
+    void WatchPopups();
 
     /// The first tile of that type; throws when the board has none.
     static int IndexOf(TileType type);
