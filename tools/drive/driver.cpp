@@ -2,6 +2,7 @@
 
 #include "engine/files/files.hpp"
 #include "engine/graphics/screen.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "platform/quit_signals.hpp"
@@ -140,16 +141,35 @@ FrameTimings Driver::Frames(int count) {
     std::vector<double> frameMs;
     int drawCalls = 0;
     for (int frame = 0; frame < count && !_hasQuit; ++frame) {
-        PendingWork::WaitForAll(PATIENCE);
+        updateMs.push_back(TimeUpdateMs());
         const Clock::time_point start = Clock::now();
-        Step();
-        updateMs.push_back(MillisecondsSince(start));
         window.Present(Renderer::DrawFrame());
         window.Finish();
-        frameMs.push_back(MillisecondsSince(start));
+        frameMs.push_back(updateMs.back() + MillisecondsSince(start));
         drawCalls = std::max(drawCalls, Renderer::DrawCalls());
     }
     return {PercentilesOf(std::move(updateMs)), PercentilesOf(std::move(frameMs)), drawCalls};
+}
+
+double Driver::TimeUpdateMs() {
+    PendingWork::WaitForAll(PATIENCE);
+    const Clock::time_point start = Clock::now();
+    Step();
+    return MillisecondsSince(start);
+}
+
+double Driver::YardstickMs(int count) {
+    Window& window = OpenWindow();
+    Texture veil(Bitmap(Screen::WindowSize(), {200, 100, 50, 128}));
+    veil.SetFilter(FilterMode::Bilinear);
+    std::vector<double> frameMs;
+    for (int frame = 0; frame < count; ++frame) {
+        const Clock::time_point start = Clock::now();
+        window.PresentBlended(veil);
+        window.Finish();
+        frameMs.push_back(MillisecondsSince(start));
+    }
+    return PercentilesOf(std::move(frameMs)).Median;
 }
 
 void Driver::Quit() {

@@ -54,6 +54,10 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Runs frames, and draws each to the end as the game's window would.
     FrameTimings Frames(int count);
+    /// Runs one frame without drawing it, and gives the time of its update.
+    double TimeUpdateMs();
+    /// The median time of a frame that only blends one picture over the window: the measure of this machine.
+    double YardstickMs(int count);
 
     /// As closing the window does. Asking twice is harmless.
     void Quit();

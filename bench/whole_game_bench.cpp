@@ -1,0 +1,228 @@
+// The figures of the README, taken from the real game. Run it on an idle machine.
+#include "board/service/current_board.hpp"
+#include "board/service/saved_stats.hpp"
+#include "engine/graphics/texture.hpp"
+#include "engine/scene/scenes.hpp"
+#include "platform/settings/settings_store.hpp"
+#include "quiz/service/quiz_service.hpp"
+#include "tools/drive/driver.hpp"
+#include "ui/popups/popup_manager.hpp"
+#include "world/areas/area_service.hpp"
+#include "world/onboarding/onboarding_service.hpp"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+namespace kelmora {
+namespace {
+
+constexpr Vec2i WINDOW{540, 1170};
+constexpr int WARM_UP_FRAMES = 20;
+constexpr int MEASURED_FRAMES = 240;
+constexpr int AREAS = 4;
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    int64_t mapped = 0;
+    int64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> mapped >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// A game in a home of its own, past the onboarding, in which every answer counts as right.
+class Session {
+public:
+    Session() {
+        Launch();
+        Services::Get<IOnboardingService>()->CompleteOnboarding();
+        Settings().SetInt(IQuizService::CHEATS_KEY, 1);
+        PlayUntil(IsReadyToRoll);
+    }
+    ~Session() {
+        _game.reset();
+        std::filesystem::remove_all(_home);
+    }
+
+    Driver& Game() { return *_game; }
+    void Quit() { _game.reset(); }
+
+    /// Runs up to the splash.
+    void Launch() {
+        _game.emplace(Options{.Home = _home, .Size = WINDOW, .Seed = 1});
+        Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
+    }
+
+    static bool IsReadyToRoll(const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); }
+
+    /// Taps what popups offer, short of leaving them early.
+    void PlayUntil(const std::function<bool(const Sight&)>& isThere) {
+        constexpr int MOST_LOOKS = 2000;
+        for (int look = 0; look < MOST_LOOKS; ++look) {
+            Sight sight = Game().Look();
+            if (isThere(sight)) {
+                return;
+            }
+            std::erase_if(sight.Buttons, [&](const SeenButton& button) {
+                return sight.Popups.empty() || (sight.HasPopup("DurovodIzavo") && button.Name == "CloseButton");
+            });
+            if (!sight.Buttons.empty()) {
+                Game().Tap(sight.Buttons[_chance() % sight.Buttons.size()].Position);
+            }
+            Wait();
+        }
+        throw std::runtime_error("The game is stuck at " + Game().Look().ToJson());
+    }
+
+    void Turn() {
+        SavedStats::Set(StatsType::Tickets, 10);
+        Game().TapButton("RollButton");
+        Wait();
+        PlayUntil(IsReadyToRoll);
+    }
+
+    void JumpTo(TileType type) {
+        const auto pin = CurrentBoard()->Pin();
+        pin->SetTile(pin->GetNextTileIndexByType(type), true, true);
+    }
+
+    /// With all but the last landmark built, since that one would end the area.
+    void LoadBuiltUp(int areaId) {
+        const auto areas = Services::Get<IAreaService>();
+        areas->SetAreaByIndex(areaId);
+        const auto& landmarks = areas->Get(areaId)->Upgrades;
+        for (size_t i = 0; i + 1 < landmarks.size(); ++i) {
+            SavedStats::Record()->AreaInfo.UnlockedUpgrades.push_back(landmarks[i]->Id);
+        }
+        CurrentBoard()->LoadContent(areaId);
+    }
+
+    /// The update that showed each kind of popup first, with the drawn frame after it.
+    std::map<PopupType, double> FirstShowingMs;
+
+private:
+    void Wait() {
+        constexpr int FRAMES_BETWEEN_TAPS = 30;
+        for (int frame = 0; frame < FRAMES_BETWEEN_TAPS; ++frame) {
+            const double updateMs = Game().TimeUpdateMs();
+            for (const PopupType type : Services::Get<IPopupManager>()->ActivePopups()) {
+                if (!FirstShowingMs.contains(type)) {
+                    FirstShowingMs[type] = updateMs + Game().Frames(1).FrameMs.Median;
+                }
+            }
+        }
+    }
+
+    std::filesystem::path _home = std::filesystem::temp_directory_path() / fmt::format("kelmora-bench-{}", getpid());
+    std::optional<Driver> _game;
+    std::mt19937 _chance{1};
+};
+
+void ReportFrames(benchmark::State& state, Driver& game) {
+    game.Frames(WARM_UP_FRAMES);
+    const double yardstick = game.YardstickMs(MEASURED_FRAMES / 4);
+    FrameTimings timings;
+    for ([[maybe_unused]] const auto iteration : state) {
+        timings = game.Frames(MEASURED_FRAMES);
+    }
+    state.counters = {{"yardstick_ms", yardstick},
+                      {"frame_p95_ms", timings.FrameMs.P95},
+                      {"yardsticks", timings.FrameMs.P95 / yardstick},
+                      {"update_p95_ms", timings.UpdateMs.P95},
+                      {"draw_calls", timings.DrawCalls}};
+}
+
+/// Needs a fresh process.
+void Memory(benchmark::State& state) {
+    const auto bareWindow = [] {
+        Engine engine({});
+        Window window({.Size = WINDOW, .IsOffscreen = true});
+        window.PresentBlended(*Texture::White());
+        window.Finish();
+        return ResidentMegabytes();
+    };
+    state.counters["bare_window_mb"] = bareWindow();
+    for ([[maybe_unused]] const auto iteration : state) {
+        Session session;
+        session.Game().Frames(WARM_UP_FRAMES);
+        state.counters["board_above_it_mb"] = ResidentMegabytes() - state.counters["bare_window_mb"];
+    }
+}
+
+void BuiltUpBoard(benchmark::State& state) {
+    Session session;
+    session.Game().Frames(1);
+    const double loadMs = Milliseconds([&] { session.LoadBuiltUp(static_cast<int>(state.range(0))); });
+    const double firstFrameMs = session.Game().Frames(1).FrameMs.Median;
+    session.PlayUntil(Session::IsReadyToRoll);
+    session.Game().Wait(2);
+    ReportFrames(state, session.Game());
+    state.counters["load_ms"] = loadMs + firstFrameMs;
+}
+
+void Quiz(benchmark::State& state) {
+    Session session;
+    session.JumpTo(TileType::ContinentEurope);
+    session.PlayUntil([](const Sight& sight) { return sight.HasButton("Option0"); });
+    ReportFrames(state, session.Game());
+}
+
+void ContestCelebration(benchmark::State& state) {
+    Session session;
+    session.JumpTo(TileType::DurovodIzavo);
+    session.PlayUntil([](const Sight&) { return static_cast<bool>(Scenes::Find("TouristClashPopup/Celebration")); });
+    ReportFrames(state, session.Game());
+}
+
+void LaunchToSplash(benchmark::State& state) {
+    Session session;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        session.Quit();
+        state.ResumeTiming();
+        session.Launch();
+        session.Game().Frames(1);
+    }
+}
+
+void ThousandTurns(benchmark::State& state) {
+    constexpr int SETTLING_TURNS = 100;
+    constexpr int TURNS = 1000;
+    Session session;
+    session.Game().Frames(WARM_UP_FRAMES);
+    session.FirstShowingMs.clear();
+    double settled = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        for (int turn = 1; turn <= TURNS; ++turn) {
+            session.Turn();
+            session.Game().Frames(1);
+            settled = turn == SETTLING_TURNS ? ResidentMegabytes() : settled;
+        }
+    }
+    state.counters["growth_mb"] = ResidentMegabytes() - settled;
+    for (const auto& [type, milliseconds] : session.FirstShowingMs) {
+        state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
+    }
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(Memory)->Apply(Once);
+BENCHMARK(BuiltUpBoard)->ArgName("area")->DenseRange(0, AREAS - 1)->Apply(Once);
+BENCHMARK(Quiz)->Apply(Once);
+BENCHMARK(ContestCelebration)->Apply(Once);
+BENCHMARK(LaunchToSplash)->Apply(Once);
+BENCHMARK(ThousandTurns)->Apply(Once);
+
+} // namespace
+} // namespace kelmora
