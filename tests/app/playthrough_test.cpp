@@ -12,7 +12,7 @@ protected:
     static constexpr int LAST_AREA = 3;
 
     void Respond(const Sight& sight) override {
-        HasSeenTheEnd = HasSeenTheEnd || (sight.HasPopup("GeneralInfo") && IsAllBuilt());
+        HasSeenTheEnd = HasSeenTheEnd || (sight.HasText("All Done!"));
         if (sight.HasButton("Option0") || (sight.HasPopup("ImageSeekr") && sight.HasButton("Photo"))) {
             AnswerQuiz(true);
             Game().WaitToSee([](const Sight& seen) { return seen.HasButton("TapToContinue"); });
@@ -29,7 +29,7 @@ protected:
         std::erase_if(sight.Buttons, [&](const SeenButton& button) {
             const bool isOnBoard =
                 button.Name.ends_with("Tile") || button.Name.ends_with("Widget") || button.Name.starts_with("Info");
-            return isOnBoard || button.Name.starts_with("Quit");
+            return isOnBoard || (sight.HasPopup("DurovodIzavo") && button.Name == "CloseButton");
         });
         return sight;
     }
@@ -47,11 +47,6 @@ protected:
     static bool CanBuy() {
         const auto unbought = Services::Get<IUpgradeService>()->GetAvailableUpgrades();
         return !unbought.empty() && unbought.front()->Cost <= Coins();
-    }
-
-    static bool IsAllBuilt() {
-        return Record()->AreaInfo.Id == LAST_AREA &&
-               Services::Get<IUpgradeService>()->HasUnlockedAllUpgradesInCurrentArea();
     }
 
     void TakeTurn() {

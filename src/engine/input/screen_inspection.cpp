@@ -146,7 +146,10 @@ private:
         if (!receiver || std::ranges::count(_contents.TapTargets, receiver, &TapTarget::Target) > 0) {
             return;
         }
-        const auto reaches = [&](Vec2 point) { return TapReceiver(_layers.Top(point)) == receiver; };
+        const auto reaches = [&](Vec2 point) {
+            const Ref<Node> top = _layers.Top(point);
+            return top && top->IsWithin(*receiver) && TapReceiver(top) == receiver;
+        };
         if (const std::optional<Vec2> point = Probe(*area, sheet.View.Viewport(), reaches)) {
             _contents.TapTargets.push_back({receiver, receiver->Name(), LabelOf(*receiver), *point});
         }
