@@ -1,5 +1,7 @@
 #include "board/roll/roll_service.hpp"
 #include "tests/board/board_test.hpp"
+#include "ui/common_popups/general_info_popup_context.hpp"
+#include "ui/popups/popup_manager.hpp"
 
 namespace kelmora {
 namespace {
@@ -149,6 +151,15 @@ TEST_F(TurnTest, ATapOnATileExplainsItUnlessThePawnWalks) {
     TapWorld(TileAt(3)->GetFootPosition());
     Game().Wait(0.5);
     EXPECT_TRUE(Sees(explanation));
+}
+
+TEST_F(TurnTest, TheHudComesBackAfterAPopupThatClosesAtOnce) {
+    const auto popups = Services::Get<IPopupManager>();
+    popups->Show(GeneralInfoPopupContext::CreateEndOfContentPopup({}), true);
+    Game().Wait(0.1);
+    popups->Hide(PopupType::GeneralInfo, nullptr);
+    Game().Wait(1.5);
+    EXPECT_TRUE(Game().Look().HasButton("RollButton"));
 }
 
 } // namespace

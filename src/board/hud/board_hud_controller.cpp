@@ -1,5 +1,6 @@
 #include "board/hud/board_hud_controller.hpp"
 
+#include "board/hud/second_call.hpp"
 #include "frame/events/events.hpp"
 #include "ui/animation/hud_bar_animator.hpp"
 
@@ -22,6 +23,12 @@ void BoardHudController::OnCreate() {
 }
 
 void BoardHudController::OnShowUi() {
+    ShowBars();
+    _secondCall.Kill();
+    _secondCall = SecondCall(this, [this] { ShowBars(); });
+}
+
+void BoardHudController::ShowBars() {
     if (GetNode().ActiveSelf()) {
         _topBar->Show();
         _widgetBar->Show();
@@ -30,6 +37,7 @@ void BoardHudController::OnShowUi() {
 }
 
 void BoardHudController::HideBars(std::function<void()> onComplete) {
+    _secondCall.Kill();
     if (GetNode().ActiveSelf()) {
         _topBar->Hide();
         _widgetBar->Hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace kelmora {
 
@@ -18,11 +19,13 @@ private:
 
     void OnHideUi() { HideBars({}); }
     void OnShowUi();
+    void ShowBars();
     void HideBars(std::function<void()> onComplete);
 
     Ref<HudBarAnimator> _topBar;
     Ref<HudBarAnimator> _widgetBar;
     Ref<HudBarAnimator> _bottomBar;
+    Tween _secondCall;
     KELMORA_COMPONENT(BoardHudController, _topBar, _widgetBar, _bottomBar)
 };
 

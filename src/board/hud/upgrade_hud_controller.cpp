@@ -1,5 +1,6 @@
 #include "board/hud/upgrade_hud_controller.hpp"
 
+#include "board/hud/second_call.hpp"
 #include "frame/events/events.hpp"
 #include "ui/animation/hud_bar_animator.hpp"
 #include "ui/widgets/player_info_widget.hpp"
@@ -26,6 +27,12 @@ void UpgradeHudController::OnCreate() {
 }
 
 void UpgradeHudController::OnShowUi() {
+    ShowBars();
+    _secondCall.Kill();
+    _secondCall = SecondCall(this, [this] { ShowBars(); });
+}
+
+void UpgradeHudController::ShowBars() {
     if (GetNode().ActiveSelf()) {
         _topBar->Show();
         _bottomBar->Show();
@@ -33,6 +40,7 @@ void UpgradeHudController::OnShowUi() {
 }
 
 void UpgradeHudController::HideBars(std::function<void()> onComplete) {
+    _secondCall.Kill();
     if (GetNode().ActiveSelf()) {
         _topBar->Hide();
         _bottomBar->Hide(std::move(onComplete));

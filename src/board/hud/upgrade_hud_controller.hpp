@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace kelmora {
 
@@ -25,12 +26,14 @@ private:
 
     void OnHideUi() { HideBars({}); }
     void OnShowUi();
+    void ShowBars();
     void HideBars(std::function<void()> onComplete);
 
     Ref<PlayerInfoWidget> _playerInfoWidget;
     Ref<WalletWidget> _walletWidget;
     Ref<HudBarAnimator> _topBar;
     Ref<HudBarAnimator> _bottomBar;
+    Tween _secondCall;
     KELMORA_COMPONENT(UpgradeHudController, _playerInfoWidget, _walletWidget, _topBar, _bottomBar)
 };
 
