@@ -13,7 +13,7 @@ struct FixedRolls final : IRollService {
     int Roll;
 };
 
-class TurnTest : public BoardTest {
+class BoardTurnTest : public BoardTest {
 protected:
     static void FixRolls(int roll) { Services::Replace<IRollService>(std::make_shared<FixedRolls>(roll)); }
 
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(TurnTest, ARollCostsATicketWalksTileByTileAndIsSaved) {
+TEST_F(BoardTurnTest, ARollCostsATicketWalksTileByTileAndIsSaved) {
     FixRolls(2);
     Game().TapButton("RollButton");
     EXPECT_TRUE(IsInputLocked);
@@ -48,7 +48,7 @@ TEST_F(TurnTest, ARollCostsATicketWalksTileByTileAndIsSaved) {
     EXPECT_TRUE(Sees("24/25"));
 }
 
-TEST_F(TurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
+TEST_F(BoardTurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
     LoadRing("S.........x.");
     Pin()->SetTile(10, false, false);
     Walk(3);
@@ -82,7 +82,7 @@ TEST_F(TurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
     EXPECT_FALSE(Pin()->GetPawn()->IsMoving());
 }
 
-TEST_F(TurnTest, AfterThreeDullStopsTheRollAimsAtAnInterestingTile) {
+TEST_F(BoardTurnTest, AfterThreeDullStopsTheRollAimsAtAnInterestingTile) {
     const std::set fair{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     LoadRing("Sxx.....x...............");
     Pin()->SetTile(19, false, false);
@@ -98,7 +98,7 @@ TEST_F(TurnTest, AfterThreeDullStopsTheRollAimsAtAnInterestingTile) {
     EXPECT_EQ(PossibleRolls(), fair);
 }
 
-TEST_F(TurnTest, TheHospitalsFreeRollNeedsNoTicketAndIsNotHeldBackByTheLimiter) {
+TEST_F(BoardTurnTest, TheHospitalsFreeRollNeedsNoTicketAndIsNotHeldBackByTheLimiter) {
     LoadRing("SH..........");
     SetStat(StatsType::Tickets, 1);
     FixRolls(1);
@@ -109,7 +109,7 @@ TEST_F(TurnTest, TheHospitalsFreeRollNeedsNoTicketAndIsNotHeldBackByTheLimiter) 
     EXPECT_FALSE(IsInputLocked);
 }
 
-TEST_F(TurnTest, ADragPansAndGlidesWithinTheBoundsAndARollBringsTheCameraBack) {
+TEST_F(BoardTurnTest, ADragPansAndGlidesWithinTheBoundsAndARollBringsTheCameraBack) {
     const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
     const auto dragDown = [&] { Game().Drag(middle - Vec2(0, 200), middle + Vec2(0, 200), 0.2); };
     const Vec3 start = FollowPoint();
@@ -140,7 +140,7 @@ TEST_F(TurnTest, ADragPansAndGlidesWithinTheBoundsAndARollBringsTheCameraBack) {
     EXPECT_LT(glm::distance(FollowPoint(), Pin()->GetPosition()), 0.1f);
 }
 
-TEST_F(TurnTest, ATapOnATileExplainsItUnlessThePawnWalks) {
+TEST_F(BoardTurnTest, ATapOnATileExplainsItUnlessThePawnWalks) {
     const std::string explanation = "Land here and explore the world of flags!";
     Pin()->Move(2);
     TapWorld(TileAt(3)->GetFootPosition());
@@ -153,7 +153,7 @@ TEST_F(TurnTest, ATapOnATileExplainsItUnlessThePawnWalks) {
     EXPECT_TRUE(Sees(explanation));
 }
 
-TEST_F(TurnTest, TheHudComesBackAfterAPopupThatClosesAtOnce) {
+TEST_F(BoardTurnTest, TheHudComesBackAfterAPopupThatClosesAtOnce) {
     const auto popups = Services::Get<IPopupManager>();
     popups->Show(GeneralInfoPopupContext::CreateEndOfContentPopup({}), true);
     Game().Wait(0.1);
