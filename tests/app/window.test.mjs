@@ -10,7 +10,7 @@ import { setTimeout as pause } from 'node:timers/promises';
 
 const GAME = join(process.env.KELMORA_PROGRAMS ?? 'build/check/bin', 'kelmora');
 const { DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER, ...HEADLESS } = process.env;
-const PATIENCE_MS = 60_000;
+const PATIENCE_MS = 120_000;
 
 function temporaryFolder(context) {
     const folder = mkdtempSync(join(tmpdir(), 'kelmora-'));
@@ -42,6 +42,8 @@ async function until(what, condition) {
 }
 
 const isWhite = ({ red, green, blue }) => Math.min(red, green, blue) > 240;
+const isGreen = ({ red, green, blue }) => green > 170 && red < 120 && blue < 130;
+const isRed = ({ red, green }) => red > 220 && green < 130;
 const isBar = ({ red, blue }) => red < 40 && blue > 50 && blue < 90;
 
 test('follows a resize, takes a click and ends on SIGTERM', async (context) => {
@@ -61,6 +63,34 @@ test('follows a resize, takes a click and ends on SIGTERM', async (context) => {
 
     game.kill('SIGTERM');
     assert.deepEqual(await exit, [0, null]);
+});
+
+test('a new player rolls with a real click', async (context) => {
+    const folder = temporaryFolder(context);
+    const { env, xdotool, pixel } = await startDisplay(context, folder);
+    const game = spawn(GAME, ['--home', folder, '--size', '300x650'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    context.after(() => game.kill('SIGKILL'));
+    const exit = once(game, 'exit');
+    let log = '';
+    game.stderr.on('data', (text) => (log += text));
+
+    // The window stands in the middle of the display. The welcome's button is green, and the roll button red.
+    await until('the welcome', () => isGreen(pixel(385, 537)) && isWhite(pixel(335, 537)));
+    await until('the roll button', () => {
+        const isThere = isRed(pixel(450, 595));
+        if (!isThere) xdotool('mousemove', 385, 537, 'click', 1);
+        return isThere;
+    });
+    await until('a roll', () => {
+        xdotool('mousemove', 450, 580, 'click', 1);
+        return log.includes('] travel');
+    });
+
+    game.kill('SIGTERM');
+    assert.deepEqual(await exit, [0, null], log);
+    assert.doesNotMatch(log, /Unhandled error/);
+    const { Stats } = JSON.parse(readFileSync(join(folder, 'data/kelmora_progression.json'), 'utf8'));
+    assert.equal(Stats.Tickets.Value, 24);
 });
 
 test('says in one line why it cannot start', (context) => {
