@@ -104,9 +104,8 @@ TEST_F(WidgetsTest, TheWalletCountsWaitsForFlyingCoinsAndResumesWhenTheirFlightI
     Store(StatsType::Coins, 4000);
     Game().Wait(0.25);
     EXPECT_THAT(TextOf(wallet), testing::MatchesRegex("[23] ..."));
-    Game().Wait(0.3);
     rewards->ProcessReward(RewardBundle::Create({.Coins = 5000}), true, false);
-    Game().Wait(0.2);
+    Game().Wait(0.5);
     EXPECT_EQ(TextOf(wallet), "4 000");
     rewards->CancelRewardAnimations();
     EXPECT_EQ(TextOf(wallet), "9 000");

@@ -33,12 +33,13 @@ void WalletWidget::SetSoftCurrencyText(int value) {
 
 void WalletWidget::FollowRecord() {
     StopFollowingRecord();
+    _softCurrencyTween.Kill();
     SetSoftCurrencyText(Progression()->Get()->Value(StatsType::Coins));
     Progression()->StatsChanged.Add(this, &WalletWidget::AnimateSoftCurrencyText);
 }
 
+// A running count goes on to its end, which comes before the first coin of a flight lands.
 void WalletWidget::StopFollowingRecord() {
-    _softCurrencyTween.Kill();
     Progression()->StatsChanged.RemoveAll(this);
 }
 
