@@ -130,6 +130,16 @@ TEST_F(MissionsTest, AtAStartTheChainMovesOnOnlyFromAClaimedDayAndOnlyForADay) {
     }
 }
 
+TEST_F(MissionsTest, WithoutAMissionTheNextOneIsTheFirstDay) {
+    InstallProgression();
+    GoalsModuleInstaller::Install();
+    Await(MissionsModuleInstaller::InstallAsync());
+    Daily()->StartNextMission();
+    const auto& active = Services::Get<IProgressionService>()->Get()->MissionInfo.Active;
+    ASSERT_EQ(active.size(), 1);
+    EXPECT_EQ(active[0]->Id, Resources().Get<DailyMissionRegistry>("services/dailyRegistry")->GetFirstMission()->Id);
+}
+
 TEST_F(MissionsTest, TheDayTurnsDespiteAnUpdateInItsLastSecondAndADamagedGoalFile) {
     Launch(EXPIRY - 1);
     Files::Replace(DataFile("goals/TravelsCompleted-daily_1.json"), "{]");

@@ -84,6 +84,22 @@ protected:
     Ref<WalletWidget> Wallet;
 };
 
+TEST_F(PlayerTest, ABoosterIsExtendedOnlyWhileItRunsAndRestartedOnlyAfterwards) {
+    Booster booster{BoosterType::InfiniteTickets, 60};
+    SetClock(START_UNIX_SECONDS);
+    booster.Activate();
+    SetClock(START_UNIX_SECONDS + 59);
+    booster.Activate();
+    booster.ExtendExpiration(10);
+    EXPECT_EQ(booster.RemainingSeconds(), 11);
+
+    SetClock(START_UNIX_SECONDS + 70);
+    booster.ExtendExpiration(10);
+    EXPECT_FALSE(booster.IsActive());
+    booster.Activate();
+    EXPECT_EQ(booster.RemainingSeconds(), 60);
+}
+
 TEST_F(RewardsTest, ABundleChangesTheRecordInsideTheCall) {
     SetStat(StatsType::BackwardTurns, 5);
     Pay({.Coins = -300, .Tickets = 4, .TopUpTickets = true, .IncreaseMaximumTicketsTo = 30, .BackwardTurns = 2}, false);

@@ -4,6 +4,7 @@
 #include "frame/events/events.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "player/goals/goal_service.hpp"
+#include "player/upgrades/delayed_animation.hpp"
 #include "player/upgrades/impl/upgrade_service.hpp"
 #include "player/upgrades/upgrade_card.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
@@ -169,6 +170,15 @@ TEST_F(PlayerTest, ARevealEndsOnceWithEveryPartInItsPlace) {
     EXPECT_EQ(Heard, "0_1");
     EXPECT_EQ(top->LocalMatrix(), place);
     EXPECT_EQ(Find("Base")->ChildCount(), 0);
+}
+
+TEST_F(PlayerTest, ADelayedClipWaitsForItsTime) {
+    const Ref<Node> node = Build(R"({"ClipPlayer":{"Clip":{"Tracks":{".":{"Scale":[[0,1],[1,3]]}}}},
+        "DelayedAnimation":{"_animation":".","_delay":1}})");
+    RunFor(0.9);
+    EXPECT_EQ(node->LocalScale().x, 1);
+    RunFor(0.6);
+    EXPECT_NEAR(node->LocalScale().x, 2, 0.15f);
 }
 
 TEST_F(PlayerTest, TheInfoIconFadesWithDistanceAndTakesTapsUnlessLocked) {

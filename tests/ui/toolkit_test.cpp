@@ -179,6 +179,24 @@ TEST_F(ToolkitTest, TheSimulatedBarEndsAt97AndMisusedControlsOnlyLog) {
     EXPECT_TRUE(Logged.Has("Cannot set color to text 1: Bar has only 1"));
 }
 
+TEST_F(ToolkitTest, AnOutlineFollowsItsCountingTextInAllButColor) {
+    const Ref<Node> node = Show(R"({"RectTransform":{},"children":[
+        {"name":"Back","RectTransform":{},"Text":{},"TextOutline":{"target":"Front"}},
+        {"name":"Front","RectTransform":{},"Text":{},"FancyTextController":{}}]})");
+    const auto front = Find("Front")->Get<FancyTextController>();
+    const auto back = Find("Back")->Get<Text>();
+    back->SetColor(Color::Black());
+    front->SetColor(Color::White());
+    front->SetSize(31);
+    front->AnimateAsMoneyPresentation(0, 25000, 1);
+    RunFor(0.5);
+    EXPECT_NE(back->Value(), "25K");
+    RunFor(0.6);
+    EXPECT_EQ(back->Value(), "25K");
+    EXPECT_EQ(back->FontSize(), 31);
+    EXPECT_EQ(back->GetColor(), Color::Black());
+}
+
 TEST_F(ToolkitTest, LinksOpenTheirPagesAndADetectorHearsEveryPress) {
     const Ref<Node> node =
         Show(R"({"RectTransform":{"SizeDelta":[300,40]},"Link":{},"TouchDetector":{"_targetRect":"."},
