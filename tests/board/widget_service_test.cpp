@@ -98,12 +98,19 @@ TEST_F(WidgetServiceTest, AFinishedRacePaysItsPlaceOnClosingAndGoes) {
     }
 }
 
-TEST_F(WidgetServiceTest, AFinishedRaceWithoutThePlayerIsLogged) {
+TEST_F(WidgetServiceTest, AFinishedRaceWithoutThePlayerIsLoggedAndGoesWithoutAPrize) {
+    InstallProgression();
+    InstallRewards();
     OpenWithRace(-DAY, 0);
     Races->Race->Progress.front().IsSelf = false;
     Widget->Context->OnClick.Raise();
-    EXPECT_FALSE(Manager->Shown);
     EXPECT_TRUE(Logged.Has("does not list the player"));
+
+    const auto result = std::dynamic_pointer_cast<GlobetrotterFinishedPopupContext>(Manager->Shown);
+    ASSERT_TRUE(result);
+    result->OnClosed.Raise(nullptr);
+    EXPECT_EQ(Stat(StatsType::Coins), 0);
+    EXPECT_FALSE(Widget->IsActiveAndEnabled());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "backend/api/vantoro_api.hpp"
+#include "board/roll/roll_service.hpp"
 #include "engine/files/files.hpp"
 #include "frame/services/services.hpp"
 #include "player/missions/daily_mission_service.hpp"
+#include "tests/support/scripted_server.hpp"
 #include "tests/support/turn_test.hpp"
 #include "world/onboarding/onboarding_service.hpp"
 
@@ -46,6 +48,17 @@ TEST_F(DevConsoleTest, ATeleportRunsItsTilesEvent) {
     EXPECT_THAT(Stops, testing::ElementsAre(IndexOf(TileType::Flags)));
 }
 
+TEST_F(DevConsoleTest, CompletingTheOnboardingBringsFairRollsBack) {
+    Launch.FirstScene = "Board";
+    WaitForPopup("OnboardingWelcomeMessage");
+    Choose("Complete Onboarding");
+    std::set<int> rolls;
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        rolls.insert(Services::Get<IRollService>()->GetRoll());
+    }
+    EXPECT_THAT(rolls, testing::SizeIs(10));
+}
+
 TEST_F(DevConsoleTest, OnlyAnAreaThatExistsIsSwitchedTo) {
     StartOnBoard();
     for (const auto& [typed, area] : {std::pair{"2", 2}, {"9", 2}, {"-1", 2}}) {
@@ -87,6 +100,32 @@ TEST_F(DevConsoleTest, TheWipeGivesANewGameAtTheNextStart) {
     RestartGame();
     WaitForPopup("OnboardingWelcomeMessage");
     EXPECT_EQ(Coins(), 0);
+}
+
+class OfflineDevConsoleTest : public DevConsoleTest {
+protected:
+    void SetUp() override {
+        Server.Answer("503 Service Unavailable");
+        setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+        setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+        Launch.SiteRoot = Server.SiteRoot();
+    }
+
+    void TearDown() override {
+        StopGame();
+        unsetenv("KELMORA_SIGNING_KEY");
+        unsetenv("KELMORA_CLIENT_MAGIC");
+    }
+
+    ScriptedServer Server;
+};
+
+TEST_F(OfflineDevConsoleTest, AWipeThatTheBackendMissesIsLogged) {
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; }, 300);
+    Choose("Clear Persistent Data\n(requires restart)");
+    Game().WaitUntil([this] { return Game().HasQuit(); }, 300);
+    EXPECT_TRUE(Logged.Has("The sign-in before the reset failed"));
+    EXPECT_TRUE(Logged.Has("The backend did not reset the progression."));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
+#include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "frame/time/unix_time.hpp"
 #include "platform/settings/settings_store.hpp"
@@ -25,6 +26,7 @@ std::shared_ptr<ScoreRowContext> FinalRow(const IxCoExplorerEvent& race, int pla
     const PlayerScore score = isListed ? ToPlayerScore(*self) : PlayerScore{.ScreenName = "You"};
     const auto row = std::make_shared<ScoreRowContext>(&score, EventResultType::GlobetrotterEvent, placement + 1);
     if (!isListed) {
+        Logger().Error("{} The finished race {} does not list the player.", LogChannel::Board, race.EventId);
         row->Position = "-";
     }
     return row;
