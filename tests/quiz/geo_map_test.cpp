@@ -42,7 +42,7 @@ TEST(GeoMapContext, EachContinentGetsItsTilesAndScale) {
     const Case cases[] = {
         {{0, 20}, {3, 3}, 3, 1.5648f},    {{35, 105}, {4, 3}, 4, 1.4841f},  {{36, 10}, {3, 4}, 3, 1.9198f},
         {{0, -150}, {0, 4}, 3, 1.1076f},  {{-12, -77}, {1, 2}, 3, 1.5620f}, {{-75, 0}, {3, 0}, 3, 1.4032f},
-        {{-34, 151}, {6, 2}, 3, 1.8627f},
+        {{-34, 151}, {6, 2}, 3, 1.8785f},
     };
     for (const Case& expected : cases) {
         BoundingBox box = LocationHelper::GetClosestContinent(expected.Place);
@@ -50,7 +50,7 @@ TEST(GeoMapContext, EachContinentGetsItsTilesAndScale) {
         const GeoMapControllerContext context(*box.Min, *box.Max);
         EXPECT_EQ(context.TileIds().front(), expected.FirstTile) << expected.Place.ToString();
         EXPECT_EQ(context.GridSize(), expected.GridSize);
-        EXPECT_NEAR(context.ScaleFactor(), expected.Scale, 0.03f);
+        EXPECT_NEAR(context.ScaleFactor(), expected.Scale, 1e-3f);
     }
 
     BoundingBox pair = LocationHelper::GetEncapsulatingBoundingBox({PlaceAt(LONDON), PlaceAt({48.8566, 2.3522})});
@@ -68,6 +68,18 @@ TEST(GeoMapContext, PinsAndTapsAgreeWithTheTilesOnABoxThatIsNotSquare) {
     const Vec2 inTiles(NormalizedLng(LONDON) * 8 - first.X, NormalizedLat(LONDON) * 8 - first.Y);
     EXPECT_LT(glm::distance(pin, context.CalculateMapOffset(SQUARE) + inTiles * tileSize), 0.01f);
     EXPECT_LT(DistanceKm(context.GetCoordinateFromNormalizedMapPosition(pin / SQUARE.Size), LONDON), 0.1);
+}
+
+TEST(GeoMapContext, TheTilesFillTheMapAlsoAlongTheShorterSpan) {
+    const Coordinate tokyo{35.69, 139.69};
+    const Coordinate beijing{39.91, 116.4};
+    BoundingBox box = LocationHelper::GetEncapsulatingBoundingBox({PlaceAt(tokyo), PlaceAt(beijing)});
+    LocationHelper::CeilToTiles(box, 2);
+    const GeoMapControllerContext context(*box.Min, *box.Max);
+    const Vec2 farCorner = context.CalculateMapOffset(SQUARE) + SQUARE.Size * context.ScaleFactor();
+    EXPECT_GE(farCorner.x, SQUARE.Size.x);
+    EXPECT_GE(farCorner.y, SQUARE.Size.y);
+    EXPECT_EQ(GeoMapControllerContext({10, -180}, {20, 180}).GridSize(), 8);
 }
 
 using GeoMapPartsTest = EngineTest;

@@ -114,8 +114,11 @@ TEST_F(QuizPopupTest, EveryPairOfKindsIsAnsweredRightlyWronglyAndNotAtAll) {
         {Flag, FLAG_QUESTION, TEXT_OPTIONS},
         {Flag, TEXT_QUESTION, FLAG_OPTIONS},
         {CountryOutline, OUTLINE_QUESTION, NAME_OPTIONS},
+        {CountryOutline, OUTLINE_QUESTION, TEXT_OPTIONS},
         {CountryOutline, OUTLINE_QUESTION, FLAG_OPTIONS},
         {ContinentSouthAmerica, TEXT_QUESTION, NAME_OPTIONS},
+        {ContinentSouthAmerica, TEXT_QUESTION, TEXT_OPTIONS},
+        {ContinentSouthAmerica, PictureQuestion("ixquizimage/view.png"), NAME_OPTIONS},
         {ContinentSouthAmerica, PictureQuestion("ixquizimage/view.png"), TEXT_OPTIONS},
     };
     for (const auto& [category, question, answer] : cases) {

@@ -13,6 +13,8 @@ using Constants::GeoMap::TILE_SIZE;
 constexpr double EDGE_TOLERANCE = 0.000001;
 /// What a box without any extent shows: a few dozen kilometres.
 constexpr double SMALLEST_SIDE = 0.001;
+/// The world's tiles in a row; a map has no more pictures than fill it.
+constexpr int LARGEST_GRID = static_cast<int>(1 / TILE_SIZE);
 
 glm::dvec2 Normalised(const Coordinate& coordinate) {
     return {CoordinateExtensions::NormalizedLng(coordinate), CoordinateExtensions::NormalizedLat(coordinate)};
@@ -37,8 +39,9 @@ GeoMapControllerContext::GeoMapControllerContext(Coordinate boundingBoxPointA, C
     _side = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), SMALLEST_SIDE});
 
     const MapTileId first = TileAt(_corner + EDGE_TOLERANCE);
-    const MapTileId last = TileAt(glm::max(a, b) - EDGE_TOLERANCE);
-    _gridSize = std::max({last.X - first.X + 1, last.Y - first.Y + 1, 1});
+    // The whole square shows, so the grid must reach past the box along its shorter span too.
+    const MapTileId last = TileAt(_corner + _side - EDGE_TOLERANCE);
+    _gridSize = std::clamp(std::max(last.X - first.X, last.Y - first.Y) + 1, 1, LARGEST_GRID);
     for (int row = 0; row < _gridSize; ++row) {
         for (int column = 0; column < _gridSize; ++column) {
             _tileIds.push_back({first.X + column, first.Y + row});

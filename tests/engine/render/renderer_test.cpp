@@ -193,6 +193,24 @@ TEST_F(RendererTest, ATrailFollowsItsNodeAndFades) {
     EXPECT_EQ(trail->PositionCount(), 0);
 }
 
+TEST_F(RendererTest, ALineClosesItsLoopInItsNodesSpaceAndABillboardFacesTheCamera) {
+    Build(R"({"position": [2, 1, 0], "LineRenderer": {"StartWidth": 1, "EndWidth": 1, "StartColor": "#FF0000",
+              "EndColor": "#FF0000", "UseWorldSpace": false, "Loop": true,
+              "Positions": [[-2, 0, -4], [2, 0, -4], [2, 0, 4], [-2, 0, 4]]}})");
+    Eye->IsMain = true;
+    // Left as it stands, this quad would be seen edge-on.
+    Build(R"({"position": [-3, 1, 0], "FaceCamera": {},
+              "MeshRenderer": {"Shape": "Quad", "Material": {"Shader": "Unlit"}}})")
+        ->Get<MeshRenderer>()
+        ->SetColor(GREEN.ToColor());
+    RunFrames();
+    Draw();
+    EXPECT_THAT(At(4, 0), IsAbout(RED));
+    EXPECT_THAT(At(0, 0), IsAbout(RED));
+    EXPECT_THAT(At(2, 0), IsAbout(WHITE));
+    EXPECT_THAT(At(-3, 0.25f), IsAbout(GREEN));
+}
+
 using ModelTest = EngineTest;
 
 TEST_F(ModelTest, PartsAreFoundByNameAndADamagedFileIsRefused) {

@@ -6,12 +6,12 @@
 namespace kelmora {
 
 void DistanceQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& /*theme*/) {
-    const auto data = std::dynamic_pointer_cast<IxQuizQuestionDistance>(question);
-    if (!data || data->Locations.size() < 2) {
+    QuestionData = std::dynamic_pointer_cast<IxQuizQuestionDistance>(question);
+    if (!QuestionData || QuestionData->Locations.size() < 2) {
         Logger().Error("Failed to setup DistanceQuestion, missing data.");
         return;
     }
-    MapHelper::InitializeDistanceGame(*_map, *data, _distancePinTemplate);
+    MapHelper::InitializeDistanceGame(*_map, *QuestionData, _distancePinTemplate);
     _map->SetActive(true);
 }
 

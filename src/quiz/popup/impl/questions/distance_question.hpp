@@ -11,6 +11,9 @@ public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::Distance; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
 
+    /// Null after a `Setup` with another kind.
+    std::shared_ptr<IxQuizQuestionDistance> QuestionData;
+
 private:
     Ref<GeoMapController> _map;
     std::shared_ptr<Template> _distancePinTemplate;

@@ -15,36 +15,36 @@ void PictureQuestion::Show(const std::shared_ptr<Texture>& texture, RawImage& pi
 
 void CustomImageQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
     _gradient->SetColors(theme.HeaderTopLineColor, theme.HeaderBackgroundColor);
-    const auto data = std::dynamic_pointer_cast<IxQuizQuestionCustomImage>(question);
-    if (!data) {
+    QuestionData = std::dynamic_pointer_cast<IxQuizQuestionCustomImage>(question);
+    if (!QuestionData) {
         Logger().Error("Failed to setup CustomImageQuestion, missing data.");
-    } else if (!data->ImageTexture) {
+    } else if (!QuestionData->ImageTexture) {
         Logger().Error("Failed to setup CustomImageQuestion, missing texture.");
     } else {
-        Show(data->ImageTexture, *_customImage);
+        Show(QuestionData->ImageTexture, *_customImage);
     }
 }
 
 void FlagQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
     _gradient->SetColors(theme.HeaderTopLineColor, theme.HeaderBackgroundColor);
-    const auto data = std::dynamic_pointer_cast<IxQuizQuestionFlag>(question);
-    if (!data) {
+    QuestionData = std::dynamic_pointer_cast<IxQuizQuestionFlag>(question);
+    if (!QuestionData) {
         Logger().Error("Failed to setup FlagQuestion, missing data.");
-    } else if (!Require(data->Location).FlagTexture) {
+    } else if (!Require(QuestionData->Location).FlagTexture) {
         Logger().Error("Failed to setup FlagQuestion, missing flag sprite.");
     } else {
-        Show(data->Location->FlagTexture, *_flagImage);
+        Show(QuestionData->Location->FlagTexture, *_flagImage);
     }
 }
 
 void OutlineQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
-    const auto data = std::dynamic_pointer_cast<IxQuizQuestionOutline>(question);
-    if (!data) {
+    QuestionData = std::dynamic_pointer_cast<IxQuizQuestionOutline>(question);
+    if (!QuestionData) {
         Logger().Error("Failed to setup OutlineQuestion, missing data.");
         return;
     }
     _outlineImage->SetColor(theme.AnswerImageTintColor);
-    Show(Require(data->Location).OutlineTexture, *_outlineImage);
+    Show(Require(QuestionData->Location).OutlineTexture, *_outlineImage);
 }
 
 } // namespace kelmora

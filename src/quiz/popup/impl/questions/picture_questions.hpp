@@ -23,6 +23,9 @@ public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::CustomImage; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
 
+    /// Null after a `Setup` with another kind.
+    std::shared_ptr<IxQuizQuestionCustomImage> QuestionData;
+
 private:
     Ref<RawImage> _customImage;
     Ref<GradientEffect> _gradient;
@@ -34,6 +37,9 @@ public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::Flag; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
 
+    /// Null after a `Setup` with another kind.
+    std::shared_ptr<IxQuizQuestionFlag> QuestionData;
+
 private:
     Ref<AspectRatioedRawImage> _flagImage;
     Ref<GradientEffect> _gradient;
@@ -44,6 +50,9 @@ class OutlineQuestion final : public PictureQuestion {
 public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::Outline; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
+
+    /// Null after a `Setup` with another kind.
+    std::shared_ptr<IxQuizQuestionOutline> QuestionData;
 
 private:
     Ref<AspectRatioedRawImage> _outlineImage;
