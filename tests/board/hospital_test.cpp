@@ -31,7 +31,7 @@ protected:
         Game().Wait(1);
     }
 
-    static Progression& Record() { return *Services::Get<IProgressionService>()->Get(); }
+    static UserProgression& Record() { return *Services::Get<IProgressionService>()->Get(); }
     static bool Shows(std::string_view path) { return static_cast<bool>(Scenes::Find(path)); }
 };
 

@@ -153,7 +153,7 @@ function grounds() {
     beach(site);
     pond(site, blob([1.3, 2.6], 0.8, chance), { rim: PAVING, shallow: '#86ECE6', deep: '#52D6EA' });
     site.scatter(1.5, house, { where: (at) => isLawn(at) && at[1] > -1.5 && at[1] < 6, turn: 15, share: 1.1 });
-    site.scatter(0.75, () => roundTree(chance, true, LEAVES).scale(1.6), { where: (at) => isLawn(at) && at[1] > -7 });
+    site.scatter(0.75, () => roundTree(chance, true, LEAVES).scale(1.6), { where: (at) => isLawn(at) && at[1] > -7 && at[1] < SHORE - 1 });
     site.scatter(0.7, () => bush(chance, LEAVES).scale(1.5), { where: isLawn });
     site.scatter(0.55, () => flowers(chance, ['#FF4F9A', '#FFC533', '#FFFFFF'], 0.08, 4).scale(1.6), { where: isLawn });
     return site.finish();
