@@ -17,4 +17,12 @@ std::filesystem::path BackendContent() {
     return BuildFolder() / "assets.backend";
 }
 
+std::filesystem::path AssetSources() {
+    return BuildFolder().parent_path() / "assets";
+}
+
+std::filesystem::path EditorOutput() {
+    return BuildFolder() / "editor";
+}
+
 } // namespace kelmora::InstallFolders

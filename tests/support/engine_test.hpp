@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/scene/template.hpp"
+#include "platform/temporary_folder.hpp"
 #include "tests/support/log_capture.hpp"
-#include "tests/support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/temporary_folder.hpp"
 #include "tests/support/log_capture.hpp"
-#include "tests/support/temporary_folder.hpp"
 #include "tools/drive/driver.hpp"
 
 #include <gmock/gmock.h>

@@ -120,7 +120,7 @@ constexpr std::array<Command, 10> COMMANDS = {{
     {"tap X Y", Tap},
     {"drag X1 Y1 X2 Y2 SECONDS", Drag},
     {"type TEXT", Type},
-    {"key Escape|Enter|Backspace|Delete|Left|Right|Home|End|Paste|F12", PressKey},
+    {"key Escape|Enter|Backspace|Delete|Left|Right|Home|End|Paste|F12|F|U|Digit1..Digit9", PressKey},
     {"focus on|off", Focus},
     {"shot FILE", Shot},
     {"frames N", Frames},

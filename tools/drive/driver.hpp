@@ -49,6 +49,8 @@ public:
     void SetFocus(bool hasFocus);
     void Resize(Vec2i size);
 
+    /// Makes the GL context, unless it is there already.
+    Window& OpenWindow();
     /// The window's picture, at the best quality.
     Bitmap Capture();
     void Shot(const std::filesystem::path& file);
@@ -65,7 +67,6 @@ public:
 
 private:
     void Step();
-    Window& OpenWindow();
 
     int _errorsBefore;
     std::optional<Window> _window;

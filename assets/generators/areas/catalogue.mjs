@@ -4,6 +4,7 @@ import { readAreas } from './_sources.mjs';
 
 const SEEDED_AREAS = 2;
 const ACTIVE = 1;
+const SAVED_BOARDS = 'assets/Resources/NewAreas';
 
 const rounded = (value) => Math.round(value * 1000) / 1000;
 const vector = (x, y, z) => ({ X: rounded(x), Y: rounded(y), Z: rounded(z) });
@@ -48,11 +49,13 @@ function entry(area) {
 
 export default function (build) {
     const areas = readAreas(build);
+    const savedBoards = build.readFolder(SAVED_BOARDS);
     build.json('areas/AreaRegistry', { Areas: areas.map(({ id }) => ({ Id: id, Status: ACTIVE })) });
     for (const area of areas.slice(0, SEEDED_AREAS))
         build.json(`areas/Area_${area.id}`, { ...entry(area), IsActive: true, NewTileTypes: area.newTiles });
     for (const area of areas) {
-        build.json(`NewAreas/Area_${area.id}`, boardFile(area));
+        const saved = savedBoards.find((file) => file.endsWith(`/Area_${area.id}.json.txt`));
+        build.json(`NewAreas/Area_${area.id}`, saved ? build.readJson(saved) : boardFile(area));
         build.backend.json(`areas/${area.id}`, { ...entry(area), Status: ACTIVE, TileTypes: area.newTiles });
         build.sprite(`Boards/Area_${area.id}/AreaNameImage`, nameImage(area), { scale: 3 });
     }

@@ -9,9 +9,39 @@
 
 namespace kelmora {
 
-/// The keys that mean something here. Letters arrive as typed text; `Paste` stands for the device's shortcut.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, Paste, F12 };
-BOOST_DESCRIBE_ENUM(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Paste, F12)
+/// The keys that mean something here. What is written arrives as typed text; `Paste` stands for the device's shortcut.
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Paste,
+    F12,
+    F,
+    U,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
+};
+BOOST_DESCRIBE_ENUM(Key, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Paste, F12, F, U, Digit1, Digit2,
+                    Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9)
+
+/// None for a key that is no digit.
+inline std::optional<int> DigitOf(Key key) {
+    return key >= Key::Digit1 && key <= Key::Digit9
+               ? std::optional(static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1)
+               : std::nullopt;
+}
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/core/scoped_value.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/impl/camera_pass.hpp"
 
@@ -86,6 +87,10 @@ private:
 
 } // namespace
 
+bool Renderer::CanDraw() {
+    return Gl::HasContext();
+}
+
 RenderTarget& Renderer::DrawFrame(DrawQuality quality) {
     return Engine::System<FrameRenderer>().DrawFrame(quality);
 }
@@ -95,6 +100,15 @@ void Renderer::DrawIntoTarget(const Camera& camera) {
     if (Gl::HasContext()) {
         Engine::System<FrameRenderer>().DrawIntoTarget(camera, target);
     }
+}
+
+Bitmap Renderer::Photograph(Camera& camera, Vec2i size) {
+    if (!CanDraw()) {
+        throw std::runtime_error("Nothing can be drawn while no window is open.");
+    }
+    const ScopedValue target(camera.Target, std::make_shared<RenderTarget>(size));
+    DrawIntoTarget(camera);
+    return camera.Target->ReadPixels();
 }
 
 int Renderer::DrawCalls() {

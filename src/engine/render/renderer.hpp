@@ -14,12 +14,17 @@ enum class DrawQuality {
 /// Draws the scenes. It needs an open `Window`.
 namespace Renderer {
 
+bool CanDraw();
+
 /// Draws all cameras and then the overlay. The picture has the screen's size and is good until the next call.
 RenderTarget& DrawFrame(DrawQuality quality = DrawQuality::Play);
 
 /// Draws one camera into its target now, enabled or not, so that the target can be read back. Throws for a camera
 /// without one, and does nothing while no window is open.
 void DrawIntoTarget(const Camera& camera);
+
+/// Draws what a camera sees into a new picture of that size. Throws while no window is open.
+Bitmap Photograph(Camera& camera, Vec2i size);
 
 /// Of the last frame.
 int DrawCalls();

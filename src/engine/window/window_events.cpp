@@ -23,6 +23,9 @@ int FingerOf(const SDL_TouchFingerEvent& touch) {
 }
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
+    if (key.sym >= SDLK_1 && key.sym <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + key.sym - SDLK_1);
+    }
     switch (key.sym) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Escape;
@@ -35,6 +38,8 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_F12: return Key::F12;
+    case SDLK_f: return Key::F;
+    case SDLK_u: return Key::U;
     case SDLK_v: return key.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
     default: return std::nullopt;
     }
@@ -42,7 +47,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 void OnKey(const SDL_KeyboardEvent& event) {
     const auto key = KeyOf(event.keysym);
-    const bool repeats = key != Key::Escape && key != Key::Enter && key != Key::F12;
+    const bool repeats = key >= Key::Backspace && key <= Key::Paste;
     if (key && (repeats || !event.repeat)) {
         Input::FeedKey(*key);
     }

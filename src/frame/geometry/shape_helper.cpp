@@ -113,6 +113,10 @@ void RenderDebugPath(std::span<const Vec3> path, bool isClosed) {
     }
 }
 
+Ref<Node> CreateSphere(Vec3 center, float radius) {
+    return CreatePrimitive(Primitive::Sphere, center, Vec3(2 * radius));
+}
+
 Ref<Node> CreateLineCube(Vec3 start, Vec3 end, float thickness) {
     const Vec3 size(thickness, thickness, glm::distance(start, end));
     const Ref<Node> cube = CreatePrimitive(Primitive::Cube, (start + end) * 0.5f, size);

@@ -27,6 +27,7 @@ std::vector<Vec2> ConvertPathToVector2(std::span<const Vec3> path);
 
 /// Shows the path in the scene, in place of the one shown before.
 void RenderDebugPath(std::span<const Vec3> path, bool isClosed);
+Ref<Node> CreateSphere(Vec3 center, float radius);
 Ref<Node> CreateLineCube(Vec3 start, Vec3 end, float thickness);
 
 } // namespace kelmora::ShapeHelper

@@ -1,11 +1,11 @@
-#include "tests/support/temporary_folder.hpp"
+#include "platform/temporary_folder.hpp"
 
 #include <cstdlib>
 
 namespace kelmora {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "kelmora-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "kelmora-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw std::system_error(errno, std::generic_category(), "Cannot make " + pattern);
     }

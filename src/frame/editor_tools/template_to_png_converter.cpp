@@ -1,0 +1,35 @@
+#include "frame/editor_tools/template_to_png_converter.hpp"
+
+#include "engine/debug_panel/debug_panel.hpp"
+#include "engine/files/files.hpp"
+#include "engine/graphics/screen.hpp"
+#include "engine/render/renderer.hpp"
+#include "frame/logging/logger.hpp"
+#include "platform/install_folders.hpp"
+
+namespace kelmora {
+
+void TemplateToPNGConverter::Convert() {
+    const Ref<Node> copy = Subject->Instantiate({}, Vec3(0), NO_ROTATION);
+    // It lasts until the end of the frame, whether or not the picture succeeds.
+    copy->Destroy();
+    Bitmap picture = Renderer::Photograph(*Camera::Main(), Screen::Size());
+    std::ranges::replace(picture.Pixels(), Color32{0, 0, 0, UINT8_MAX}, Color32{0, 0, 0, 0});
+
+    const Files::Path file = InstallFolders::EditorOutput() / path;
+    Files::Replace(file, picture.EncodePng());
+    Logger().Info("Snapshot saved to {}", file.string());
+}
+
+void TemplateToPNGConverter::OnStart() {
+    const auto actions = std::make_shared<OptionContainer>("0. <color=#7bed9f>Template</color>");
+    actions->AddButton("Snapshot", [this] { Convert(); });
+    DebugPanel::AddOptionContainer(actions, this);
+    if (Renderer::CanDraw()) {
+        Convert();
+    } else {
+        Logger().Warning("No window is open, so no snapshot was taken.");
+    }
+}
+
+} // namespace kelmora

@@ -1,0 +1,70 @@
+#include "board/hospital/hospital_view.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/scenes.hpp"
+#include "player/progression/progression_service.hpp"
+#include "tests/support/game_test.hpp"
+#include "ui/roll_button/ix_button.hpp"
+
+namespace kelmora {
+namespace {
+
+using testing::Contains;
+
+class HospitalTest : public GameTest {
+protected:
+    HospitalTest() { Launch.FirstScene = "Hospital"; }
+
+    /// Presses the button with chance set to give that number, and waits until it is judged.
+    void Roll(int number) {
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+        uint64_t seed = 0;
+        do {
+            Random::Seed(++seed);
+        } while (Random::Range(1, 11) != number);
+        Random::Seed(seed);
+        Scenes::Find<IXButton>()->Clicked.Raise(false);
+        Game().Wait(0.6);
+    }
+
+    void WaitForBoard() {
+        Game().WaitUntil([] { return Services::Get<IViewManager>()->CurrentView() == ViewType::Board; }, 5);
+        Game().Wait(1);
+    }
+
+    static UserProgression& Record() { return *Services::Get<IProgressionService>()->Get(); }
+    static bool Shows(std::string_view path) { return static_cast<bool>(Scenes::Find(path)); }
+};
+
+TEST_F(HospitalTest, ThreeLowRollsCostCoinsAndABackwardTurn) {
+    Roll(1);
+    Record().Set(StatsType::Coins, 8000);
+    EXPECT_THAT(Game().Look().Texts, Contains("2 attempts left"));
+    EXPECT_FALSE(Game().Look().HasButton("RollButton"));
+    Roll(6);
+    EXPECT_THAT(Game().Look().Texts, Contains("1 attempt left"));
+    EXPECT_FALSE(Shows("RagDoll0"));
+    Roll(6);
+    Game().Wait(2);
+    EXPECT_TRUE(Shows("RagDoll0"));
+    EXPECT_FALSE(Game().Look().HasButton("RollButton"));
+
+    WaitForBoard();
+    EXPECT_EQ(Record().Value(StatsType::Coins), 3000);
+    EXPECT_EQ(Record().Value(StatsType::BackwardTurns), 1);
+}
+
+TEST_F(HospitalTest, ASevenAtTheLastAttemptCostsNothing) {
+    Roll(3);
+    Record().Set(StatsType::Coins, 8000);
+    Roll(5);
+    Roll(7);
+    EXPECT_TRUE(Shows("Marker1/RedCross"));
+    EXPECT_TRUE(Shows("Marker2/GreenTick"));
+
+    WaitForBoard();
+    EXPECT_EQ(Record().Value(StatsType::Coins), 8000);
+    EXPECT_EQ(Record().Value(StatsType::BackwardTurns), 0);
+}
+
+} // namespace
+} // namespace kelmora
