@@ -66,7 +66,7 @@ void BoardLocationView::OnContextSet(std::shared_ptr<BoardLocationViewContext>) 
 }
 
 void BoardLocationView::OnShow() {
-    _canvasGroup->SetInteractable(false);
+    SetControlsUsable(false);
     _buttonStart->Clicked.Add(this, &BoardLocationView::OnStartPressed);
     ShowPinAtCurrentPosition();
     SetupRewardService();
@@ -119,7 +119,7 @@ bool BoardLocationView::IsOnLastTile() const {
 }
 
 void BoardLocationView::ShowQuiz() {
-    _canvasGroup->SetInteractable(false);
+    SetControlsUsable(false);
     const auto clouds = std::make_shared<CloudTransitionContext>(TileTypeExtensions::ToBannerType(QUIZ_TILE));
     clouds->TransitionInCompleted.Add(this, [this] { OnFadeInCompleted(QUIZ_TILE); });
     Services::Get<ITransitionService>()->TransitionIn(clouds);
@@ -219,7 +219,7 @@ void BoardLocationView::HandleJumpToNextTile() {
 }
 
 void BoardLocationView::JumpToNextTile(float delay, std::function<void()> completed) {
-    _canvasGroup->SetInteractable(false);
+    SetControlsUsable(false);
     Delay::For(this, delay).OnComplete([this, completed] { Step(completed); });
 }
 
@@ -236,7 +236,7 @@ void BoardLocationView::Step(std::function<void()> completed) {
 }
 
 void BoardLocationView::ShowCheckpointReward(std::function<void()> completed) {
-    _canvasGroup->SetInteractable(false);
+    SetControlsUsable(false);
     _walletBar->Show();
     _ticketBar->Show();
     _walletWidget->Initialise();
@@ -251,15 +251,21 @@ void BoardLocationView::ShowCheckpointReward(std::function<void()> completed) {
 }
 
 void BoardLocationView::ShowFailedStateAndReturnToMainBoard() {
-    _canvasGroup->SetInteractable(false);
+    SetControlsUsable(false);
     Delay::For(this, RETURN_SECONDS).OnComplete([] {
         Manager()->LoadView(ViewType::Board, std::make_shared<BoardViewContext>(false));
     });
 }
 
+// A button looks dim only by its own switch.
+void BoardLocationView::SetControlsUsable(bool isUsable) {
+    _canvasGroup->SetInteractable(isUsable);
+    _buttonStart->SetInteractable(isUsable);
+}
+
 void BoardLocationView::ReleaseControlsAfter(float seconds, std::function<void()> completed) {
     Delay::For(this, seconds).OnComplete([this, completed] {
-        _canvasGroup->SetInteractable(true);
+        SetControlsUsable(true);
         if (completed) {
             completed();
         }

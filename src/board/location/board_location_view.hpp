@@ -52,6 +52,7 @@ private:
     void Step(std::function<void()> completed);
     void ShowCheckpointReward(std::function<void()> completed);
     void ShowFailedStateAndReturnToMainBoard();
+    void SetControlsUsable(bool isUsable);
     /// Makes the controls usable after that time, and then calls `completed` if it is set.
     void ReleaseControlsAfter(float seconds, std::function<void()> completed);
 
