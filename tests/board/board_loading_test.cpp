@@ -56,7 +56,7 @@ TEST_F(BoardLoadingTest, EveryAreaReplacesTheOneBeforeAndASavedIndexBeyondItIsCl
         SCOPED_TRACE(areaId);
         SetStat(StatsType::CurrentTileIndex, 57);
         Load(areaId);
-        const auto file = Json::Read<BoardFile>(Resources().Get<TextAsset>(BoardFile::ResourceName(areaId))->Bytes);
+        const BoardFile file = FileOf(areaId);
         const auto tiles = Scenes::FindAll<Tile>();
         ASSERT_EQ(tiles.size(), file.Tiles.size());
         for (const Ref<Tile>& tile : tiles) {

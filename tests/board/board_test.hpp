@@ -40,12 +40,17 @@ protected:
         Resources().Mount(OpenAssetFolder(_overrides.Path()));
     }
 
+    static BoardFile FileOf(int areaId) {
+        return Json::Read<BoardFile>(Resources().Get<TextAsset>(BoardFile::ResourceName(areaId))->Bytes);
+    }
+
     /// Loads a ring of tiles in place of the first area's: S is the start, H a hospital, and x an interesting tile on
     /// which nothing happens. All else is empty.
     void LoadRing(std::string_view tiles) {
         const std::map<char, TileType> types = {
             {'S', TileType::Start}, {'H', TileType::Hospital}, {'x', TileType::ContinentAntarctica}};
-        BoardFile file;
+        BoardFile file = FileOf(0);
+        file.Tiles.clear();
         for (const char letter : tiles) {
             const float degrees = 360.0f * static_cast<float>(file.Tiles.size()) / static_cast<float>(tiles.size());
             file.Tiles.push_back({.Type = types.contains(letter) ? types.at(letter) : TileType::Empty,
