@@ -134,6 +134,7 @@ void ReportFrames(benchmark::State& state, Driver& game) {
         timings = game.Frames(MEASURED_FRAMES);
     }
     state.counters = {{"yardstick_ms", yardstick},
+                      {"frame_median_ms", timings.FrameMs.Median},
                       {"frame_p95_ms", timings.FrameMs.P95},
                       {"yardsticks", timings.FrameMs.P95 / yardstick},
                       {"update_p95_ms", timings.UpdateMs.P95},
