@@ -21,6 +21,7 @@ TEST_F(BoardStartTest, TheSplashLeadsToTheBoard) {
     const Sight board = Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
     EXPECT_EQ(board.View, "Board");
     EXPECT_TRUE(board.HasText("25/25"));
+    EXPECT_FALSE(Scenes::Find("BoardPreloader"));
 
     RecordAccess::SetStat(StatsType::Coins, 1'000'000);
     Game().WaitToSee([](const Sight& sight) { return sight.HasText("Time to explore!"); }, 1);

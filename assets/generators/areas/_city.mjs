@@ -5,7 +5,7 @@ import { Site } from './_scenery/site.mjs';
 import { readArea } from './_sources.mjs';
 import { addTemplates } from './_templates.mjs';
 
-const ICON = { size: 128, yaw: 24, pitch: 20, margin: 0.03, atlas: 'landmarks' };
+const ICON = { size: 128, yaw: 24, pitch: 20, margin: 0.03 };
 
 /**
  * @param city `source`: its file in assets/areas; `environment(site, area)` builds on the site; `setting` is what
@@ -36,7 +36,7 @@ export function addCity(build, city) {
         build.model(key, shape);
     for (const landmark of area.landmarks) {
         build.model(landmark.key, landmark.shape);
-        build.still(landmark.iconKey, landmark.key, ICON);
+        build.still(landmark.iconKey, landmark.key, { ...ICON, atlas: `landmarks_${area.slug}` });
         build.backend.still(`images/${landmark.imageUrl}`, ...landmarkPicture(area, city.setting, landmark));
     }
     build.still(`Boards/Area_${area.id}/BackgroundPanel`, ...panorama(area, city.setting));

@@ -28,6 +28,8 @@ const KINDS = {
 };
 const DOUBLED = ['Start', 'Countries', 'DurovodIzavo'];
 
+const ICON_OPTIONS = { scale: 2 };
+
 const WIDTH = 0.45;
 const EMPTY_WIDTH = 0.35;
 const HEIGHT = 0.1;
@@ -82,13 +84,13 @@ function addPictured(build, type, doubled) {
 
 export default function (build) {
     const blank = block(EMPTY_WIDTH, 'white', '#D5DBF0');
-    build.sprite('board/icons/empty', icon({ tint: 'paper', icon: 'coin' }));
+    build.sprite('board/icons/empty', icon({ tint: 'paper', icon: 'coin' }), ICON_OPTIONS);
     const tiles = [
         { Type: 'Empty', Template: addTile(build, 'empty', blank, { type: 'Empty' }), Icon: 'board/icons/empty' },
     ];
     for (const [type, kind] of Object.entries(KINDS)) {
         const iconKey = `board/icons/${snakeCase(type)}`;
-        build.sprite(iconKey, icon(kind));
+        build.sprite(iconKey, icon(kind), ICON_OPTIONS);
         tiles.push({ Type: type, Template: addPictured(build, type, false), Icon: iconKey });
     }
     for (const type of DOUBLED) addPictured(build, type, true);

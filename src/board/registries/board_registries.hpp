@@ -60,4 +60,9 @@ struct BoardUpgradesRegistry final : Asset {
     KELMORA_MEMBERS(BoardUpgradesRegistry, Upgrades)
 };
 
+/// Of the template with an area's city.
+inline std::string BoardEnvironmentKey(int areaId) {
+    return fmt::format("Boards/Area_{0}/Environment_{0}", areaId);
+}
+
 } // namespace kelmora

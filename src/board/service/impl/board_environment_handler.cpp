@@ -1,12 +1,13 @@
 #include "board/service/impl/board_environment_handler.hpp"
 
+#include "board/registries/board_registries.hpp"
 #include "engine/assets/asset_library.hpp"
 
 namespace kelmora {
 
 void BoardEnvironmentHandler::Show(int boardId) {
     Cleanup();
-    _instance = Resources().Get<Template>(fmt::format("Boards/Area_{0}/Environment_{0}", boardId));
+    _instance = Resources().Get<Template>(BoardEnvironmentKey(boardId));
     _environment = _instance->Instantiate();
 }
 

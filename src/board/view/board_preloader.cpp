@@ -1,0 +1,37 @@
+#include "board/registries/board_registries.hpp"
+#include "board/service/saved_stats.hpp"
+#include "engine/render/preload.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/scenes.hpp"
+#include "frame/events/events.hpp"
+
+namespace kelmora {
+
+/// For the scene before the board: decodes the board's art on a worker while that scene's view shows, which is most of
+/// the work of loading it. It outlives its scene, and goes once the board has loaded.
+class BoardPreloader final : public Component {
+    void OnCreate() override {
+        Events::ViewShown.Add(this, &BoardPreloader::Preload);
+        Events::Board::Loaded.Add(this, [this] { GetNode().Destroy(); });
+    }
+
+    void Preload() {
+        Events::ViewShown.RemoveAll(this);
+        GetNode().KeepAcrossScenes();
+        const int areaId = SavedStats::Record()->AreaInfo.Id;
+        _art = PreloadArt({
+            _scene.Path(),
+            std::string(BoardRegistry::DEFAULT_KEY),
+            std::string(BoardAssets::DEFAULT_KEY),
+            BoardUpgradesRegistry::KeyOf(areaId),
+            BoardEnvironmentKey(areaId),
+            fmt::format("Boards/Area_{0}/Upgrades/Icon_{0}_0", areaId),
+        });
+    }
+
+    SceneReference _scene;
+    std::optional<Task<HeldAssets>> _art;
+    KELMORA_COMPONENT(BoardPreloader, _scene)
+};
+
+} // namespace kelmora

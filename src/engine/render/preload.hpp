@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/assets/asset.hpp"
+#include "engine/tasks/task.hpp"
+
+namespace kelmora {
+
+using HeldAssets = std::vector<std::shared_ptr<Asset>>;
+
+/// Loads, on a worker, the pictures and models that these built-in scenes, templates and data assets name, and those of
+/// the templates and data that they name in turn. They stay loaded while the result is held. A key that is missing or
+/// faulty is passed over: that is for the real load to report.
+Task<HeldAssets> PreloadArt(std::vector<std::string> keys);
+
+} // namespace kelmora

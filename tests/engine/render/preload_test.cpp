@@ -1,0 +1,25 @@
+#include "engine/render/preload.hpp"
+#include "tests/support/engine_test.hpp"
+
+#include <set>
+
+namespace kelmora {
+namespace {
+
+using PreloadTest = EngineTest;
+
+TEST_F(PreloadTest, ItFollowsTemplatesAndDataAndPassesOverFaultsAndCircles) {
+    AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
+    AddAsset("soon/data.json", R"({"Broken":"soon/broken","Template":"soon/thing"})");
+    AddAsset("soon/broken.json", "{");
+    AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
+
+    std::set<std::string> keys;
+    for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
+        keys.insert(asset->Name());
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{"coin", "pawn"}));
+}
+
+} // namespace
+} // namespace kelmora
