@@ -2,8 +2,6 @@
 
 const PART_DELAY = 0.28;
 const ICON_CLEARANCE = 0.25;
-/** Movers above this height are in the air, and cast a shadow; on the ground it is not worth redrawing. */
-const AIRBORNE = 1;
 
 const distance = (a, b) => Math.hypot(...a.map((value, axis) => value - b[axis]));
 
@@ -12,6 +10,7 @@ function lengthOf({ points, closed }) {
     return ends.reduce((sum, point, index) => sum + distance(points[index], point), 0);
 }
 
+/** Movers cast no shadows, which would have to be redrawn in every frame. */
 function routeNode(mover, index) {
     const follower = {
         Container: '..',
@@ -23,7 +22,7 @@ function routeNode(mover, index) {
         SplineContainer: { Knots: mover.points, Closed: mover.closed },
         children: mover.starts.map((start) => ({
             name: mover.model,
-            MeshRenderer: { Model: mover.key, CastShadows: mover.points[0][1] > AIRBORNE },
+            MeshRenderer: { Model: mover.key, CastShadows: false },
             SplineFollower: { ...follower, StartOffset: start },
         })),
     };
