@@ -66,6 +66,20 @@ TEST_F(DeviceTest, TheStorageProbeCleansUpAndTellsAFailure) {
     EXPECT_TRUE(Logged.Has("Error checking storage"));
 }
 
+TEST_F(DeviceTest, TheDownloadCacheCountsOnlyItsBundles) {
+    StorageService storage;
+    EXPECT_EQ(Await(storage.AssetBundlesStorageUsageAsync()), -1);
+    EXPECT_TRUE(Logged.Has("There is no download cache at"));
+
+    const auto cache = Files::PersistentDataFolder() / "areas";
+    Files::Replace(cache / "core", std::string(2 << 20, 'x'));
+    Files::Replace(cache / "sub/area_0", std::string(1 << 20, 'x'));
+    for (const char* index : {"manifest.json", "core.meta", "bundles.hash", "bundles.catalog"}) {
+        Files::Replace(cache / index, std::string(1 << 20, '{'));
+    }
+    EXPECT_EQ(Await(storage.AssetBundlesStorageUsageAsync()), 0.1f);
+}
+
 TEST(SecondAverages, RoundHalvesToEvenAndNoticeAJumpOnce) {
     SecondAverages averages(60, 5);
     averages.Add(30, 0.5f);
