@@ -10,6 +10,10 @@
 #include "platform/platform.hpp"
 #include "tests/support/engine_test.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace kelmora {
 
 namespace {
@@ -64,6 +68,38 @@ TEST_F(DeviceTest, TheStorageProbeCleansUpAndTellsAFailure) {
     EXPECT_EQ(StorageService::EstimateStorage(), -1);
     EXPECT_TRUE(Await(storage.IsLowOnStorage()));
     EXPECT_TRUE(Logged.Has("Error checking storage"));
+}
+
+TEST_F(DeviceTest, AFullStorageOnlyShortensTheProbe) {
+    // A limit on the size of files stands in for a full disk: writes beyond it fail as a full disk's do.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    for (const rlim_t blocks : {5, 0}) {
+        rlimit limited = previous;
+        limited.rlim_cur = blocks * StorageService::MB_IN_BYTES;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const int64_t estimate = StorageService::EstimateStorage();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        EXPECT_EQ(estimate, static_cast<int64_t>(blocks));
+    }
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(std::filesystem::exists(Files::PersistentDataFolder() / "storage_test.txt"));
+    EXPECT_FALSE(Logged.Has("Error checking storage"));
+}
+
+TEST_F(DeviceTest, TheDownloadCacheCountsOnlyItsBundles) {
+    StorageService storage;
+    EXPECT_EQ(Await(storage.AssetBundlesStorageUsageAsync()), -1);
+    EXPECT_TRUE(Logged.Has("There is no download cache at"));
+
+    const auto cache = Files::PersistentDataFolder() / "areas";
+    Files::Replace(cache / "core", std::string(2 << 20, 'x'));
+    Files::Replace(cache / "sub/area_0", std::string(1 << 20, 'x'));
+    for (const char* index : {"manifest.json", "core.meta", "bundles.hash", "bundles.catalog"}) {
+        Files::Replace(cache / index, std::string(1 << 20, '{'));
+    }
+    EXPECT_EQ(Await(storage.AssetBundlesStorageUsageAsync()), 0.1f);
 }
 
 TEST(SecondAverages, RoundHalvesToEvenAndNoticeAJumpOnce) {

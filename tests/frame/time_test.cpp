@@ -1,12 +1,16 @@
 #include "engine/tasks/worker.hpp"
+#include "engine/time/calendar.hpp"
 #include "frame/background/background_worker.hpp"
 #include "frame/background/main_thread_dispatcher.hpp"
 #include "frame/core/core_module_installer.hpp"
 #include "frame/core/interaction_limiter.hpp"
+#include "frame/core/random_number_helpers.hpp"
 #include "frame/services/services.hpp"
 #include "frame/time/timers.hpp"
 #include "frame/time/unix_time.hpp"
 #include "tests/support/engine_test.hpp"
+
+#include <set>
 
 namespace kelmora {
 
@@ -22,6 +26,18 @@ TEST_F(TimeTest, DurationsReadAsDaysOrHoursAndMinutes) {
         EXPECT_EQ(DateTimeExtensions::ToPresentation(duration), text);
     }
     EXPECT_EQ(DateTimeExtensions::SecondsUntilNow(INT32_MIN), INT32_MIN);
+    EXPECT_EQ(DateTimeExtensions::ToInvariantCultureString(FromUnixSeconds(1798509186)), "12/29/2026 01:53:06");
+    EXPECT_EQ(DateTimeExtensions::ToMilliseconds(1.2345f), 1234);
+}
+
+TEST_F(TimeTest, ARandomNumberAvoidsTheExcludedOnes) {
+    const int excluded[] = {2, 4, 9};
+    std::set<int> drawn;
+    for (int draw = 0; draw < 100; ++draw) {
+        drawn.insert(RandomNumberHelpers::RandomNumberExcept(1, 5, excluded));
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(1, 3, 5));
+    EXPECT_ANY_THROW(RandomNumberHelpers::RandomNumberExcept(4, 1, excluded));
 }
 
 TEST_F(TimeTest, InteractionsAreHalfASecondApartFromLaunchOn) {
