@@ -125,6 +125,7 @@ TEST_F(BundleCacheTest, ADeletedBundleIsDownloadedAnew) {
     Bundles().Unload("area_1");
 
     EXPECT_TRUE(Bundles().DeleteFromCache("area_1"));
+    EXPECT_EQ(Bundles().GetDownloadStatus("area_1"), nullptr);
     EXPECT_TRUE(Await(Bundles().EnsureLoadedAsync("area_1")));
     EXPECT_EQ(Logged.Count("Download started for"), 2);
     EXPECT_TRUE(Bundles().IsCached("area_1"));

@@ -25,7 +25,7 @@ public:
     virtual bool DeleteFromCache(std::string_view name) = 0;
     /// Shares a download that is under way. Throws for a name that the manifest lacks.
     virtual PendingDownload Download(std::string_view name) = 0;
-    /// Null when the bundle is not cached and no download was started.
+    /// Null when the bundle is not cached and no download is under way, has failed or has left its file.
     virtual PendingDownload GetDownloadStatus(std::string_view name) = 0;
     virtual int64_t GetDownloadSize(std::string_view name) = 0;
 

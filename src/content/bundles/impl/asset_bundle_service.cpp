@@ -177,8 +177,7 @@ PendingDownload AssetBundleService::GetDownloadStatus(std::string_view name) {
     if (IsCached(key)) {
         return std::make_shared<CompletedPendingTask>(BundlePath(key).string());
     }
-    const auto download = _pendingDownloads.find(key);
-    return download == _pendingDownloads.end() ? nullptr : download->second;
+    return FindDownload(key);
 }
 
 int64_t AssetBundleService::GetDownloadSize(std::string_view name) {
@@ -281,14 +280,18 @@ std::optional<ManifestBundleInfo> AssetBundleService::ReadMeta(const std::string
     }
 }
 
-bool AssetBundleService::NeedsNewDownload(const std::string& key) const {
+PendingDownload AssetBundleService::FindDownload(const std::string& key) const {
     const auto download = _pendingDownloads.find(key);
     if (download == _pendingDownloads.end()) {
-        return true;
+        return nullptr;
     }
-    const PendingTaskStatus status = download->second->Status();
-    const bool isFileGone = status == PendingTaskStatus::Success && !fs::exists(BundlePath(key));
-    return status == PendingTaskStatus::Failed || isFileGone;
+    const bool isFileGone = download->second->Status() == PendingTaskStatus::Success && !fs::exists(BundlePath(key));
+    return isFileGone ? nullptr : download->second;
+}
+
+bool AssetBundleService::NeedsNewDownload(const std::string& key) const {
+    const PendingDownload download = FindDownload(key);
+    return !download || download->Status() == PendingTaskStatus::Failed;
 }
 
 AssetBundle& AssetBundleService::Open(const std::string& key) {
