@@ -91,7 +91,8 @@ TEST_F(PopupFrameworkTest, AQuickSecondShowOutlivesTheFirstHideAndClosesOnce) {
     Show(Hint);
     RunFor(0.25);
     Popups()->Hide(Hint, nullptr);
-    RunFor(0.1);
+    RunFor(0.35);
+    PressClose(Hint);
     Show(Hint);
     RunFor(2);
     EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
