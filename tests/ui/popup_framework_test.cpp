@@ -91,7 +91,8 @@ TEST_F(PopupFrameworkTest, AQuickSecondShowOutlivesTheFirstHideAndClosesOnce) {
     Show(Hint);
     RunFor(0.25);
     Popups()->Hide(Hint, nullptr);
-    RunFor(0.1);
+    RunFor(0.35);
+    PressClose(Hint);
     Show(Hint);
     RunFor(2);
     EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
@@ -102,15 +103,24 @@ TEST_F(PopupFrameworkTest, AQuickSecondShowOutlivesTheFirstHideAndClosesOnce) {
 }
 
 TEST_F(PopupFrameworkTest, AClosingMayOpenAnotherPopupOrAskForItsOwnHide) {
-    Show(Hint)->OnClosed.Add([this] {
+    const auto openArrow = [this] {
         Show(Arrow);
         Popups()->Hide(Hint, nullptr);
-    });
+    };
+    Show(Hint)->OnClosed.Add(openArrow);
+    RunFor(0.5);
+    PressClose(Hint);
+    RunFor(0.6);
+    PressClose(Arrow);
+    EXPECT_EQ(Heard, "hide closed hide closed show ");
+
+    Show(Hint)->OnClosed.Add(openArrow);
     Popups()->HideAll();
     RunFor(2);
     EXPECT_THAT(Popups()->ActivePopups(), ElementsAre(Arrow));
+    EXPECT_TRUE(NodeOf(Arrow)->ActiveSelf());
     EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
-    EXPECT_EQ(Heard, "hide dismissed hide ");
+    EXPECT_EQ(Heard, "hide closed hide closed show hide dismissed hide ");
 }
 
 TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {
