@@ -62,6 +62,12 @@ Task<> Note(Task<T> task, Trace* steps, std::string name) {
     }
 }
 
+Task<> AskAWorker(Trace* steps) {
+    const bool isJobOnMain = co_await Worker::Run([] { return MainThread::IsCurrent(); });
+    steps->push_back(fmt::format("job on the main thread: {}", isJobOnMain));
+    steps->push_back(fmt::format("resumed on the main thread: {}", MainThread::IsCurrent()));
+}
+
 Task<> Hold(AsyncSemaphore* semaphore, Trace* steps, std::string name, bool fails) {
     const auto permit = co_await semaphore->Acquire();
     steps->push_back(name);
@@ -155,7 +161,8 @@ TEST_F(TaskTest, RoutinesStopOnDisableWhilePlainTimedCallsGoOn) {
 }
 
 TEST_F(TaskTest, AWorkerRunsElsewhereAndAnswersOnTheMainThread) {
-    EXPECT_FALSE(Await(Worker::Run([] { return MainThread::IsCurrent(); })));
+    Await(AskAWorker(&Steps));
+    EXPECT_THAT(Steps, ElementsAre("job on the main thread: false", "resumed on the main thread: true"));
     EXPECT_THROW(Await(Worker::Run([] { throw std::out_of_range("no"); })), std::out_of_range);
 }
 
