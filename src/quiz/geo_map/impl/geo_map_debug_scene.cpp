@@ -42,9 +42,7 @@ class GeoMapDebugScene final : public Component {
     }
 
     Task<> FromQuizStore() {
-        const auto quizzes = Services::Get<IQuizService>();
-        co_await quizzes->UpdateQuizStorage();
-        const auto quiz = co_await quizzes->GetQuiz(IxQuizCategory::ImageCities);
+        const auto quiz = co_await Services::Get<IQuizService>()->GetQuiz(IxQuizCategory::ImageCities);
         const auto answer = Require(quiz).AnswerAs<IxQuizAnswerMapDistance>();
         const BoundingBox bounds = Require(answer).Bounds.value();
         Show(bounds.Min.value(), bounds.Max.value(), {Require(answer->Location).Coordinates.value()});
