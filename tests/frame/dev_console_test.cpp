@@ -2,6 +2,7 @@
 #include "board/roll/roll_service.hpp"
 #include "engine/files/files.hpp"
 #include "frame/services/services.hpp"
+#include "player/goals/goal_service.hpp"
 #include "player/missions/daily_mission_service.hpp"
 #include "tests/support/scripted_server.hpp"
 #include "tests/support/turn_test.hpp"
@@ -90,6 +91,23 @@ TEST_F(DevConsoleTest, TheMissionCompletesAndTheTokenStaysSecret) {
     Choose("Log DLC Manifest");
     EXPECT_TRUE(Game().Look().HasText("Held"));
     EXPECT_FALSE(Game().Look().HasText(Services::Get<IVantoroApi>()->GetToken()));
+}
+
+TEST_F(DevConsoleTest, OnlyTheChosenKindOfGoalIsCompleted) {
+    StartOnBoard();
+    for (int press = 0; press < 4; ++press) {
+        Choose("Goal to Set");
+    }
+    Choose("Complete Selected Goal");
+    const auto mission = Services::Get<IDailyMissionService>()->GetCurrentMission();
+    const Task<GoalProgressions> reading = Services::Get<IGoalService>()->GetGoalProgressByParent(mission->Id);
+    Game().WaitUntil([&] { return reading.IsDone(); });
+    ASSERT_EQ(reading.Result().size(), 2u);
+    for (const auto& goal : reading.Result()) {
+        EXPECT_EQ(goal->IsGoalCompleted(), goal->Goal().Type == GoalType::TravelsCompleted)
+            << EnumName(goal->Goal().Type);
+    }
+    EXPECT_FALSE(mission->IsCompleted);
 }
 
 TEST_F(DevConsoleTest, TheWipeGivesANewGameAtTheNextStart) {

@@ -33,6 +33,10 @@ TEST_F(EditorToolsTest, AnIconHasSoftEdgesWithoutADarkFringe) {
     EXPECT_LT(darkestSolid, UINT8_MAX);
     ASSERT_GT(edge.size(), 50u);
     EXPECT_GE(std::ranges::min(edge), darkestSolid - 12);
+
+    // The aeroplane waits out of sight until it flies.
+    EXPECT_THROW(ContentCommands::RenderIcon(Game(), "board/airplane", Output.Path()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(Output.Path() / "airplane.png"));
 }
 
 TEST_F(EditorToolsTest, ASnapshotHasTheScreensSizeAndLosesItsBlack) {
@@ -43,6 +47,16 @@ TEST_F(EditorToolsTest, ASnapshotHasTheScreensSizeAndLosesItsBlack) {
     EXPECT_EQ(picture.Size(), Screen::Size());
     EXPECT_EQ(picture.At(0, 0).A, 0);
     EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) { return pixel.A == UINT8_MAX; }));
+}
+
+TEST_F(EditorToolsTest, ASnapshotWaitsForWhatPopsUpAndRefusesWhatCannotBeSeen) {
+    Launch.FirstScene = "TemplateSnapshot";
+    ContentCommands::Snapshot(Game(), "board/pawn", Output.Path());
+    const Bitmap pawn = Written("pawn.png");
+    EXPECT_GT(std::ranges::count_if(pawn.Pixels(), [](Color32 pixel) { return pixel.A == UINT8_MAX; }), 1000);
+
+    EXPECT_THROW(ContentCommands::Snapshot(Game(), "board/airplane", Output.Path()), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(Output.Path() / "airplane.png"));
 }
 
 } // namespace

@@ -48,6 +48,18 @@ TEST_F(GoalsTest, OverlappingUpdatesAllCountAndAGoalCompletesOnce) {
     EXPECT_EQ(Heard, "a a b ");
 }
 
+TEST_F(GoalsTest, CompletingAnOwnersGoalsSavesThemAndLeavesTheOtherOwners) {
+    const Goal travels{"Roll {0}", 5, GoalType::TravelsCompleted};
+    Goals()->RegisterGoal(Laps, "a");
+    Goals()->RegisterGoal(travels, "a");
+    Goals()->RegisterGoal(Laps, "b");
+    Await(Goals()->CompleteGoalProgressByParent("a"));
+    EXPECT_EQ(Progress("a"), 10);
+    EXPECT_EQ(Await(Goals()->GetGoalProgress(travels, "a"))->Current(), 5);
+    EXPECT_EQ(Progress("b"), 0);
+    EXPECT_EQ(Heard, "a a ");
+}
+
 TEST_F(GoalsTest, BadFilesAndBadGoalsAreSkipped) {
     Files::Replace(DataFile("goals/LapsCompleted-a.json"), "{\"Goal\":");
     Files::Replace(DataFile("goals/LapsCompleted-b.json"), R"({"ParentId":"b"})");

@@ -33,6 +33,7 @@ struct CountingGoals final : IGoalService {
     Task<std::shared_ptr<GoalProgression>> GetGoalProgress(Goal, std::string) override { return {}; }
     void CompleteGoalProgress(GoalType) override {}
     Task<std::vector<std::shared_ptr<GoalProgression>>> GetGoalProgressByParent(std::string) override { return {}; }
+    Task<> CompleteGoalProgressByParent(std::string) override { return {}; }
 
     std::map<GoalType, int> Progress;
 };

@@ -55,7 +55,9 @@ void Snapshot(Driver& game, const std::string& templateKey, const Files::Path& f
     }
     converter->path = std::filesystem::absolute(folder / LastName(converter->path));
     game.OpenWindow();
-    converter->Convert();
+    const Task<> converting = converter->Convert();
+    game.WaitUntil([&] { return converting.IsDone(); });
+    converting.Result();
 }
 
 void ValidateBoard() {

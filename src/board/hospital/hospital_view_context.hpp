@@ -21,7 +21,12 @@ public:
     ViewType Type() const override { return ViewType::Hospital; }
     bool SetSceneAsActive() const override { return true; }
 
-    void HideTransitionPopup() { Require(_transitionPopupContext).TriggerTransitionOut.Raise(); }
+    /// Lets the covering transition leave, when there is one.
+    void HideTransitionPopup() {
+        if (_transitionPopupContext) {
+            _transitionPopupContext->TriggerTransitionOut.Raise();
+        }
+    }
 
     /// Called once, when the game has played out. May be empty.
     std::function<void(const HospitalPopupResult&)> ExitAction;

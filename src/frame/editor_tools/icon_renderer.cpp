@@ -28,6 +28,9 @@ void IconRenderer::RenderIcon(const Files::Path& folder) {
     const Bitmap white = RenderOn(Color::White());
     Bitmap icon(black.Size());
     std::ranges::transform(black.Pixels(), white.Pixels(), icon.Pixels().begin(), WithoutBackground);
+    if (std::ranges::all_of(icon.Pixels(), [](Color32 pixel) { return pixel.A == 0; })) {
+        throw std::runtime_error(fmt::format("The camera sees nothing, so {}.png was not written.", _fileName));
+    }
 
     const Files::Path file = folder / (_fileName + ".png");
     Files::Replace(file, icon.EncodePng());

@@ -12,7 +12,8 @@ public:
     static constexpr auto BASE_PATH = "Assets/Resources/Icons";
 
     void SetFileName(std::string withoutExtension) { _fileName = std::move(withoutExtension); }
-    /// Draws the scene twice, and waits for the device. Throws while no window is open.
+    /// Draws the scene twice, and waits for the device. Throws while no window is open, and when the camera sees
+    /// nothing; then nothing is written.
     void RenderIcon(const Files::Path& folder);
 
 private:

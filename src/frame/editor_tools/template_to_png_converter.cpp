@@ -5,16 +5,35 @@
 #include "engine/graphics/screen.hpp"
 #include "engine/render/renderer.hpp"
 #include "frame/logging/logger.hpp"
+#include "frame/motion/delay.hpp"
 #include "platform/install_folders.hpp"
 
 namespace kelmora {
+namespace {
 
-void TemplateToPNGConverter::Convert() {
+constexpr float SETTLE_SECONDS = 1;
+
+bool ShowsNothing(const Bitmap& picture) {
+    return std::ranges::all_of(picture.Pixels(), [](Color32 pixel) { return pixel.A == 0; });
+}
+
+} // namespace
+
+Task<> TemplateToPNGConverter::Convert() {
     const Ref<Node> copy = Subject->Instantiate({}, Vec3(0), NO_ROTATION);
-    // It lasts until the end of the frame, whether or not the picture succeeds.
+    co_await Delay::For(this, SETTLE_SECONDS);
+    Bitmap picture;
+    try {
+        picture = Renderer::Photograph(*Camera::Main(), Screen::Size());
+    } catch (...) {
+        copy->Destroy();
+        throw;
+    }
     copy->Destroy();
-    Bitmap picture = Renderer::Photograph(*Camera::Main(), Screen::Size());
     std::ranges::replace(picture.Pixels(), Color32{0, 0, 0, UINT8_MAX}, Color32{0, 0, 0, 0});
+    if (ShowsNothing(picture)) {
+        throw std::runtime_error(fmt::format("Nothing of {} can be seen, so no picture was written.", Subject->Key()));
+    }
 
     const Files::Path file = InstallFolders::EditorOutput() / path;
     Files::Replace(file, picture.EncodePng());

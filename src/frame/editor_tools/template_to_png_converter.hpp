@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.hpp"
+#include "engine/tasks/task.hpp"
 
 namespace kelmora {
 
@@ -8,8 +9,9 @@ namespace kelmora {
 /// becomes transparent, so give the camera a black background.
 class TemplateToPNGConverter final : public Component {
 public:
-    /// Throws while no window is open.
-    void Convert();
+    /// Shows the template for a second first, so that whatever pops up when it appears has reached its size. Fails
+    /// while no window is open, and when nothing of the template can be seen; then nothing is written.
+    Task<> Convert();
 
     std::shared_ptr<Template> Subject;
     /// Unless it is absolute, below `InstallFolders::EditorOutput`.

@@ -21,6 +21,8 @@ public:
     virtual Task<std::shared_ptr<GoalProgression>> GetGoalProgress(Goal goal, std::string parentId) = 0;
     virtual void CompleteGoalProgress(GoalType goalType) = 0;
     virtual Task<GoalProgressions> GetGoalProgressByParent(std::string parentId) = 0;
+    /// Brings each of the owner's goals to its target, saves it and tells `GoalCompleted` of it.
+    virtual Task<> CompleteGoalProgressByParent(std::string parentId) = 0;
 
     /// A single slot: whoever sets it replaces the one before.
     std::function<void(std::shared_ptr<GoalProgression>)> GoalCompleted;

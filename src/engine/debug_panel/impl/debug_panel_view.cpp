@@ -74,6 +74,7 @@ void DebugPanelView::AddOption(const DebugOption& option, const Lifetime& owner,
         _liveTexts.push_back({TextIn(addRow(_valueTemplate, "Caption"), "Value"), owner, value->Get});
     } else if (const auto* choice = std::get_if<DebugOption::Choice>(&option.Kind)) {
         const Ref<Node> row = addRow(_choiceTemplate, "Caption");
+        row->GetInChildren<Button>()->GetNode().SetName(option.Label);
         _liveTexts.push_back({TextIn(row, "Label"), owner, choice->Current});
         onClick(row, choice->Next);
     } else if (const auto* field = std::get_if<DebugOption::NumberField>(&option.Kind)) {

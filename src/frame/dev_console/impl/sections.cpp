@@ -14,7 +14,6 @@
 #include "platform/app_info.hpp"
 #include "platform/platform.hpp"
 #include "platform/settings/settings_store.hpp"
-#include "player/goals/goal_progression.hpp"
 #include "player/goals/goal_service.hpp"
 #include "player/missions/daily_mission_service.hpp"
 #include "player/progression/progression_service.hpp"
@@ -287,9 +286,7 @@ Task<> MissionsSection::CompleteCurrentMission() {
     if (!mission) {
         co_return;
     }
-    for (const auto& progress : co_await Services::Get<IGoalService>()->GetGoalProgressByParent(mission->Id)) {
-        Services::Get<IGoalService>()->CompleteGoalProgress(progress->Goal().Type);
-    }
+    co_await Services::Get<IGoalService>()->CompleteGoalProgressByParent(mission->Id);
     DebugPanel::Hide();
 }
 

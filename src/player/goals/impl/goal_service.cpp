@@ -55,9 +55,17 @@ Task<> GoalService::Advance(GoalType goalType, int progress) {
     }
 }
 
+Task<> GoalService::CompleteGoalProgressByParent(std::string parentId) {
+    const auto turn = co_await _turns.Acquire();
+    co_await CompleteAll(co_await _storage->GetGoalProgressByParent(parentId));
+}
+
 Task<> GoalService::Complete(GoalType goalType) {
     const auto turn = co_await _turns.Acquire();
-    const GoalProgressions goals = co_await _storage->GetGoalProgressByType(goalType);
+    co_await CompleteAll(co_await _storage->GetGoalProgressByType(goalType));
+}
+
+Task<> GoalService::CompleteAll(GoalProgressions goals) {
     for (const auto& goal : goals) {
         goal->UpdateProgress(goal->Goal().Target);
         co_await _storage->SaveGoalProgress(goal);

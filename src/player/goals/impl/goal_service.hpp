@@ -18,6 +18,7 @@ public:
     Task<std::shared_ptr<GoalProgression>> GetGoalProgress(Goal goal, std::string parentId) override;
     void CompleteGoalProgress(GoalType goalType) override { Complete(goalType); }
     Task<GoalProgressions> GetGoalProgressByParent(std::string parentId) override;
+    Task<> CompleteGoalProgressByParent(std::string parentId) override;
 
     void FireEvent(std::shared_ptr<GoalProgression> progression) const;
 
@@ -26,6 +27,7 @@ private:
     Task<> Delete(std::string parentId);
     Task<> Advance(GoalType goalType, int progress);
     Task<> Complete(GoalType goalType);
+    Task<> CompleteAll(GoalProgressions goals);
 
     std::shared_ptr<IGoalProgressionStorage> _storage;
     AsyncSemaphore _turns;
