@@ -53,17 +53,6 @@ TEST_F(HospitalTest, ThreeLowRollsCostCoinsAndABackwardTurn) {
     EXPECT_EQ(Record().Value(StatsType::BackwardTurns), 1);
 }
 
-TEST_F(HospitalTest, ALossTakesNoMoreCoinsThanThePlayerHas) {
-    Roll(2);
-    Record().Set(StatsType::Coins, 2000);
-    Roll(4);
-    Roll(1);
-
-    WaitForBoard();
-    EXPECT_EQ(Record().Value(StatsType::Coins), 0);
-    EXPECT_EQ(Record().Value(StatsType::BackwardTurns), 1);
-}
-
 TEST_F(HospitalTest, ASevenAtTheLastAttemptCostsNothing) {
     Roll(3);
     Record().Set(StatsType::Coins, 8000);

@@ -1,7 +1,6 @@
 #include "board/hospital/hospital_view_context.hpp"
 #include "board/service/board_service.hpp"
 #include "frame/startup/scene_bootstrapper.hpp"
-#include "player/progression/progression_service.hpp"
 #include "player/rewards/reward_service.hpp"
 
 namespace kelmora {
@@ -16,15 +15,8 @@ class HospitalTileSceneBootstrapper final : public SceneBootstrapper {
     }
 
     static void PayAndLeave(const HospitalPopupResult& result) {
-        Services::Get<IRewardService>()->ProcessReward(WithinMeans(*result.RewardBundle), false, false);
+        Services::Get<IRewardService>()->ProcessReward(result.RewardBundle, false, false);
         Services::Get<IBoardService>()->LoadBoardView(true, true);
-    }
-
-    /// The game's result holds only coins and backward turns. A loss takes no more coins than the player has.
-    static std::shared_ptr<RewardBundle> WithinMeans(const RewardBundle& result) {
-        const int coins = Services::Get<IProgressionService>()->Get()->Value(StatsType::Coins);
-        return RewardBundle::Create(
-            {.Coins = std::max(result.BaseCoins(), -std::max(coins, 0)), .BackwardTurns = result.BackwardTurns()});
     }
 
     KELMORA_COMPONENT(HospitalTileSceneBootstrapper)
