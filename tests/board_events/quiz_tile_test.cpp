@@ -1,5 +1,7 @@
 #include "board/service/current_board.hpp"
+#include "engine/scene/scenes.hpp"
 #include "frame/events/events.hpp"
+#include "quiz/geo_map/image_seekr_correct_location_pin.hpp"
 #include "tests/support/faulty_quizzes.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
@@ -105,6 +107,10 @@ TEST_F(QuizTileTest, TheImageGameTakesOnePinnedGuessAndNoneUnderTheLargePhoto) {
     Game().Tap(guessButton);
     EXPECT_EQ(Quizzes->Answers.size(), 1u);
     verdict.SetResult();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("TapToContinue"); });
+    // The place's pin, with its photo and name, lies over the guess.
+    const Node& place = Scenes::Find<ImageSeekrCorrectLocationPin>()->GetNode();
+    EXPECT_EQ(place.SiblingIndex(), place.Parent()->ChildCount() - 1);
     Game().TapButton("TapToContinue");
     WaitForTurn();
 }

@@ -67,9 +67,8 @@ void ImageSeekrPopup::OnCloseButtonClicked() {
 }
 
 void ImageSeekrPopup::PlaceCorrectPin(const ImageSeekrContext& context) {
-    const Ref<Node> pin =
-        _resultMapController->SetCustomPin(CORRECT_PIN_ID, context.CorrectCoordinate(), _correctLocationPin);
-    if (const auto tooltip = pin->Get<ImageSeekrCorrectLocationPin>()) {
+    _correctPin = _resultMapController->SetCustomPin(CORRECT_PIN_ID, context.CorrectCoordinate(), _correctLocationPin);
+    if (const auto tooltip = _correctPin->Get<ImageSeekrCorrectLocationPin>()) {
         tooltip->SetContext(std::make_shared<ImageSeekrCorrectPinContext>(context.Image(), context.LocationName(),
                                                                           _resultMapController->MapRect()));
     }
@@ -120,6 +119,10 @@ void ImageSeekrPopup::OnGuessButtonClicked() {
 
 void ImageSeekrPopup::OnAnwserEvaluated(std::shared_ptr<QuizResult> quizResult) {
     _quizResult = std::move(quizResult);
+    // The guess is placed after the answer, and would hide its tooltip.
+    if (_correctPin) {
+        _correctPin->SetAsLastSibling();
+    }
     _questionPanel->SetActive(false);
     _resultPanel->OnAnswerEvaluated(_quizResult);
     _resultPanel->SetActive(true);

@@ -44,6 +44,8 @@ class ImageSeekrPopup final : public Popup<ImageSeekrContext> {
     Ref<Text> _title;
     Ref<GeoMapController> _resultMapController;
 
+    /// On the result map, with the place's photo and name.
+    Ref<Node> _correctPin;
     Coordinate _playerAnswer;
     bool _hasGuessed = false;
     std::shared_ptr<QuizResult> _quizResult;
