@@ -43,6 +43,21 @@ TEST_F(LocationEntryTest, CountsPassesPastTheNeedAndThenLeavesOnATap) {
     EXPECT_EQ(Passes(), 0);
 }
 
+TEST_F(LocationEntryTest, ATourOfTheNewTilesLeavesTheCountOnTheStop) {
+    StartOnBoard(LA);
+    const int needed = Services::Get<IAreaService>()->Get(LA)->LocationMiniGameUnlocksNeeded;
+    Passes() = needed - 1;
+    Pass();
+    const int index = Entry()->TileIndex();
+    CurrentBoard()->Tiles()->ToggleSwapTile(index, true);
+    Game().Wait(1);
+    CurrentBoard()->Tiles()->ToggleSwapTile(index, false);
+    Game().Wait(1);
+    EXPECT_TRUE(Game().Look().HasText(fmt::format("{0} / {0}", needed)));
+    Game().TapButton(Entry()->GetNode().Name());
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "BoardLocation"; });
+}
+
 TEST_F(LocationEntryTest, LeavesAloneTheLocksThatAnEarlierEventTookOnTheSameStop) {
     StartOnBoard(LA);
     const auto stopOn = [](int index) {

@@ -5,13 +5,19 @@
 namespace kelmora {
 
 void LocationMiniGameTile::UpdateUnlocks(const std::string& text) {
+    _unlocks = text;
     _unlocksText->SetText(text);
+}
+
+void LocationMiniGameTile::ToggleMiniGameActive(bool isActive) {
+    _isMiniGameActive = isActive;
+    _bus->SetActive(isActive);
 }
 
 void LocationMiniGameTile::OnEnable() {
     _unlockSign->SetActive(true);
-    ToggleMiniGameActive(false);
-    UpdateUnlocks("");
+    _bus->SetActive(_isMiniGameActive);
+    _unlocksText->SetText(_unlocks);
 }
 
 } // namespace kelmora

@@ -119,8 +119,8 @@ void ExplorationBottomBarController::ScrollToUnlockedCard() {
     Layout::RebuildNow(*_cardsContainer);
     const float contentWidth = _cardsScroll->Content().SizeDelta().x;
     const float viewportWidth = _cardsScroll->Viewport().Size().x;
-    const float rightEdge = next->View->GetNode().LocalPosition().x + next->View->GetWidth() / 2;
-    const float target = rightEdge > viewportWidth ? (rightEdge - viewportWidth) / (contentWidth - viewportWidth) : 0;
+    const float centre = next->View->GetNode().LocalPosition().x + next->View->GetWidth() / 2;
+    const float target = centre > viewportWidth ? (centre - viewportWidth) / (contentWidth - viewportWidth) : 0;
     _scrolling = Tween::Scroll(_cardsScroll, target, SCROLL_SECONDS).Eased(Ease::InOutQuad).Delayed(SCROLL_DELAY);
 }
 
