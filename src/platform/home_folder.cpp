@@ -1,5 +1,7 @@
 #include "platform/home_folder.hpp"
 
+#include "engine/files/files.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@ HomeFolder::HomeFolder(const std::filesystem::path& root) : _root(std::filesyste
         close(_lock);
         throw std::runtime_error("Another game is using the home folder " + _root.string());
     }
+    // Held alone now, so whatever a write left half-way belongs to a game that was killed.
+    Files::RemoveLeftovers(_root);
 }
 
 HomeFolder::~HomeFolder() {

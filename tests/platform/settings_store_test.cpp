@@ -37,5 +37,19 @@ TEST(HomeFolder, IsRefusedToASecondGameUntilTheFirstEnds) {
     EXPECT_NO_THROW(HomeFolder(folder.Path() / "home"));
 }
 
+TEST(HomeFolder, ClearsWhatAKilledGameLeftHalfWritten) {
+    const TemporaryFolder folder;
+    const auto home = folder.Path() / "home";
+    const auto leftover = home / "data/quiz/.4242-7.partial";
+    const auto keep = home / "data/quiz/kept.partial";
+    for (const auto& path : {leftover, keep}) {
+        Files::Replace(path, "bytes");
+    }
+    const HomeFolder held(home);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(keep));
+    EXPECT_EQ(Files::ReadText(keep), "bytes");
+}
+
 } // namespace
 } // namespace kelmora

@@ -81,6 +81,10 @@ Path TemporaryBeside(const Path& path) {
     return path.parent_path() / fmt::format(".{}-{}{}", getpid(), counter++, TEMPORARY_EXTENSION);
 }
 
+bool IsTemporary(const Path& path) {
+    return path.filename().string().starts_with('.') && path.extension() == TEMPORARY_EXTENSION;
+}
+
 } // namespace
 
 const Path& PersistentDataFolder() {
@@ -143,6 +147,17 @@ std::vector<Path> List(const Path& folder, std::string_view extension) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+void RemoveLeftovers(const Path& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporary(entry->path()) && entry->is_regular_file(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 std::optional<Path> CheckedPath(const Path& folder, std::string_view relative) {

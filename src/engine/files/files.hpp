@@ -32,6 +32,10 @@ void Append(const Path& path, std::string_view bytes);
 /// an interrupted `Replace` are not listed, and a missing folder holds nothing.
 std::vector<Path> List(const Path& folder, std::string_view extension = {});
 
+/// Deletes what interrupted `Replace` calls left anywhere below `folder`. Only for a folder that nothing else writes
+/// to meanwhile: a `Replace` under way elsewhere would lose its file.
+void RemoveLeftovers(const Path& folder);
+
 /// The only way from outside text to a path: `folder / relative`, or none when the text is empty or absolute, holds a
 /// backslash or NUL, or has an empty, "." or ".." segment.
 std::optional<Path> CheckedPath(const Path& folder, std::string_view relative);
