@@ -20,7 +20,6 @@ namespace {
 using namespace Sample;
 using enum IxQuizCategory;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Not;
 
 /// Plays the part of a quiz tile.

@@ -115,7 +115,7 @@ Vec3 Rgb(Color color) {
 }
 
 void SetLight(Gl::Program& program, const Light* light) {
-    const LightColors colors = light ? LightColors(*light) : LightColors();
+    const LightColors colors = light ? static_cast<const LightColors&>(*light) : LightColors();
     program.Set("towardsSun", -(light ? light->GetNode().Forward() : FromEuler(DEFAULT_SUN_EULER) * AXIS_FORWARD));
     program.Set("sunColor", Rgb(colors.SunColor) * colors.Intensity);
     program.Set("skyColor", Rgb(colors.SkyColor));
