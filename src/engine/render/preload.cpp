@@ -33,6 +33,12 @@ public:
 
 private:
     void Load(const std::string& key) {
+        if (key.ends_with("/*")) {
+            for (const std::string& each : _library.List<TextAsset>(key.substr(0, key.size() - 2))) {
+                Visit(each);
+            }
+            return;
+        }
         if (auto sprite = _library.Find<Sprite>(key)) {
             Art.push_back(std::move(sprite));
         } else if (auto model = _library.Find<Model>(key)) {
@@ -63,16 +69,42 @@ private:
     std::set<std::string> _visited;
 };
 
+HeldAssets Collect(const std::vector<std::string>& keys, AssetLibrary& library) {
+    ArtCollector collector(library);
+    for (const std::string& key : keys) {
+        collector.Visit(key);
+    }
+    return std::move(collector.Art);
+}
+
+std::set<std::shared_ptr<Texture>> PicturesOf(const HeldAssets& art) {
+    std::set<std::shared_ptr<Texture>> pictures;
+    for (const auto& asset : art) {
+        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+            pictures.insert(sprite->GetTexture());
+        }
+    }
+    return pictures;
+}
+
 } // namespace
 
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys) {
-    return Worker::Run([keys = std::move(keys), library = &Resources()] {
-        ArtCollector collector(*library);
-        for (const std::string& key : keys) {
-            collector.Visit(key);
+    return Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+}
+
+Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {
+    HeldAssets art = co_await Worker::Run([keys = std::move(keys), library = &Resources()] {
+        HeldAssets collected = Collect(keys, *library);
+        for (const auto& picture : PicturesOf(collected)) {
+            picture->PrepareUpload();
         }
-        return std::move(collector.Art);
+        return collected;
     });
+    for (const auto& picture : PicturesOf(art)) {
+        Texture::UploadSoon(picture);
+    }
+    co_return art;
 }
 
 } // namespace kelmora
