@@ -1,6 +1,7 @@
 #include "engine/assets/addressables.hpp"
 
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/tasks/worker.hpp"
 
@@ -10,6 +11,15 @@ namespace {
 struct AddressablesSettings final : Object {
     std::string RemoteLoadPath;
 };
+
+/// What is loaded by address is about to be shown, so its pictures are readied for drawing while on the worker.
+void ReadyToDraw(const std::shared_ptr<Asset>& asset) {
+    if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+        sprite->GetTexture()->PrepareUpload();
+    } else if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+        texture->PrepareUpload();
+    }
+}
 
 } // namespace
 
@@ -22,7 +32,11 @@ Task<detail::LoadOutcome> detail::LoadAddressable(const AssetType* type, std::st
         }
     };
     if (type->LoadsOnWorker) {
-        co_return co_await Worker::Run(load);
+        co_return co_await Worker::Run([load] {
+            LoadOutcome outcome = load();
+            ReadyToDraw(outcome.Loaded);
+            return outcome;
+        });
     }
     co_await Wait::NextFrame();
     co_return load();

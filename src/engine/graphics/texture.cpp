@@ -91,6 +91,14 @@ std::shared_ptr<Texture> Texture::Stored(std::string bytes) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::DecodeToDraw(std::string bytes) {
+    auto texture = Decode(std::move(bytes));
+    if (texture) {
+        texture->PrepareUpload();
+    }
+    return texture;
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Bitmap({1, 1}, Color32{}));
     return white;
@@ -123,6 +131,14 @@ void Texture::PrepareUpload() {
     const std::lock_guard lock(_mutex);
     if (!_isStarted && !_pending && !_encoded.empty()) {
         _pending = TakeLevels();
+    }
+}
+
+void Texture::Shelve() {
+    const std::lock_guard lock(_mutex);
+    if (!_isStarted && !_encoded.empty()) {
+        _pixels = {};
+        _pending.reset();
     }
 }
 

@@ -33,6 +33,8 @@ public:
     /// the main thread. For a picture that may wait long to be drawn, or never be: a tenth of the memory, for a few
     /// milliseconds at its first drawing.
     static std::shared_ptr<Texture> Stored(std::string bytes);
+    /// As `Decode`, and does `PrepareUpload` on this thread: for a picture that a worker decodes to be shown soon.
+    static std::shared_ptr<Texture> DecodeToDraw(std::string bytes);
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Bitmap pixels) : _size(pixels.Size()), _pixels(std::move(pixels)) {}
@@ -50,6 +52,9 @@ public:
     /// Does ahead, on this thread, what the first drawing would do on the main thread before it uploads: premultiplies,
     /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
     void PrepareUpload();
+    /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
+    /// drawing decodes again. Nothing for a texture without them.
+    void Shelve();
     /// Has the texture uploaded in slices at the end of the coming frames, a few milliseconds' worth in each, so that
     /// its first drawing finds it there.
     static void UploadSoon(const std::shared_ptr<Texture>& texture);

@@ -1,6 +1,8 @@
 #include "engine/render/preload.hpp"
 
 #include "engine/assets/asset_library.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/graphics/drawable.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/model.hpp"
 #include "engine/tasks/worker.hpp"
@@ -87,6 +89,36 @@ std::set<std::shared_ptr<Texture>> PicturesOf(const HeldAssets& art) {
     return pictures;
 }
 
+/// Waits for a whole frame to be drawn: the one that has begun when art is added may be past its drawing.
+class Shelver final : public Object {
+public:
+    Shelver() { Engine::System<DrawHooks>().BeforeDraw.Add(this, &Shelver::BeforeDraw); }
+
+    void Add(HeldAssets art) { _waiting.push_back({std::move(art), false}); }
+
+private:
+    struct Waiting {
+        HeldAssets Art;
+        bool HasSeenFrame;
+    };
+
+    void BeforeDraw() {
+        for (const Waiting& waiting : _waiting) {
+            if (waiting.HasSeenFrame) {
+                for (const auto& picture : PicturesOf(waiting.Art)) {
+                    picture->Shelve();
+                }
+            }
+        }
+        std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.HasSeenFrame; });
+        for (Waiting& waiting : _waiting) {
+            waiting.HasSeenFrame = true;
+        }
+    }
+
+    std::vector<Waiting> _waiting;
+};
+
 } // namespace
 
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys) {
@@ -105,6 +137,10 @@ Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {
         Texture::UploadSoon(picture);
     }
     co_return art;
+}
+
+void ShelveUndrawn(HeldAssets art) {
+    Engine::System<Shelver>().Add(std::move(art));
 }
 
 } // namespace kelmora

@@ -16,4 +16,8 @@ Task<HeldAssets> PreloadArt(std::vector<std::string> keys);
 /// makes their mipmaps, and the renderer uploads them in slices before the coming frames.
 Task<HeldAssets> PrepareArt(std::vector<std::string> keys);
 
+/// Holds the art until the next frame has been drawn, and then turns those of its pictures that it did not draw back
+/// to their encoded form: for art that was loaded for a scene which is about to show, whose hidden parts may wait long.
+void ShelveUndrawn(HeldAssets art);
+
 } // namespace kelmora
