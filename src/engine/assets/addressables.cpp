@@ -1,7 +1,6 @@
 #include "engine/assets/addressables.hpp"
 
 #include "engine/assets/asset_library.hpp"
-#include "engine/graphics/sprite.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/tasks/worker.hpp"
 
@@ -11,15 +10,6 @@ namespace {
 struct AddressablesSettings final : Object {
     std::string RemoteLoadPath;
 };
-
-/// What is loaded by address is about to be shown, so its pictures are readied for drawing while on the worker.
-void ReadyToDraw(const std::shared_ptr<Asset>& asset) {
-    if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
-        sprite->GetTexture()->PrepareUpload();
-    } else if (const auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
-        texture->PrepareUpload();
-    }
-}
 
 } // namespace
 
@@ -32,11 +22,7 @@ Task<detail::LoadOutcome> detail::LoadAddressable(const AssetType* type, std::st
         }
     };
     if (type->LoadsOnWorker) {
-        co_return co_await Worker::Run([load] {
-            LoadOutcome outcome = load();
-            ReadyToDraw(outcome.Loaded);
-            return outcome;
-        });
+        co_return co_await Worker::Run(load);
     }
     co_await Wait::NextFrame();
     co_return load();
