@@ -26,11 +26,15 @@ uint64_t FreshSeed() {
 /// Pictures are decoded into buffers of megabytes that live until they are uploaded. By default the allocator raises
 /// its threshold for mapping a block of its own to the largest block freed so far, after which such buffers are taken
 /// from its heaps and their pages are kept when they are freed: some 55 MB on the board. A fixed threshold gives every
-/// large buffer back as it goes.
+/// large buffer back as it goes. It also fixes the threshold above which the top of a heap is given back at its small
+/// default, so that the buffers of every frame would grow and shrink the heap, at some 5 ms a frame: that one is
+/// raised.
 void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK = 1024 * 1024;
+    constexpr int KEPT_TOP = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
 #endif
 }
 

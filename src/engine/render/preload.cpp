@@ -9,6 +9,10 @@
 
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kelmora {
 
 namespace {
@@ -89,6 +93,13 @@ std::set<std::shared_ptr<Texture>> PicturesOf(const HeldAssets& art) {
     return pictures;
 }
 
+/// What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heaps.
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 /// Waits for a whole frame to be drawn: the one that has begun when art is added may be past its drawing.
 class Shelver final : public Object {
 public:
@@ -110,7 +121,9 @@ private:
                 }
             }
         }
-        std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.HasSeenFrame; });
+        if (std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.HasSeenFrame; }) > 0) {
+            GiveBackFreePages();
+        }
         for (Waiting& waiting : _waiting) {
             waiting.HasSeenFrame = true;
         }
