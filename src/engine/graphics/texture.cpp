@@ -136,7 +136,7 @@ void Texture::PrepareUpload() {
 
 void Texture::Shelve() {
     const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_encoded.empty()) {
+    if (!_isStarted && !_isNeeded && !_encoded.empty()) {
         _pixels = {};
         _pending.reset();
     }

@@ -53,8 +53,10 @@ public:
     /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
     void PrepareUpload();
     /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
-    /// drawing decodes again. Nothing for a texture without them.
+    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`.
     void Shelve();
+    /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
+    void MarkNeeded() { _isNeeded = true; }
     /// Has the texture uploaded in slices at the end of the coming frames, a few milliseconds' worth in each, so that
     /// its first drawing finds it there.
     static void UploadSoon(const std::shared_ptr<Texture>& texture);
@@ -102,6 +104,7 @@ private:
     Bitmap _pixels;
     std::optional<PendingLevels> _pending;
     bool _isStarted = false;
+    bool _isNeeded = false;
     std::string _encoded;
     Gl::Handle _texture;
     Sampling _sampling;
