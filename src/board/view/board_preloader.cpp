@@ -8,11 +8,19 @@
 namespace kelmora {
 
 /// For the scene before the board: decodes the board's art on a worker while that scene's view shows, which is most of
-/// the work of loading it. It outlives its scene, and goes once the board has loaded.
+/// the work of loading it. It outlives its scene, and goes once the board has loaded. What the board's first frame
+/// does not draw, such as the art of hidden panels, then goes back to its encoded form.
 class BoardPreloader final : public Component {
     void OnCreate() override {
         Events::ViewShown.Add(this, &BoardPreloader::Preload);
-        Events::Board::Loaded.Add(this, [this] { GetNode().Destroy(); });
+        Events::Board::Loaded.Add(this, [this] { Leave(); });
+    }
+
+    void Leave() {
+        if (_art && _art->IsDone() && _art->Status() == TaskStatus::Succeeded) {
+            ShelveUndrawn(_art->Result());
+        }
+        GetNode().Destroy();
     }
 
     void Preload() {

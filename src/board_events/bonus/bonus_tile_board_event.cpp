@@ -11,10 +11,21 @@ namespace kelmora {
 void BonusTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
     _context = std::move(context);
     Events::Board::PlayerStoppedOnTile.Add(this, &BonusTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Add(this, &BonusTileBoardEvent::OnMoveToInitiated);
 }
 
 void BonusTileBoardEvent::Cleanup() {
     Events::Board::PlayerStoppedOnTile.Remove(this, &BonusTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Remove(this, &BonusTileBoardEvent::OnMoveToInitiated);
+}
+
+void BonusTileBoardEvent::OnMoveToInitiated(int index) {
+    if (_context->Tiles.at(index).Type != TileType::Bonus) {
+        return;
+    }
+    const auto popups = Services::Get<IPopupManager>();
+    popups->Prepare(PopupType::SlidingDoorsTransition);
+    popups->Prepare(PopupType::BonusGame);
 }
 
 void BonusTileBoardEvent::OnPlayerStoppedOnTile(int index) {

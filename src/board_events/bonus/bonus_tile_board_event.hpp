@@ -12,6 +12,7 @@ public:
     void Cleanup() override;
 
 private:
+    void OnMoveToInitiated(int index);
     void OnPlayerStoppedOnTile(int index);
     void OnPopupClosed(const std::shared_ptr<BonusGamePopupResult>& popupResult);
     void OnEventCompleted(const BoardEventResult& result);

@@ -46,10 +46,18 @@ bool MovePawn(const BoardEventResult& card) {
 void ChanceTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
     _context = std::move(context);
     Events::Board::PlayerStoppedOnTile.Add(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Add(this, &ChanceTileBoardEvent::OnMoveToInitiated);
 }
 
 void ChanceTileBoardEvent::Cleanup() {
     Events::Board::PlayerStoppedOnTile.Remove(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Remove(this, &ChanceTileBoardEvent::OnMoveToInitiated);
+}
+
+void ChanceTileBoardEvent::OnMoveToInitiated(int index) {
+    if (_context->Tiles.at(index).Type == TileType::Chance) {
+        Services::Get<IPopupManager>()->Prepare(PopupType::ChanceEvent);
+    }
 }
 
 void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {

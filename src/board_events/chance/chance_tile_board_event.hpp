@@ -13,6 +13,7 @@ public:
     void Cleanup() override;
 
 private:
+    void OnMoveToInitiated(int index);
     void OnPlayerStoppedOnTile();
     void OnPopupClosed(const std::shared_ptr<ChancePopupResult>& popupResult);
     void OnEventComplete(BoardEventResult result);

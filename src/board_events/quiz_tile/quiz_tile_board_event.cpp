@@ -48,6 +48,11 @@ void QuizTileBoardEvent::OnMoveToInitiated(int index) {
     if (_compatibleTileTypes.contains(type)) {
         GetQuiz(TileTypeExtensions::ToQuizCategory(type));
     }
+    if (_compatibleTileTypes.contains(type) && type != TileType::Distance) {
+        const auto popups = Services::Get<IPopupManager>();
+        popups->Prepare(PopupType::SlidingDoorsTransition);
+        popups->Prepare(IsImageTile(type) ? PopupType::ImageSeekr : PopupType::QuizEvent);
+    }
 }
 
 void QuizTileBoardEvent::OnPlayerStoppedOnTile(int index) {

@@ -67,11 +67,22 @@ void BreakOffContest() {
 void TouristClashTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
     _context = std::move(context);
     Events::Board::PlayerStoppedOnTile.Add(this, &TouristClashTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Add(this, &TouristClashTileBoardEvent::OnMoveToInitiated);
 }
 
 void TouristClashTileBoardEvent::Cleanup() {
     Events::Board::PlayerStoppedOnTile.Remove(this, &TouristClashTileBoardEvent::OnPlayerStoppedOnTile);
+    Events::Board::MoveToInitiated.Remove(this, &TouristClashTileBoardEvent::OnMoveToInitiated);
     _context = nullptr;
+}
+
+void TouristClashTileBoardEvent::OnMoveToInitiated(int index) {
+    if (_context->Tiles.at(index).Type != TileType::DurovodIzavo) {
+        return;
+    }
+    const auto popups = Services::Get<IPopupManager>();
+    popups->Prepare(PopupType::DurovodIzavo);
+    popups->Prepare(PopupType::QuizEvent);
 }
 
 Task<> TouristClashTileBoardEvent::OnPlayerStoppedOnTile(int index) {

@@ -14,6 +14,7 @@ public:
     void Cleanup() override;
 
 private:
+    void OnMoveToInitiated(int index);
     using Quizzes = std::vector<std::shared_ptr<IxQuiz>>;
     using Rounds = std::vector<std::shared_ptr<MiniGamePopupContext>>;
 

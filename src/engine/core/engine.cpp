@@ -9,6 +9,10 @@
 #include <atomic>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kelmora {
 namespace {
 
@@ -19,6 +23,21 @@ uint64_t FreshSeed() {
     return uint64_t{device()} << 32 | device();
 }
 
+/// Pictures are decoded into buffers of megabytes that live until they are uploaded. By default the allocator raises
+/// its threshold for mapping a block of its own to the largest block freed so far, after which such buffers are taken
+/// from its heaps and their pages are kept when they are freed: some 55 MB on the board. A fixed threshold gives every
+/// large buffer back as it goes. It also fixes the threshold above which the top of a heap is given back at its small
+/// default, so that the buffers of every frame would grow and shrink the heap, at some 5 ms a frame: that one is
+/// raised.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1024 * 1024;
+    constexpr int KEPT_TOP = 8 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
+#endif
+}
+
 } // namespace
 
 Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
@@ -26,6 +45,7 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
         throw std::logic_error("An engine is running already.");
     }
     current = this;
+    KeepLargeBlocksApart();
     Random::Seed(_settings.Seed ? *_settings.Seed : FreshSeed());
     Time::Restart(_settings.SteppedClockStart);
     MainThread::Adopt();

@@ -1,6 +1,9 @@
 #include "engine/graphics/texture.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+
+#include <deque>
 
 namespace kelmora {
 namespace {
@@ -37,6 +40,22 @@ void UploadLevel(int level, const Bitmap& pixels) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
 }
 
+/// The textures that are to be uploaded ahead of their first drawing. At the end of each frame, while there is a
+/// context, it uploads what a frame can bear.
+struct UploadQueue final : Object {
+    static constexpr std::chrono::microseconds BUDGET{3000};
+
+    UploadQueue() {
+        Engine::Current().Schedule(FramePhase::EndOfFrame, this, [] {
+            if (Gl::HasContext()) {
+                Texture::UploadQueued(std::chrono::steady_clock::now() + BUDGET);
+            }
+        });
+    }
+
+    std::deque<std::weak_ptr<Texture>> Textures;
+};
+
 GLint Minification(FilterMode filter) {
     if (filter == FilterMode::Mipmapped) {
         return Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -64,6 +83,22 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Stored(std::string bytes) {
+    auto texture = Decode(std::move(bytes));
+    if (texture) {
+        texture->_pixels = {};
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodeToDraw(std::string bytes) {
+    auto texture = Decode(std::move(bytes));
+    if (texture) {
+        texture->PrepareUpload();
+    }
+    return texture;
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Bitmap({1, 1}, Color32{}));
     return white;
@@ -82,20 +117,127 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
         _hasMipmaps = false;
     }
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    isNew ? Upload() : Refresh();
+    if (isNew) {
+        Upload();
+    } else if (const std::lock_guard lock(_mutex); _pending) {
+        UploadRows(std::chrono::steady_clock::time_point::max());
+    } else {
+        Refresh();
+    }
     Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
 }
 
-void Texture::Upload() {
-    Bitmap pixels = _encoded.empty() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
-    Premultiply(pixels);
-    UploadLevel(0, pixels);
-    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
-    _hasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
-    for (int level = 1; _hasMipmaps && pixels.Size() != Vec2i(1); ++level) {
-        pixels = Halved(pixels);
-        UploadLevel(level, pixels);
+void Texture::PrepareUpload() {
+    const std::lock_guard lock(_mutex);
+    if (!_isStarted && !_pending && !_encoded.empty()) {
+        _pending = TakeLevels();
     }
+}
+
+void Texture::Shelve() {
+    const std::lock_guard lock(_mutex);
+    if (!_isStarted && !_isNeeded && !_encoded.empty()) {
+        _pixels = {};
+        _pending.reset();
+    }
+}
+
+void Texture::UploadSoon(const std::shared_ptr<Texture>& texture) {
+    Engine::System<UploadQueue>().Textures.push_back(texture);
+}
+
+void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
+    auto& queue = Engine::System<UploadQueue>().Textures;
+    while (!queue.empty() && std::chrono::steady_clock::now() < until) {
+        const std::shared_ptr<Texture> texture = queue.front().lock();
+        if (texture && !texture->UploadAhead(until)) {
+            return;
+        }
+        queue.pop_front();
+    }
+}
+
+bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
+    // A worker that prepares the texture still holds it: the next frame comes back to it.
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock) {
+        return false;
+    }
+    const bool isNew = !_texture;
+    if (!isNew && !_pending) {
+        return true;
+    }
+    if (isNew) {
+        _texture = Gl::Handle(Gl::Kind::Texture);
+        _applied.reset();
+        _hasMipmaps = false;
+        _isStarted = true;
+        if (_pending) {
+            _pending->Level = 0;
+            _pending->Row = 0;
+        } else {
+            _pending = TakeLevels();
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    return UploadRows(until);
+}
+
+void Texture::Upload() {
+    const std::lock_guard lock(_mutex);
+    _isStarted = true;
+    if (_pending) {
+        _pending->Level = 0;
+        _pending->Row = 0;
+    } else {
+        _pending = TakeLevels();
+    }
+    UploadRows(std::chrono::steady_clock::time_point::max());
+}
+
+Texture::PendingLevels Texture::TakeLevels() {
+    PendingLevels pending;
+    Bitmap& pixels = pending.Levels.emplace_back(
+        _encoded.empty() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {}));
+    Premultiply(pixels);
+    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
+    pending.HasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
+    while (pending.HasMipmaps && pending.Levels.back().Size() != Vec2i(1)) {
+        pending.Levels.push_back(Halved(pending.Levels.back()));
+    }
+    return pending;
+}
+
+bool Texture::UploadRows(std::chrono::steady_clock::time_point until) {
+    // A slice that takes well under a millisecond with a software renderer.
+    constexpr int SLICE_PIXELS = 128 * 1024;
+    PendingLevels& pending = *_pending;
+    for (; pending.Level < pending.Levels.size(); ++pending.Level, pending.Row = 0) {
+        const auto level = static_cast<int>(pending.Level);
+        const Bitmap& pixels = pending.Levels[pending.Level];
+        const Vec2i size = pixels.Size();
+        if (until == std::chrono::steady_clock::time_point::max() && pending.Row == 0) {
+            UploadLevel(level, pixels);
+            continue;
+        }
+        if (pending.Row == 0) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        const int sliceRows = std::max(1, SLICE_PIXELS / std::max(1, size.x));
+        while (pending.Row < size.y) {
+            if (std::chrono::steady_clock::now() >= until) {
+                return false;
+            }
+            const int rows = std::min(sliceRows, size.y - pending.Row);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, pending.Row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &pixels.Pixels()[static_cast<size_t>(pending.Row) * size.x]);
+            pending.Row += rows;
+        }
+    }
+    _hasMipmaps = pending.HasMipmaps;
+    _pending.reset();
+    return true;
 }
 
 void Texture::Apply(Sampling sampling) {

@@ -4,6 +4,9 @@
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/gl_handle.hpp"
 
+#include <chrono>
+#include <mutex>
+
 namespace kelmora {
 
 enum class WrapMode { Clamp, Repeat };
@@ -26,6 +29,12 @@ public:
 
     /// Null for bytes that `Bitmap::Decode` refuses. Once drawn, only the encoded bytes stay in memory.
     static std::shared_ptr<Texture> Decode(std::string bytes);
+    /// Checks the bytes as `Decode` does, but keeps only them until the texture is drawn, which decodes them again on
+    /// the main thread. For a picture that may wait long to be drawn, or never be: a tenth of the memory, for a few
+    /// milliseconds at its first drawing.
+    static std::shared_ptr<Texture> Stored(std::string bytes);
+    /// As `Decode`, and does `PrepareUpload` on this thread: for a picture that a worker decodes to be shown soon.
+    static std::shared_ptr<Texture> DecodeToDraw(std::string bytes);
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Bitmap pixels) : _size(pixels.Size()), _pixels(std::move(pixels)) {}
@@ -40,6 +49,21 @@ public:
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
 
+    /// Does ahead, on this thread, what the first drawing would do on the main thread before it uploads: premultiplies,
+    /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
+    void PrepareUpload();
+    /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
+    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`.
+    void Shelve();
+    /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
+    void MarkNeeded() { _isNeeded = true; }
+    /// Has the texture uploaded in slices at the end of the coming frames, a few milliseconds' worth in each, so that
+    /// its first drawing finds it there.
+    static void UploadSoon(const std::shared_ptr<Texture>& texture);
+    /// Uploads from what `UploadSoon` asked for until that time has passed, or all is there. Main thread, with a
+    /// context.
+    static void UploadQueued(std::chrono::steady_clock::time_point until);
+
     /// For the engine's drawing code. `wrap` stands in for the texture's own.
     void Bind(int unit = 0, std::optional<WrapMode> wrap = {});
 
@@ -53,6 +77,13 @@ protected:
     const Gl::Handle& GlTexture() const { return _texture; }
 
 private:
+    /// The levels that are still to be uploaded, premultiplied, and how far that has come.
+    struct PendingLevels {
+        std::vector<Bitmap> Levels;
+        bool HasMipmaps = false;
+        size_t Level = 0;
+        int Row = 0;
+    };
     struct Sampling {
         WrapMode Wrap = WrapMode::Clamp;
         FilterMode Filter = FilterMode::Mipmapped;
@@ -60,9 +91,20 @@ private:
     };
 
     void Apply(Sampling sampling);
+    /// Needs `_mutex`.
+    PendingLevels TakeLevels();
+    /// Returns whether all is there. Main thread.
+    bool UploadAhead(std::chrono::steady_clock::time_point until);
+    /// Returns whether all is there. Needs `_mutex` and the bound texture.
+    bool UploadRows(std::chrono::steady_clock::time_point until);
 
     Vec2i _size;
+    /// Guards what a worker may prepare while the main thread draws.
+    std::mutex _mutex;
     Bitmap _pixels;
+    std::optional<PendingLevels> _pending;
+    bool _isStarted = false;
+    bool _isNeeded = false;
     std::string _encoded;
     Gl::Handle _texture;
     Sampling _sampling;

@@ -12,4 +12,12 @@ using HeldAssets = std::vector<std::shared_ptr<Asset>>;
 /// faulty is passed over: that is for the real load to report.
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys);
 
+/// As `PreloadArt`, and does ahead what the first drawing of their pictures costs: the worker premultiplies them and
+/// makes their mipmaps, and the renderer uploads them in slices before the coming frames.
+Task<HeldAssets> PrepareArt(std::vector<std::string> keys);
+
+/// Holds the art until the next frame has been drawn, and then turns those of its pictures that it did not draw back
+/// to their encoded form: for art that was loaded for a scene which is about to show, whose hidden parts may wait long.
+void ShelveUndrawn(HeldAssets art);
+
 } // namespace kelmora

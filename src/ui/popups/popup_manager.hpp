@@ -13,6 +13,9 @@ public:
     virtual void UpdateContext(std::shared_ptr<IPopupContext> context) = 0;
     /// Above the other popups, or beneath them all. Raises `Events::HideUI`; only warns when the type is active.
     virtual void Show(std::shared_ptr<IPopupContext> context, bool showOnTop) = 0;
+    /// For a popup that is about to be shown: readies its art on a worker and uploads it over the coming frames, so
+    /// that its first showing takes one frame like any other. The art is held until the popup shows.
+    virtual void Prepare(PopupType /*type*/) {}
     /// Raises `Events::ShowUI` when this was the last popup.
     virtual void Hide(PopupType type, std::shared_ptr<IPopupResult> result) = 0;
     /// Closes each without a result, and raises no `Events::ShowUI`.

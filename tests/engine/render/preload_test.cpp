@@ -8,9 +8,10 @@ namespace {
 
 using PreloadTest = EngineTest;
 
-TEST_F(PreloadTest, ItFollowsTemplatesAndDataAndPassesOverFaultsAndCircles) {
+TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircles) {
     AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
-    AddAsset("soon/data.json", R"({"Broken":"soon/broken","Template":"soon/thing"})");
+    AddAsset("soon/data.json", R"({"Broken":"soon/broken","Template":"soon/thing","Cards":"soon/cards/*"})");
+    AddAsset("soon/cards/one.json", R"({"Picture":"kit/round_8"})");
     AddAsset("soon/broken.json", "{");
     AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
 
@@ -18,7 +19,7 @@ TEST_F(PreloadTest, ItFollowsTemplatesAndDataAndPassesOverFaultsAndCircles) {
     for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
         keys.insert(asset->Name());
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"coin", "pawn"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"coin", "pawn", "round_8"}));
 }
 
 } // namespace

@@ -89,5 +89,36 @@ TEST_F(UiDrawingTest, CameraCanvasDrawnIntoATargetIsShownUpright) {
     EXPECT_EQ(At(25, 25), "0000FF");
 }
 
+TEST_F(UiDrawingTest, AStoredPictureIsDecodedAgainWhenFirstDrawn) {
+    Bitmap halves({2, 1}, Color32{255, 0, 0, 255});
+    halves.Pixels()[1] = Color32{0, 255, 0, 255};
+    const auto stored = Texture::Stored(halves.EncodePng());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(Texture::Stored("not a picture"));
+    EXPECT_EQ(stored->ReadPixels().At(1, 0), halves.At(1, 0));
+
+    Show(R"({"RectTransform":{"SizeDelta":[200,100]},"RawImage":{}})")->Get<RawImage>()->SetTexture(stored);
+    Draw();
+    EXPECT_EQ(At(-90, 0), "FF0000");
+    EXPECT_EQ(At(90, 0), "00FF00");
+}
+
+TEST_F(UiDrawingTest, APictureUploadedAheadDrawsAsOneUploadedWhenDrawn) {
+    Bitmap halfClear({4, 4}, Color32{255, 0, 0, 128});
+    const std::string png = halfClear.EncodePng();
+    const auto ahead = Texture::Decode(png);
+    ahead->PrepareUpload();
+    Texture::UploadSoon(ahead);
+    Show(R"({"RectTransform":{"AnchoredPosition":[-50,0],"SizeDelta":[100,100]},"RawImage":{}})")
+        ->Get<RawImage>()
+        ->SetTexture(ahead);
+    Show(R"({"RectTransform":{"AnchoredPosition":[50,0],"SizeDelta":[100,100]},"RawImage":{}})")
+        ->Get<RawImage>()
+        ->SetTexture(Texture::Decode(png));
+    Draw();
+    EXPECT_EQ(At(-50, 0), At(50, 0));
+    EXPECT_EQ(At(-50, 0), "800000");
+}
+
 } // namespace
 } // namespace kelmora

@@ -34,8 +34,9 @@ Task<std::shared_ptr<Texture>> AreasApi::GetLandmarkImage(std::string url) {
     }
     auto result = co_await GetPicture(_vantoroBaseUrl + "/images/plain/", url);
     if (result.IsSuccessful) {
+        // The pictures of every city are held from the start, and those of one city are seen.
         if (auto picture =
-                co_await Worker::Run([bytes = std::move(result.Content)] { return Texture::Decode(bytes); })) {
+                co_await Worker::Run([bytes = std::move(result.Content)] { return Texture::Stored(bytes); })) {
             co_return picture;
         }
         result.Message = "The answer is no picture.";

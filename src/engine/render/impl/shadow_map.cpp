@@ -93,7 +93,9 @@ bool ShadowMap::IsStale(CellBlock block) const {
 void ShadowMap::CreateTexture() {
     _texture = Gl::Handle(Gl::Kind::Texture);
     Bind(0);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, Size(), Size());
+    // Sixteen bits part depths far finer than the map's texels are wide, and draw the same shadows as a float in half
+    // the memory.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Size(), Size());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

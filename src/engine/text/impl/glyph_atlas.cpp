@@ -8,8 +8,9 @@ namespace kelmora {
 namespace {
 
 constexpr int WIDTH = 2048;
-/// Room for some 600 glyphs, and at most four times as many.
-constexpr int FIRST_HEIGHT = 1024;
+/// Room for some 150 glyphs, which is about what a screen needs; it doubles as more come, up to some 2400. Each row
+/// costs its bytes twice, here and on the device.
+constexpr int FIRST_HEIGHT = 256;
 constexpr int MAX_HEIGHT = 4096;
 
 } // namespace

@@ -73,7 +73,7 @@ Task<bool> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> question) {
         co_return false;
     }
     question->ImageTexture =
-        co_await Worker::Run([path] { return Texture::Decode(Files::ReadBytes(*path).value_or("")); });
+        co_await Worker::Run([path] { return Texture::DecodeToDraw(Files::ReadBytes(*path).value_or("")); });
     co_return question->ImageTexture != nullptr;
 }
 

@@ -31,6 +31,16 @@ void PopupManager::Show(std::shared_ptr<IPopupContext> context, bool showOnTop) 
         throw;
     }
     _activePopups[type] = popup;
+    // The popup holds its art now.
+    _preparedArt.erase(type);
+}
+
+void PopupManager::Prepare(PopupType type) {
+    const bool isMade = std::ranges::any_of(
+        _instantiatedPopups, [&](const Ref<PopupBase>& popup) { return popup && popup->Type() == type; });
+    if (!isMade && !_preparedArt.contains(type)) {
+        _preparedArt.emplace(type, PrepareArt({TemplateOf(type).Key()}));
+    }
 }
 
 void PopupManager::Hide(PopupType type, std::shared_ptr<IPopupResult> result) {

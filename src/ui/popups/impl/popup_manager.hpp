@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/scene/template.hpp"
 #include "ui/popups/popup.hpp"
 
@@ -17,6 +18,7 @@ class PopupManager final : public Component, public IPopupManager {
 public:
     void UpdateContext(std::shared_ptr<IPopupContext> context) override;
     void Show(std::shared_ptr<IPopupContext> context, bool showOnTop) override;
+    void Prepare(PopupType type) override;
     void Hide(PopupType type, std::shared_ptr<IPopupResult> result) override;
     void HideAll() override;
     bool IsPopupActive(PopupType type) const override;
@@ -32,6 +34,7 @@ private:
     Ref<Node> _worldSpaceParent;
     OrderedMap<PopupType, Ref<PopupBase>> _activePopups;
     std::vector<Ref<PopupBase>> _instantiatedPopups;
+    std::map<PopupType, Task<HeldAssets>> _preparedArt;
     KELMORA_COMPONENT(PopupManager, _popupRegistry, _parent, _worldSpaceParent)
 };
 
