@@ -7,9 +7,15 @@ namespace {
 
 struct Misbehaviour {
     const char* Name;
-    /// Null for a backend that takes a request and resets the connection.
+    /// Null for a backend that sends no answer and ends each request as `Ending` says.
     const char* Status;
-    const char* Body;
+    const char* Body = "";
+    ScriptedServer::Ending Ending = ScriptedServer::Ending::Close;
+    /// Nobody listens at all.
+    bool IsDown = false;
+
+    /// Only a backend that answers no request, or answers with an error of its own, leaves the game offline.
+    bool LeavesOffline() const { return !Status || std::string_view(Status).starts_with('5'); }
 };
 
 /// Every id, name and address that any answer has, leading out of the data folder.
@@ -22,7 +28,9 @@ constexpr const char* ESCAPING_QUIZZES = R"([{"Id": "../../escaped", "Category":
     "Answer": {"Type": 1, "TextOptions": ["a", "b"]}}])";
 
 constexpr Misbehaviour MISBEHAVIOURS[] = {
-    {"Resets", nullptr, ""},
+    {"IsDown", nullptr, "", ScriptedServer::Ending::Close, true},
+    {"Resets", nullptr, "", ScriptedServer::Ending::Reset},
+    {"Stalls", nullptr, "", ScriptedServer::Ending::Stall},
     {"Fails", "500 Internal Server Error", "Oops"},
     {"SaysNothing", "200 OK", ""},
     {"SaysNull", "200 OK", "null"},
@@ -44,19 +52,37 @@ protected:
 };
 
 TEST_P(BadBackendTest, ARegisteredPlayerGetsToTheBoardAndNothingIsWrittenOutsideTheDataFolder) {
+    // Past the time for which the game counts as online after its last good answer.
+    constexpr double OFFLINE_SECONDS = 400;
     Launch.Home = Home.Path() / "deep" / "down" / "home";
     StartOnBoard();
     StopGame();
     // So that the game asks for quizzes.
     std::filesystem::remove_all(Launch.Home / "data" / "quiz");
 
-    const auto& [name, status, body] = GetParam();
-    status ? Server.Answer(status, body) : Server.AnswerRaw("", ScriptedServer::Ending::Reset);
+    const Misbehaviour& backend = GetParam();
+    backend.Status ? Server.Answer(backend.Status, backend.Body) : Server.AnswerRaw("", backend.Ending);
     setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
     setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
-    Launch.SiteRoot = Server.SiteRoot();
-    Game().WaitToSee([](const Sight& sight) { return sight.View == "Board"; }, 300);
-    Game().Wait(30);
+    Launch.SiteRoot = backend.IsDown ? ScriptedServer::DeadSiteRoot() : Server.SiteRoot();
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "Board"; }, 900);
+    Game().Wait(OFFLINE_SECONDS);
+
+    EXPECT_EQ(Game().Look().HasPopup("ConnectionLost"), backend.LeavesOffline());
+    if (backend.LeavesOffline() && !backend.IsDown) {
+        Game().TapButton("Retry");
+        Game().Wait(3);
+        EXPECT_TRUE(Game().Look().HasPopup("ConnectionLost"));
+        Server.Answer("200 OK", "{}");
+        // A ping that is still under way may be the one that finds the backend back.
+        const auto isGoneOrRetry = [](const Sight& sight) {
+            return !sight.HasPopup("ConnectionLost") || sight.HasButton("Retry");
+        };
+        if (Game().WaitToSee(isGoneOrRetry, 30).HasButton("Retry")) {
+            Game().TapButton("Retry");
+        }
+        Game().WaitToSee([](const Sight& sight) { return !sight.HasPopup("ConnectionLost"); }, 30);
+    }
     StopGame();
 
     const std::string data = (Launch.Home / "data").string();

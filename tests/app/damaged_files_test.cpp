@@ -17,11 +17,26 @@ BOOST_DESCRIBE_ENUM(Damage, Emptied, CutShort, Garbage)
 constexpr int SAVED_COINS = 4321;
 constexpr std::string_view RECORD = "data/kelmora_progression.json";
 
-/// The files of each group are damaged together. A folder stands for all that is in it.
+/// The files of each group are damaged together. A folder stands for all that is in it, and a bundle and its meta
+/// file are also damaged apart.
 const std::vector<std::string_view> GROUPS[] = {
-    {RECORD},          {"data/ix_user.json"},
-    {"settings.json"}, {"data/cookies", "data/analytics_log.json", "data/goals", "data/events"},
-    {"data/quiz"},     {"data/areas"},
+    {RECORD},
+    {"data/ix_user.json"},
+    {"settings.json"},
+    {"data/cookies", "data/analytics_log.json", "data/goals", "data/events"},
+    {"data/cookies"},
+    {"data/analytics_log.json"},
+    {"data/goals"},
+    {"data/events"},
+    {"data/quiz"},
+    {"data/areas"},
+    {"data/areas/manifest.json"},
+    {"data/areas/AreaRegistry.json"},
+    {"data/areas/Area_0.json"},
+    {"data/areas/area_0"},
+    {"data/areas/area_0.meta"},
+    {"data/areas/core"},
+    {"data/areas/core.meta"},
     {"device"},
 };
 
@@ -34,6 +49,7 @@ protected:
             }
             return;
         }
+        ASSERT_TRUE(fs::exists(path)) << path;
         std::string bytes = Files::ReadText(path).value();
         bytes.resize(GetParam() == Damage::Emptied ? 0 : bytes.size() / 2);
         if (GetParam() == Damage::Garbage) {

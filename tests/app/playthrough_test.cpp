@@ -91,6 +91,7 @@ TEST_F(PlaythroughTest, ANewGameIsPlayedByTapsThroughAllFourCities) {
             ASSERT_EQ(Coins(), coins);
         }
     }
+    EXPECT_TRUE(HasSeenTheEnd);
     EXPECT_EQ(Record()->Value(StatsType::Xp), 20);
 }
 

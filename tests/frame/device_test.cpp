@@ -51,8 +51,10 @@ TEST_F(DeviceTest, TheFactsAreRealAndTheIdStaysUntilItsFileIsDamaged) {
 
     const std::string id = LoadOrCreateDeviceId(Home.Path() / "id");
     EXPECT_EQ(LoadOrCreateDeviceId(Home.Path() / "id"), id);
+    EXPECT_FALSE(Logged.Has("is damaged"));
     Files::Replace(Home.Path() / "id", "../../x");
     EXPECT_THAT(LoadOrCreateDeviceId(Home.Path() / "id"), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_TRUE(Logged.Has("is damaged, so the device gets a new one"));
 }
 
 TEST_F(DeviceTest, TheStorageProbeCleansUpAndTellsAFailure) {

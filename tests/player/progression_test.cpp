@@ -4,6 +4,10 @@
 #include "player/progression/ticket_generation_system.hpp"
 #include "tests/player/player_test.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace kelmora {
 
 namespace {
@@ -109,6 +113,31 @@ TEST_F(ProgressionTest, OnlyAnUpdateAfterAPauseOfSixSecondsSaves) {
         SetStat(Coins, ++coins);
         EXPECT_EQ(SavedRecord().Value(Coins), saved);
     }
+}
+
+TEST_F(ProgressionTest, AFullDiskKeepsTheLastGoodRecordAndTheGameGoesOn) {
+    InstallProgression();
+    SetClock(START_UNIX_SECONDS + 6);
+    SetStat(Coins, 1);
+    const std::string good = DataText(RECORD_FILE);
+
+    // A limit on the size of files stands in for a full disk: writes beyond it fail as a full disk's do.
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    SetClock(START_UNIX_SECONDS + 12);
+    EXPECT_NO_THROW(SetStat(Coins, 2));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(DataText(RECORD_FILE), good);
+    EXPECT_TRUE(Logged.Has("Cannot write"));
+    EXPECT_EQ(Services::Get<IProgressionService>()->Get()->Value(Coins), 2);
+    SetClock(START_UNIX_SECONDS + 18);
+    SetStat(Coins, 3);
+    EXPECT_EQ(SavedRecord().Value(Coins), 3);
 }
 
 TEST_F(ProgressionTest, TheLevelTableFitsTheJourneyAndAnswersAtItsEdges) {

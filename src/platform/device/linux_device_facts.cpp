@@ -1,3 +1,4 @@
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/files/files.hpp"
@@ -95,6 +96,9 @@ std::shared_ptr<IDeviceFacts> MakeLinuxDeviceFacts() {
 std::string LoadOrCreateDeviceId(const std::filesystem::path& file) {
     std::string id(Trim(Files::ReadText(file).value_or("")));
     if (id.size() != DEVICE_ID_LENGTH || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        if (!id.empty()) {
+            Log::Warning(fmt::format("The device id in {} is damaged, so the device gets a new one.", file.string()));
+        }
         id = ReplaceAll(Random::NewGuid(), "-", "");
         Files::Replace(file, id + '\n', Files::Access::OwnerOnly);
     }

@@ -10,8 +10,9 @@ namespace kelmora {
 /// The time-outs are of the wall clock.
 struct HttpTransportSettings {
     std::chrono::milliseconds ConnectTimeout = std::chrono::seconds(10);
-    /// How long a request may go without a byte moving.
-    std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
+    /// How long a request may go without a byte moving. The start-up awaits several requests in turn, so a backend that
+    /// takes requests and never answers holds the splash for a multiple of it.
+    std::chrono::milliseconds StallTimeout = std::chrono::seconds(10);
     /// The certificates to trust in place of the system's.
     std::filesystem::path TrustedCertificates;
 };

@@ -68,9 +68,15 @@ void ProgressionService::Update(std::shared_ptr<UserProgression> progression) {
     Logger().Info("{} Updated state", LogChannel::Progression);
 }
 
+// A full disk leaves the last good file, and the record is saved with a later update.
 void ProgressionService::Save() {
-    if (_progression && _isSaving) {
+    if (!_progression || !_isSaving) {
+        return;
+    }
+    try {
         _storage->Save(*_progression);
+    } catch (const std::system_error& error) {
+        Logger().Error("#Progression# The record can't be saved.", error);
     }
 }
 
