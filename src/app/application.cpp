@@ -40,6 +40,13 @@ std::optional<UtcTime> SteppedClockStart(const Options& options, RunMode mode) {
     return FromUnixSeconds(options.NowUnixSeconds.value_or(std::time(nullptr)));
 }
 
+/// The scenes that can open a run.
+std::vector<std::string> FirstScenes() {
+    std::vector<std::string> names = Scenes::Names();
+    std::erase_if(names, [](const std::string& name) { return SceneReference{name}.IsCompanion(); });
+    return names;
+}
+
 std::shared_ptr<IDesktop> MakeDesktop(const std::filesystem::path& deviceFolder, bool hasWindow) {
     if (hasWindow) {
         return std::make_shared<SdlDesktop>();
@@ -58,9 +65,14 @@ Application::Application(const Options& options, RunMode mode)
           .Seed = options.Seed,
           .SteppedClockStart = SteppedClockStart(options, mode),
       }) {
-    if (SceneReference{options.FirstScene}.IsUnsafe()) {
-        throw BadSetting(fmt::format("--scene: there is no scene \"{}\"; there are: {}", options.FirstScene,
-                                     fmt::join(Scenes::Names(), ", ")));
+    const SceneReference first{options.FirstScene};
+    if (first.IsUnsafe()) {
+        throw BadSetting(fmt::format("--scene: there is no scene \"{}\"; there are: {}", first.Name,
+                                     fmt::join(FirstScenes(), ", ")));
+    }
+    if (first.IsCompanion()) {
+        throw BadSetting(fmt::format("--scene: \"{}\" only opens beside another scene; there are: {}", first.Name,
+                                     fmt::join(FirstScenes(), ", ")));
     }
     Screen::SetWindowSize(options.Size.value_or(Screen::DEFAULT_SIZE));
     _backend.emplace(options, _home);

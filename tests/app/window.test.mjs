@@ -98,6 +98,7 @@ test('says in one line why it cannot start', (context) => {
     for (const [options, status, line] of [
         [['--scene', 'Test'], 1, /no display/],
         [['--scene', 'Nowhere'], 2, /--scene.*Test/],
+        [['--scene', 'Rendering3DScene'], 2, /"Rendering3DScene" only opens beside another scene; there are: (?!.*3D)/],
         [['--size', '5x'], 2, /--size/],
         [['--platform', 'toaster'], 2, /--platform/],
         [['--seed', '1'], 2, /--seed/],

@@ -54,7 +54,7 @@ TEST_F(ChanceTileTest, TheFirstCardIsADelayAndTheNextWaitsToBeSentAwayAgain) {
     StartOnBoard();
     const int before = Coins();
     RollOnto(TileType::Chance);
-    Game().WaitToSee([](const Sight& sight) { return sight.HasText("(Collect 5000 coins)"); });
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("(Collect 5 000 coins)"); });
     Game().TapButton("Continue");
     WaitForTurn();
     EXPECT_EQ(Coins() - before, 5000);

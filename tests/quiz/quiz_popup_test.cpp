@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "frame/services/services.hpp"
 #include "quiz/model/playable_quiz.hpp"
 #include "quiz/popup/impl/mini_game_popup.hpp"
@@ -244,6 +245,25 @@ TEST_F(QuizPopupTest, TheCoinsCountUpThroughTheBonusesAndACutLeavesNothingBehind
     }
     Game().TapButton("Continue");
     EXPECT_EQ(Require(Tile->Result).RewardBundle->CoinsWithAllBonuses(), 13000);
+}
+
+TEST_F(QuizPopupTest, TheStreakFlamesFlareBetweenTheAnswerAndTheCoins) {
+    Services::Get<IStreakService>()->IncreasePlayerStreak();
+    Ask(Quiz("q", Flag, FLAG_QUESTION));
+    Game().TapButton("Peru");
+    const Ref<Node> answer = Find("Celebration/AnswerText");
+    const Ref<Node> flames = Find("Celebration/Flames");
+    float highestFlame = -INFINITY;
+    Game().WaitUntil([&] {
+        if (flames->ActiveInHierarchy()) {
+            for (const Ref<Node>& flame : flames->Children()) {
+                highestFlame = std::max(highestFlame, UiSpace::ScreenRect(flame->GetRect()).Max().y);
+            }
+        }
+        return Find("Celebration/Continue")->ActiveInHierarchy();
+    });
+    EXPECT_GT(highestFlame, UiSpace::ScreenRect(Find("Celebration/Pill")->GetRect()).Max().y);
+    EXPECT_LT(highestFlame, UiSpace::ScreenRect(answer->GetRect()).Min.y);
 }
 
 TEST_F(QuizPopupTest, AContestShowsNeitherCoinsNorStreakAndNothingOfTheQuizBefore) {

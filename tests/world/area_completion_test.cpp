@@ -2,6 +2,7 @@
 #include "engine/files/files.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/core/interaction_limiter.hpp"
+#include "player/progression/player_level_registry.hpp"
 #include "tests/world/world_screens_test.hpp"
 #include "world/area_completion/area_completed_popup_context.hpp"
 #include "world/area_completion/impl/area_completed_panels.hpp"
@@ -117,6 +118,28 @@ TEST_F(AreaCompletionTest, TheLastAreaEndsWithTheMessageAndPaysNothing) {
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(Record().AreaInfo.Id, 3);
     EXPECT_THAT(Attribution(), Not(HasSubstr("area_completed")));
+}
+
+TEST_F(AreaCompletionTest, ALevelThatTheLastLandmarkRaisesWaitsForTheMessage) {
+    const auto kitz = AreaWithId(3);
+    Services::Get<IAreaService>()->SetAreaByIndex(kitz->Id);
+    for (size_t bought = 0; bought + 1 < kitz->Upgrades.size(); ++bought) {
+        Record().AreaInfo.UnlockedUpgrades.push_back(kitz->Upgrades[bought]->Id);
+    }
+    const auto top = Services::Get<PlayerLevelRegistry>()->Table.back();
+    Record().Set(StatsType::Xp, top->Xp - 1);
+    Record().Set(StatsType::Level, top->Level - 1);
+    RestartGame();
+    Tap("ExploreButton");
+    SetCoins(kitz->Upgrades.back()->Cost);
+    TapNextCard();
+
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("All Done!"); });
+    Game().Wait(2);
+    EXPECT_THAT(Game().Look().Popups, ElementsAre("GeneralInfo"));
+    Tap("Got it!");
+    Game().WaitToSee([&](const Sight& sight) { return sight.HasText(top->Title); });
+    EXPECT_THAT(Game().Look().Popups, ElementsAre("LevelUp"));
 }
 
 TEST_F(AreaCompletionTest, APurchaseThatTheLimiterRefusesCanBeTriedAgain) {

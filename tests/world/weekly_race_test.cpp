@@ -247,5 +247,22 @@ TEST_F(WeeklyRaceGameTest, CoinsWinTheRaceOnTheLocalBackendAndItsResultComesOnce
     EXPECT_TRUE(showRace().IsActive());
 }
 
+TEST_F(WeeklyRaceGameTest, APlayerWhoNeverRolledIsWelcomedAgainBeforeTheRaceComes) {
+    Game().TapButton("StartButton");
+    Game().Wait(1);
+    const std::pair<int64_t, std::string> returns[] = {{UnixTime::DaysInSeconds(2), "Zevuvadedovi"},
+                                                       {WEEK, "GlobetrotterFinished"}};
+    for (const auto& [away, race] : returns) {
+        SCOPED_TRACE(race);
+        RestartGame(away);
+        Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
+        Game().Wait(3);
+        EXPECT_THAT(Game().Look().Popups, ElementsAre("OnboardingWelcomeMessage"));
+        Game().TapButton("StartButton");
+        Game().WaitToSee([&](const Sight& sight) { return sight.HasPopup(race); });
+        EXPECT_THAT(Game().Look().Popups, ElementsAre(race));
+    }
+}
+
 } // namespace
 } // namespace kelmora

@@ -13,6 +13,7 @@ struct ChanceEventContent final : Asset {
     /// A card that sends the pawn to no tile must state `TileToWalkTo: Unknown`.
     BoardEventResult Result;
     std::string Title;
+    /// Shown in brackets; "{coins}" in it stands for the coins of `Result`, grouped as in the wallet.
     std::string SubTitle;
     /// The illustration's layers, from the back.
     std::shared_ptr<Sprite> Scenery;

@@ -4,9 +4,12 @@
 #include "board/tiles/tile.hpp"
 #include "board_events/chance/tile_type_helper.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/ui/button.hpp"
 #include "frame/logging/logger.hpp"
+#include "frame/presentation/int_extensions.hpp"
+#include "player/rewards/reward_bundle.hpp"
 
 namespace kelmora {
 
@@ -18,6 +21,16 @@ constexpr float PLANE_DISTANCE = 2;
 constexpr float BACKGROUND_ALPHA = 0.925f;
 constexpr float FADE_SECONDS = 0.5f;
 constexpr float FADE_OUT_DELAY = 0.25f;
+constexpr std::string_view COINS_PLACEHOLDER = "{coins}";
+
+/// The card's second line, with its coins written as the wallet writes them.
+std::string SubTitleOf(const ChanceEventContent& card) {
+    if (card.SubTitle.empty()) {
+        return "";
+    }
+    const int coins = card.Result.RewardBundle ? card.Result.RewardBundle->BaseCoins() : 0;
+    return fmt::format("({})", ReplaceAll(card.SubTitle, COINS_PLACEHOLDER, IntExtensions::ToPresentation(coins)));
+}
 
 } // namespace
 
@@ -70,7 +83,7 @@ ChancePopup::Card ChancePopup::Draw(ChanceEventType kind) const {
 
 void ChancePopup::ShowCard() {
     _title->SetText(_content->Title);
-    _subTitle->SetText(_content->SubTitle.empty() ? "" : fmt::format("({})", _content->SubTitle));
+    _subTitle->SetText(SubTitleOf(*_content));
     _scenery->SetSprite(_content->Scenery);
     _figure->SetSprite(_content->Figure);
     _traveller->SetSprite(_content->Traveller);

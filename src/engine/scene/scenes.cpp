@@ -17,10 +17,18 @@ public:
     static std::shared_ptr<SceneAsset> Load(const AssetFile& file) {
         auto scene = std::make_shared<SceneAsset>();
         scene->Description = JsonValue::Parse(file.Bytes);
+        if (const auto companion = scene->Description.Find(COMPANION_KEY)) {
+            scene->IsCompanion = companion->AsBool();
+            scene->Description = scene->Description.Without(COMPANION_KEY);
+        }
         return scene;
     }
 
     JsonValue Description;
+    bool IsCompanion = false;
+
+private:
+    static constexpr std::string_view COMPANION_KEY = "companion";
 };
 
 std::unique_ptr<Node> BuildNodes(const SceneReference& scene) {
@@ -49,6 +57,10 @@ Ref<Node> FindActive(const Node& root, std::string_view path) {
 
 bool SceneReference::IsUnsafe() const {
     return std::ranges::count(Scenes::Names(), Name) == 0;
+}
+
+bool SceneReference::IsCompanion() const {
+    return Resources().Get<SceneAsset>(Path())->IsCompanion;
 }
 
 Scene::Scene(std::string name) : _reference{name}, _root(new Node(std::move(name), Layer::Default)) {

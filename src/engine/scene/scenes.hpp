@@ -12,6 +12,9 @@ struct SceneReference {
     std::string Path() const { return "scenes/" + Name; }
     /// Whether the build has no such scene.
     bool IsUnsafe() const;
+    /// Whether its author marked it as one that is only loaded beside another, which has started what it needs.
+    /// Throws `AssetError` for an unknown scene.
+    bool IsCompanion() const;
     auto operator<=>(const SceneReference&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_services.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/tasks/wait.hpp"
 #include "frame/core/interaction_limiter.hpp"
 #include "frame/events/events.hpp"
 #include "frame/helpers/subscribe_once.hpp"
@@ -78,6 +79,11 @@ void PlayerInfoWidget::CelebrateNextLevel() {
     if (_unpaidLevelUps.empty() || popups->IsPopupActive(PopupType::LevelUp)) {
         return;
     }
+    // The purchase that raised the level may have opened a popup of its own, such as the last city's end.
+    if (popups->IsAnyPopupActive()) {
+        CelebrateOncePopupsAreGone();
+        return;
+    }
     const auto xp = static_cast<float>(_unpaidLevelUps.front());
     _unpaidLevelUps.pop_front();
 
@@ -90,6 +96,11 @@ void PlayerInfoWidget::CelebrateNextLevel() {
     context->OnClosed.Add(this, [this] { CallAfter(0, [this] { CelebrateNextLevel(); }); });
     popups->Show(context, true);
     Services::Get<IRewardService>()->ProcessReward(current->Rewards, false, false);
+}
+
+Task<> PlayerInfoWidget::CelebrateOncePopupsAreGone() {
+    co_await Wait::Until(this, [] { return !Services::Get<IPopupManager>()->IsAnyPopupActive(); });
+    CelebrateNextLevel();
 }
 
 void PlayerInfoWidget::OnClick() {

@@ -30,7 +30,9 @@ private:
     void OnStatsChanged(StatsChangeInfo info);
     void StoreLevelOf(int xp);
     void LevelUp();
+    /// One rise at a time, and only over no other popup.
     void CelebrateNextLevel();
+    Task<> CelebrateOncePopupsAreGone();
 
     void OnClick();
     void OnProfilePopupClosed(std::shared_ptr<UserProfilePopupResult> result);

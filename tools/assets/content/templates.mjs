@@ -27,10 +27,14 @@ export function expandTemplate(written, file, key, args) {
     return finish(root, undefined, []);
 }
 
+/** A scene is a list of nodes, or `{companion: true, children}` for one that is only ever loaded beside another. */
 export function expandScene(written, file) {
-    const scene = Array.isArray(written) ? { children: written } : written;
+    const { companion = false, ...scene } = Array.isArray(written) ? { children: written } : written;
+    if (typeof companion !== 'boolean') {
+        throw new ContentError(`"companion" is true or false, not ${JSON.stringify(companion)}`);
+    }
     const { children } = new Expansion().template(scene, {}, { file, trail: [], depth: 0 });
-    return { children: children.map((child) => finish(child, undefined, [])) };
+    return { ...(companion && { companion }), children: children.map((child) => finish(child, undefined, [])) };
 }
 
 /**

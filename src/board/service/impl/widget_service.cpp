@@ -1,5 +1,6 @@
 #include "board/service/impl/widget_service.hpp"
 
+#include "engine/tasks/wait.hpp"
 #include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
@@ -76,6 +77,8 @@ Task<> WidgetService::OnGlobetrotterWidgetClicked() {
     if (!race->IsStartedByUser) {
         co_await Races()->StartGlobetrotterEvent(race->EventId);
     }
+    // At app start the board may be welcoming the player; the race waits its turn.
+    co_await Wait::Until(this, [] { return !Services::Get<IPopupManager>()->IsAnyPopupActive(); });
     if (race->IsActive()) {
         const auto standings = std::make_shared<GlobetrotterPopupContext>(race, Races()->GetRewards());
         Services::Get<IPopupManager>()->Show(standings, false);
