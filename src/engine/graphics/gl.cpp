@@ -112,6 +112,10 @@ void DrawArrays(int vertexCount) {
     ++drawCalls;
 }
 
+void StartDrawing() {
+    glFlush();
+}
+
 Handle::Handle(Kind kind) : _kind(kind), _context(currentContext) {
     if (!HasContext()) {
         throw std::logic_error("There is nothing to draw with.");

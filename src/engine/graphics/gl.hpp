@@ -39,6 +39,8 @@ void SetMode(Mode mode);
 int64_t DrawCallCount();
 /// Draws with the bound vertex array and no indices.
 void DrawArrays(int vertexCount);
+/// Hands the draws so far to the device, so that a software rasteriser's threads start on them while more are made.
+void StartDrawing();
 
 class Program {
 public:

@@ -3,7 +3,7 @@
 namespace kelmora {
 namespace {
 
-constexpr size_t MAX_CHUNK_TRIANGLES = 96;
+constexpr size_t MAX_CHUNK_TRIANGLES = 32;
 constexpr uint32_t SPHERE_SIDES = 24;
 constexpr uint32_t SPHERE_RINGS = 12;
 

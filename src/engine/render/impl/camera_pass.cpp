@@ -9,6 +9,10 @@ namespace kelmora {
 namespace {
 
 constexpr int MOST_IDLE_FRAMES = 10;
+/// Solid triangles gathered before they are handed on. In software, preparing triangles and filling them in are done by
+/// different threads, which work side by side only on what has been handed on; too small a share costs more than it
+/// saves.
+constexpr size_t TRIANGLES_PER_HANDOVER = 2000;
 
 View ViewOf(const Camera& camera, const QualityPreset& quality) {
     const Vec3 position = camera.GetNode().Position();
@@ -49,8 +53,14 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
 
     EdgeSmoother& smoother = SmootherFor(target.Size(), hasSolids ? quality.Edges : Smoothing::None);
     smoother.BeginSolids(camera, target);
+    size_t pending = 0;
     for (auto& [key, batch] : _world.Batches()) {
+        pending += batch.Indices.size() / 3;
         DrawBatch(key, batch);
+        if (pending >= TRIANGLES_PER_HANDOVER) {
+            Gl::StartDrawing();
+            pending = 0;
+        }
     }
     smoother.BeginBlended();
     DrawBlended(camera);
