@@ -95,6 +95,7 @@ PlacedSurface::PlacedSurface(SurfaceState state, MeshBatch& batch)
 
 void PlacedSurface::SetState(SurfaceState state) {
     _state = std::move(state);
+    _visible.IsCurrent = false;
     const Mesh& mesh = *_state.Geometry;
     const Mat4 world = _state.World;
     _toLocal = glm::inverse(world);
@@ -119,21 +120,28 @@ void PlacedSurface::SetState(SurfaceState state) {
 }
 
 void PlacedSurface::AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const {
-    const Frustum frustum(viewProjection * _state.World);
-    const Vec4 localEye = ToLocal(eye);
     std::vector<uint32_t>& indices = _batch.Indices;
-    for (const Mesh::Chunk& chunk : _state.Geometry->Chunks()) {
-        if (!frustum.Touches(chunk.Box)) {
-            continue;
-        }
-        for (const Mesh::Triangle& triangle : chunk.Triangles) {
-            if (Faces(triangle, localEye)) {
-                for (const uint32_t corner : triangle.Corners) {
-                    indices.push_back(_range.First + corner);
+    if (!_visible.IsCurrent || _visible.ViewProjection != viewProjection || _visible.Eye != eye) {
+        _visible.ViewProjection = viewProjection;
+        _visible.Eye = eye;
+        _visible.IsCurrent = true;
+        _visible.Indices.clear();
+        const Frustum frustum(viewProjection * _state.World);
+        const Vec4 localEye = ToLocal(eye);
+        for (const Mesh::Chunk& chunk : _state.Geometry->Chunks()) {
+            if (!frustum.Touches(chunk.Box)) {
+                continue;
+            }
+            for (const Mesh::Triangle& triangle : chunk.Triangles) {
+                if (Faces(triangle, localEye)) {
+                    for (const uint32_t corner : triangle.Corners) {
+                        _visible.Indices.push_back(_range.First + corner);
+                    }
                 }
             }
         }
     }
+    indices.insert(indices.end(), _visible.Indices.begin(), _visible.Indices.end());
 }
 
 } // namespace kelmora

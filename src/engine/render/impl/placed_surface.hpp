@@ -48,11 +48,20 @@ public:
         return _state.Key.IsDoubleSided || glm::dot(triangle.Plane, localEye) > 0;
     }
 
-    /// Adds the triangles that face the eye, from the chunks that are in view, to the batch's next draw.
+    /// Adds the triangles that face the eye, from the chunks that are in view, to the batch's next draw. They are kept
+    /// for as long as the view and the surface stay as they are, as they do between a walk and the next.
     void AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const;
 
 private:
+    struct Visible {
+        Mat4 ViewProjection{0};
+        Vec4 Eye{0};
+        std::vector<uint32_t> Indices;
+        bool IsCurrent = false;
+    };
+
     SurfaceState _state;
+    mutable Visible _visible;
     MeshBatch& _batch;
     MeshBatch::Range _range;
     Mat4 _toLocal{1};
