@@ -42,6 +42,7 @@ public:
         _real->Show(std::move(context), showOnTop);
     }
     void UpdateContext(std::shared_ptr<IPopupContext> context) override { _real->UpdateContext(std::move(context)); }
+    void Prepare(PopupType type) override { _real->Prepare(type); }
     void Hide(PopupType type, std::shared_ptr<IPopupResult> result) override { _real->Hide(type, std::move(result)); }
     void HideAll() override { _real->HideAll(); }
     bool IsPopupActive(PopupType type) const override { return _real->IsPopupActive(type); }
