@@ -156,6 +156,26 @@ TEST_F(QuizTileTest, AFailedStepOrAPopupClosedWithoutAResultHandsTheTurnBackUnpa
     EXPECT_EQ(Logged.Count("Failed to evaluate an answer."), 2);
 }
 
+// Nothing is drawn from the roll on, so what was not readied while the pawn walked would be uploaded whole by the
+// frame that shows the popup.
+TEST_F(QuizTileTest, WhatTheQuizPopupsShowIsReadiedBeforeTheyAreDrawn) {
+    Start();
+    const std::pair<TileType, std::string_view> quizzes[] = {{TileType::ImageSeekrPlaces, "ImageSeekrPopup"},
+                                                             {TileType::Flags, "MiniGamePopup"},
+                                                             {TileType::Countries, "MiniGamePopup"}};
+    for (const auto& [type, popup] : quizzes) {
+        RollOnto(type);
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Option0") || sight.HasButton("Photo"); });
+        // The photo, the host, the backdrop, the map's tiles, the flags or the outline.
+        const auto pictures = PicturesShownBy(*Scenes::Find(popup));
+        EXPECT_GT(pictures.size(), 4u) << EnumName(type);
+        ExpectReadied(pictures);
+        AnswerQuiz(true);
+        Game().TapButton("TapToContinue");
+        WaitForTurn();
+    }
+}
+
 TEST_F(QuizTileTest, WithoutAnyQuizThePlayerCanCloseTheApp) {
     Start();
     Quizzes->OutOfStock = {Flag};

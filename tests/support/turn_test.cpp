@@ -4,8 +4,11 @@
 #include "board/service/current_board.hpp"
 #include "board/tiles/tile.hpp"
 #include "engine/graphics/screen.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/rect_transform.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "frame/events/events.hpp"
 #include "player/progression/progression_service.hpp"
 #include "quiz/geo_map/geo_map_controller.hpp"
@@ -42,6 +45,7 @@ public:
         _real->Show(std::move(context), showOnTop);
     }
     void UpdateContext(std::shared_ptr<IPopupContext> context) override { _real->UpdateContext(std::move(context)); }
+    void Prepare(PopupType type) override { _real->Prepare(type); }
     void Hide(PopupType type, std::shared_ptr<IPopupResult> result) override { _real->Hide(type, std::move(result)); }
     void HideAll() override { _real->HideAll(); }
     bool IsPopupActive(PopupType type) const override { return _real->IsPopupActive(type); }
@@ -140,6 +144,27 @@ Sight TurnTest::WaitForPopup(std::string_view name) {
 
 void TurnTest::WaitForTurn() {
     Game().WaitToSee([this](const Sight& sight) { return sight.Popups.empty() && !IsInputLocked && !IsCameraLocked; });
+}
+
+std::vector<std::shared_ptr<Texture>> TurnTest::PicturesShownBy(const Node& popup) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Ref<Image>& image : popup.GetAllInChildren<Image>()) {
+        if (image->GetSprite()) {
+            pictures.push_back(image->GetSprite()->GetTexture());
+        }
+    }
+    for (const Ref<RawImage>& image : popup.GetAllInChildren<RawImage>()) {
+        pictures.push_back(image->GetTexture());
+    }
+    std::erase_if(pictures, [](const auto& picture) { return !picture || typeid(*picture) != typeid(Texture); });
+    return pictures;
+}
+
+void TurnTest::ExpectReadied(const std::vector<std::shared_ptr<Texture>>& pictures) {
+    for (const auto& picture : pictures) {
+        EXPECT_TRUE(picture->IsReadied()) << "a picture of " << picture->Size().x << " × " << picture->Size().y
+                                          << " named '" << picture->Key() << "'";
+    }
 }
 
 std::shared_ptr<UserProgression> TurnTest::Record() {

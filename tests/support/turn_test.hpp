@@ -8,6 +8,9 @@
 
 namespace kelmora {
 
+class Node;
+class Texture;
+
 /// Plays turns on the real board, with loaded dice, as a player who is past the onboarding's rolls.
 class TurnTest : public GameTest {
 protected:
@@ -33,6 +36,10 @@ protected:
         Game().WaitUntil([&] { return task.IsDone(); });
         return task.Result();
     }
+
+    /// The pictures that the popup shows now, leaving out those that are drawn into.
+    static std::vector<std::shared_ptr<Texture>> PicturesShownBy(const Node& popup);
+    static void ExpectReadied(const std::vector<std::shared_ptr<Texture>>& pictures);
 
     static std::shared_ptr<UserProgression> Record();
     static int Coins() { return Record()->Value(StatsType::Coins); }

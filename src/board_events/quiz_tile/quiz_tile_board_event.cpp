@@ -10,6 +10,7 @@
 #include "frame/motion/delay.hpp"
 #include "quiz/popup/image_seekr_context.hpp"
 #include "quiz/popup/mini_game_popup_context.hpp"
+#include "quiz/popup/quiz_pictures.hpp"
 #include "quiz/service/quiz_service.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "ui/transitions/transition_service.hpp"
@@ -45,13 +46,15 @@ void QuizTileBoardEvent::Cleanup() {
 
 void QuizTileBoardEvent::OnMoveToInitiated(int index) {
     const TileType type = _context->Tiles.at(index).Type;
-    if (_compatibleTileTypes.contains(type)) {
-        GetQuiz(TileTypeExtensions::ToQuizCategory(type));
+    if (!_compatibleTileTypes.contains(type)) {
+        return;
     }
-    if (_compatibleTileTypes.contains(type) && type != TileType::Distance) {
+    const QuizTask fetch = GetQuiz(TileTypeExtensions::ToQuizCategory(type));
+    if (type != TileType::Distance) {
         const auto popups = Services::Get<IPopupManager>();
         popups->Prepare(PopupType::SlidingDoorsTransition);
         popups->Prepare(IsImageTile(type) ? PopupType::ImageSeekr : PopupType::QuizEvent);
+        _readyPictures = ReadyPictures(type, fetch);
     }
 }
 
@@ -114,6 +117,19 @@ QuizTileBoardEvent::QuizTask QuizTileBoardEvent::GetQuizOfCategory(IxQuizCategor
         _quizTask = {};
     }
     co_return co_await GetQuiz(quizType);
+}
+
+Task<HeldAssets> QuizTileBoardEvent::ReadyPictures(TileType tileType, QuizTask fetch) {
+    try {
+        const auto quiz = co_await fetch;
+        if (!quiz || quiz->Category != TileTypeExtensions::ToQuizCategory(tileType)) {
+            co_return {};
+        }
+        const auto theme = IsImageTile(tileType) ? nullptr : co_await TileEventSteps::GetTheme(tileType);
+        co_return co_await QuizPictures::Ready(quiz, theme);
+    } catch (const std::exception&) {
+        co_return {};
+    }
 }
 
 Task<> QuizTileBoardEvent::OpenQuiz(TileType tileType, int tileIndex) {
@@ -202,6 +218,7 @@ void QuizTileBoardEvent::ForgetQuiz() {
     _entryDelay.Kill();
     _quiz = nullptr;
     _quizTask = {};
+    _readyPictures = {};
 }
 
 } // namespace kelmora

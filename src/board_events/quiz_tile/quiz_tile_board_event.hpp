@@ -3,6 +3,7 @@
 #include "board/events/quiz_event_context.hpp"
 #include "board/model/board_event_result.hpp"
 #include "board_events/board_event.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/tween/tween.hpp"
 #include "quiz/model/ix_quiz_category.hpp"
@@ -30,6 +31,9 @@ private:
     QuizTask GetQuiz(IxQuizCategory quizType);
     Task<> ForgetOnFailure(QuizTask fetch);
     QuizTask GetQuizOfCategory(IxQuizCategory quizType);
+    /// Readies what the tile's popup will draw of the fetched quiz, so that the frame which shows it costs no more than
+    /// others. Nothing when that fails: opening the quiz meets the fault again, and reports it.
+    Task<HeldAssets> ReadyPictures(TileType tileType, QuizTask fetch);
 
     Task<> OpenQuiz(TileType tileType, int tileIndex);
     std::shared_ptr<TileQuizPopupContext> GetMinigameQuizPopupContext(int tileIndex, const BoardEventResult& result);
@@ -50,6 +54,8 @@ private:
     /// Null unless a quiz is being played.
     std::shared_ptr<IxQuiz> _quiz;
     QuizTask _quizTask;
+    /// Held until the quiz is over, since the popup loads its pictures in the frames after it shows.
+    Task<HeldAssets> _readyPictures;
     Tween _entryDelay;
 };
 

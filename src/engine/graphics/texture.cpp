@@ -142,7 +142,16 @@ void Texture::Shelve() {
     }
 }
 
+bool Texture::IsReadied() const {
+    const std::lock_guard lock(_mutex);
+    return _pending ? _isQueued : static_cast<bool>(_texture);
+}
+
 void Texture::UploadSoon(const std::shared_ptr<Texture>& texture) {
+    {
+        const std::lock_guard lock(texture->_mutex);
+        texture->_isQueued = true;
+    }
     Engine::System<UploadQueue>().Textures.push_back(texture);
 }
 

@@ -57,6 +57,9 @@ public:
     void Shelve();
     /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
     void MarkNeeded() { _isNeeded = true; }
+    /// Whether its first drawing is paid for ahead: it is on the graphics device, or prepared and queued by
+    /// `UploadSoon`.
+    bool IsReadied() const;
     /// Has the texture uploaded in slices at the end of the coming frames, a few milliseconds' worth in each, so that
     /// its first drawing finds it there.
     static void UploadSoon(const std::shared_ptr<Texture>& texture);
@@ -100,11 +103,12 @@ private:
 
     Vec2i _size;
     /// Guards what a worker may prepare while the main thread draws.
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     Bitmap _pixels;
     std::optional<PendingLevels> _pending;
     bool _isStarted = false;
     bool _isNeeded = false;
+    bool _isQueued = false;
     std::string _encoded;
     Gl::Handle _texture;
     Sampling _sampling;

@@ -152,6 +152,20 @@ Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {
     co_return art;
 }
 
+Task<> PreparePictures(std::vector<std::shared_ptr<Texture>> pictures) {
+    // The sprites of an atlas share its picture.
+    std::set<Texture*> seen;
+    std::erase_if(pictures, [&](const auto& picture) { return !picture || !seen.insert(picture.get()).second; });
+    co_await Worker::Run([pictures] {
+        for (const auto& picture : pictures) {
+            picture->PrepareUpload();
+        }
+    });
+    for (const auto& picture : pictures) {
+        Texture::UploadSoon(picture);
+    }
+}
+
 void ShelveUndrawn(HeldAssets art) {
     Engine::System<Shelver>().Add(std::move(art));
 }

@@ -5,6 +5,8 @@
 
 namespace kelmora {
 
+class Texture;
+
 using HeldAssets = std::vector<std::shared_ptr<Asset>>;
 
 /// Loads, on a worker, the pictures and models that these built-in scenes, templates and data assets name, and those of
@@ -15,6 +17,9 @@ Task<HeldAssets> PreloadArt(std::vector<std::string> keys);
 /// As `PreloadArt`, and does ahead what the first drawing of their pictures costs: the worker premultiplies them and
 /// makes their mipmaps, and the renderer uploads them in slices before the coming frames.
 Task<HeldAssets> PrepareArt(std::vector<std::string> keys);
+/// Does the same for pictures that were loaded otherwise, such as those that come with a question. Completes once the
+/// worker is done, with the uploads still to come; the caller holds the pictures until they are drawn.
+Task<> PreparePictures(std::vector<std::shared_ptr<Texture>> pictures);
 
 /// Holds the art until the next frame has been drawn, and then turns those of its pictures that it did not draw back
 /// to their encoded form: for art that was loaded for a scene which is about to show, whose hidden parts may wait long.

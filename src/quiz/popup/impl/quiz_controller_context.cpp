@@ -30,7 +30,9 @@ std::shared_ptr<IQuizControllerContext> NewContext(const IxQuiz& quiz) {
     }
 }
 
-std::shared_ptr<Sprite> BackdropOf(IxQuizCategory continent, const MiniGameTheme& theme) {
+} // namespace
+
+std::shared_ptr<Sprite> QuizDataProcessor::BackdropOf(IxQuizCategory continent, const MiniGameTheme& theme) {
     switch (continent) {
     case IxQuizCategory::ContinentAfrica: return theme.Africa;
     case IxQuizCategory::ContinentNorthAmerica: return theme.NorthAmerica;
@@ -42,11 +44,9 @@ std::shared_ptr<Sprite> BackdropOf(IxQuizCategory continent, const MiniGameTheme
     }
 }
 
-} // namespace
-
 void ContinentQuizContext::SetTheme(std::shared_ptr<MiniGameTheme> theme) {
     Theme = std::move(theme);
-    Theme->BackgroundImage = BackdropOf(ContinentType, Require(Theme));
+    Theme->BackgroundImage = QuizDataProcessor::BackdropOf(ContinentType, Require(Theme));
 }
 
 std::shared_ptr<IQuizControllerContext> QuizDataProcessor::Run(const IxQuiz& quiz) {

@@ -61,6 +61,8 @@ namespace QuizDataProcessor {
 
 /// Leaves the theme, the mode and the two flags to the caller. Throws for a category that this popup does not ask.
 std::shared_ptr<IQuizControllerContext> Run(const IxQuiz& quiz);
+/// What the popup shows behind a quiz of that category: a continent's own picture, else the theme's.
+std::shared_ptr<Sprite> BackdropOf(IxQuizCategory category, const MiniGameTheme& theme);
 
 } // namespace QuizDataProcessor
 
