@@ -3,6 +3,9 @@
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 namespace kelmora {
@@ -96,6 +99,68 @@ TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();
     }
+}
+
+/// Every file below the folder, with what it holds.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path()] = Files::ReadText(entry.path()).value();
+        }
+    }
+    return contents;
+}
+
+/// A limit on the size of files stands in for a full disk: writes beyond it fail as a full disk's do.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tiny{4, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int);
+};
+
+using FullDiskTest = WholeGameTest;
+
+TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
+    constexpr int ROLLS = 8;
+    StartOnBoard();
+    Record()->Set(StatsType::Coins, SAVED_COINS);
+    StopGame();
+    PlayOnUntilRoll();
+    const auto before = Contents(Home.Path());
+    {
+        const FullDisk full;
+        for (int roll = 0; roll < ROLLS; ++roll) {
+            Game().TapButton("RollButton");
+            Game().Wait(1);
+            PlayOnUntilRoll();
+        }
+        StopGame();
+    }
+    EXPECT_EQ(Logged.Count("] travel"), ROLLS);
+    EXPECT_TRUE(Logged.Has("Cannot write"));
+
+    // The local backend's database looks after its own files.
+    const auto after = Contents(Home.Path());
+    for (const auto& [path, text] : before) {
+        const bool isDatabase = path.parent_path() == Home.Path() / "backend";
+        EXPECT_TRUE(isDatabase || (after.contains(path) && after.at(path) == text)) << path;
+    }
+    PlayOnUntilRoll();
+    EXPECT_EQ(Coins(), SAVED_COINS);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest, testing::Values(Damage::Emptied, Damage::CutShort, Damage::Garbage),
