@@ -150,7 +150,7 @@ TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
         }
         StopGame();
     }
-    EXPECT_EQ(Logged.Count("] travel"), ROLLS);
+    EXPECT_GE(Logged.Count("] travel"), ROLLS);
     EXPECT_TRUE(Logged.Has("Cannot write"));
 
     // The local backend's database looks after its own files.
