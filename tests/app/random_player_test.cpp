@@ -48,11 +48,13 @@ protected:
         Game().SetFocus(true);
     }
 
-    /// Taps the roll button until the pawn sets off. A tap that follows another too closely is let go, as in play.
+    /// Taps the roll button until the pawn sets off. A tap that follows another too closely is let go, as in play,
+    /// and a popup that comes by itself is answered first.
     void RollOnce() {
         constexpr int MOST_TAPS = 3;
         const int travels = Logged.Count("] travel");
         for (int tap = 0; tap < MOST_TAPS && Logged.Count("] travel") == travels; ++tap) {
+            PlayOnUntilRoll();
             Game().TapButton("RollButton");
             Game().Wait(1);
         }
@@ -79,7 +81,6 @@ TEST_F(RandomPlayerTest, NeverBreaksTheGameOrLosesTheRollButton) {
         PlayOnUntilRoll();
         ASSERT_EQ(Game().Look().Errors, 0) << "after " << done << " actions";
         Subsidise();
-        PlayOnUntilRoll();
         RollOnce();
     }
 }
