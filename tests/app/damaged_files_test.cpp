@@ -3,6 +3,9 @@
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 namespace kelmora {
@@ -17,27 +20,35 @@ BOOST_DESCRIBE_ENUM(Damage, Emptied, CutShort, Garbage)
 constexpr int SAVED_COINS = 4321;
 constexpr std::string_view RECORD = "data/kelmora_progression.json";
 
+struct Group {
+    std::vector<std::string_view> Files;
+    /// What the log says of the damage; empty for the bundles, which the way to the roll button does not open.
+    std::string_view Logged;
+    /// The game begins the file empty, so an emptied one tells of no damage.
+    bool IsEmptyAtFirst = false;
+};
+
 /// The files of each group are damaged together. A folder stands for all that is in it, and a bundle and its meta
 /// file are also damaged apart.
-const std::vector<std::string_view> GROUPS[] = {
-    {RECORD},
-    {"data/ix_user.json"},
-    {"settings.json"},
-    {"data/cookies", "data/analytics_log.json", "data/goals", "data/events"},
-    {"data/cookies"},
-    {"data/analytics_log.json"},
-    {"data/goals"},
-    {"data/events"},
-    {"data/quiz"},
-    {"data/areas"},
-    {"data/areas/manifest.json"},
-    {"data/areas/AreaRegistry.json"},
-    {"data/areas/Area_0.json"},
-    {"data/areas/area_0"},
-    {"data/areas/area_0.meta"},
-    {"data/areas/core"},
-    {"data/areas/core.meta"},
-    {"device"},
+const Group GROUPS[] = {
+    {{RECORD}, "deserialize user progression"},
+    {{"data/ix_user.json"}, "deserialize user profile"},
+    {{"settings.json"}, "settings.json can't be read"},
+    {{"data/cookies", "data/analytics_log.json", "data/goals", "data/events"}, "Failed to load cookies"},
+    {{"data/cookies"}, "Failed to load cookies"},
+    {{"data/analytics_log.json"}, "deserialize event", true},
+    {{"data/goals"}, "Skipping the goal file|daily_1.json is empty"},
+    {{"data/events"}, "race-2025-01-06.json is (damaged|empty)"},
+    {{"data/quiz"}, "stored quizzes|Flag.json is empty"},
+    {{"data/areas"}, "manifest.json can't be read"},
+    {{"data/areas/manifest.json"}, "manifest.json can't be read"},
+    {{"data/areas/AreaRegistry.json"}, "AreaRegistry.json can't be read"},
+    {{"data/areas/Area_0.json"}, "Area_0.json can't be read"},
+    {{"data/areas/area_0"}, ""},
+    {{"data/areas/area_0.meta"}, ""},
+    {{"data/areas/core"}, ""},
+    {{"data/areas/core.meta"}, ""},
+    {{"device"}, "device id in .* is damaged"},
 };
 
 class DamagedFilesTest : public WholeGameTest, public testing::WithParamInterface<Damage> {
@@ -73,17 +84,83 @@ TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
     fs::copy(Home.Path(), backup.Path(), fs::copy_options::recursive);
 
     for (const auto& group : GROUPS) {
-        SCOPED_TRACE(group.front());
+        SCOPED_TRACE(group.Files.front());
         RestoreFrom(backup.Path());
-        for (const std::string_view name : group) {
+        for (const std::string_view name : group.Files) {
             Spoil(Home.Path() / name);
         }
+        Logged.Clear();
         PlayOnUntilRoll();
-        EXPECT_EQ(Coins(), group.front() == RECORD ? 0 : SAVED_COINS);
+        if (!group.Logged.empty() && !(group.IsEmptyAtFirst && GetParam() == Damage::Emptied)) {
+            EXPECT_THAT(Logged.Lines(), testing::Contains(testing::ContainsRegex(std::string(group.Logged))));
+        }
+        EXPECT_EQ(Coins(), group.Files.front() == RECORD ? 0 : SAVED_COINS);
         EXPECT_EQ(Services::Get<IIxUserService>()->GetUserId(), player);
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();
     }
+}
+
+/// Every file below the folder, with what it holds.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path()] = Files::ReadText(entry.path()).value();
+        }
+    }
+    return contents;
+}
+
+/// A limit on the size of files stands in for a full disk: writes beyond it fail as a full disk's do.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit tiny{4, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int);
+};
+
+using FullDiskTest = WholeGameTest;
+
+TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
+    constexpr int ROLLS = 8;
+    StartOnBoard();
+    Record()->Set(StatsType::Coins, SAVED_COINS);
+    StopGame();
+    PlayOnUntilRoll();
+    const auto before = Contents(Home.Path());
+    {
+        const FullDisk full;
+        for (int roll = 0; roll < ROLLS; ++roll) {
+            Game().TapButton("RollButton");
+            Game().Wait(1);
+            PlayOnUntilRoll();
+        }
+        StopGame();
+    }
+    EXPECT_GE(Logged.Count("] travel"), ROLLS);
+    EXPECT_TRUE(Logged.Has("Cannot write"));
+
+    // The local backend's database looks after its own files.
+    const auto after = Contents(Home.Path());
+    for (const auto& [path, text] : before) {
+        const bool isDatabase = path.parent_path() == Home.Path() / "backend";
+        EXPECT_TRUE(isDatabase || (after.contains(path) && after.at(path) == text)) << path;
+    }
+    PlayOnUntilRoll();
+    EXPECT_EQ(Coins(), SAVED_COINS);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest, testing::Values(Damage::Emptied, Damage::CutShort, Damage::Garbage),

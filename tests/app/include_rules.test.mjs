@@ -40,6 +40,8 @@ const rules = {
         isServer(file) && isOurs && !isServer(header),
     'only app/ starts the local backend': ({ file, header }) =>
         file.startsWith('src/') && !file.startsWith('src/app/') && isServer(header),
+    'nothing below app/ includes it, the tools or the tests': ({ file, header, isOurs }) =>
+        file.startsWith('src/') && !file.startsWith('src/app/') && isOurs && /^(app|tools|tests|bench)\//.test(header),
 };
 
 for (const [rule, isBrokenBy] of Object.entries(rules)) {

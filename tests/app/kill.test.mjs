@@ -27,6 +27,13 @@ function start(home, run) {
     return { game, ask, log, exit: once(game, 'close') };
 }
 
+async function reachBoard(ask, log) {
+    for (let second = 0; (await ask('look')).view !== 'Board'; second++) {
+        assert.ok(second < 60, `the board never came:\n${log.join('')}`);
+        await ask('wait 1');
+    }
+}
+
 async function play(ask) {
     for (let sight; (sight = await ask('look')); await ask('wait 0.5')) {
         assert.equal(sight.errors, 0);
@@ -45,12 +52,7 @@ test('a killed game starts again with its last save whole', async (context) => {
         const { game, ask, log, exit } = start(home, run);
         context.after(() => game.kill('SIGKILL'));
         // Every other life ends in the start-up, where most files are written.
-        if (run % 2 === 0) {
-            for (let second = 0; (await ask('look')).view !== 'Board'; second++) {
-                assert.ok(second < 60, `the board never came:\n${log.join('')}`);
-                await ask('wait 1');
-            }
-        }
+        if (run % 2 === 0) await reachBoard(ask, log);
         setTimeout(() => game.kill('SIGKILL'), Math.random() * LONGEST_LIFE_MS);
         await play(ask);
         assert.deepEqual(await exit, [null, 'SIGKILL'], log.join(''));
@@ -59,4 +61,12 @@ test('a killed game starts again with its last save whole', async (context) => {
         assert.deepEqual(saved('ix_user.json'), player);
         assert.ok(saved('kelmora_progression.json').AreaInfo);
     }
+
+    const { game, ask, log, exit } = start(home, KILLS);
+    context.after(() => game.kill('SIGKILL'));
+    await reachBoard(ask, log);
+    assert.equal((await ask('look')).errors, 0);
+    game.stdin.end();
+    assert.deepEqual(await exit, [0, null], log.join(''));
+    assert.deepEqual(saved('ix_user.json'), player);
 });

@@ -48,6 +48,19 @@ protected:
         Game().SetFocus(true);
     }
 
+    /// Taps the roll button until the pawn sets off. A tap that follows another too closely is let go, as in play,
+    /// and a popup that comes by itself is answered first.
+    void RollOnce() {
+        constexpr int MOST_TAPS = 3;
+        const int travels = Logged.Count("] travel");
+        for (int tap = 0; tap < MOST_TAPS && Logged.Count("] travel") == travels; ++tap) {
+            PlayOnUntilRoll();
+            Game().TapButton("RollButton");
+            Game().Wait(1);
+        }
+        ASSERT_GT(Logged.Count("] travel"), travels) << "the roll button takes no roll in " << Game().Look().ToJson();
+    }
+
     /// Chance alone would seldom earn a landmark.
     static void Subsidise() {
         Record()->Update(StatsType::Coins, 30'000);
@@ -68,6 +81,7 @@ TEST_F(RandomPlayerTest, NeverBreaksTheGameOrLosesTheRollButton) {
         PlayOnUntilRoll();
         ASSERT_EQ(Game().Look().Errors, 0) << "after " << done << " actions";
         Subsidise();
+        RollOnce();
     }
 }
 

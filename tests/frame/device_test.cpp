@@ -52,9 +52,11 @@ TEST_F(DeviceTest, TheFactsAreRealAndTheIdStaysUntilItsFileIsDamaged) {
     const std::string id = LoadOrCreateDeviceId(Home.Path() / "id");
     EXPECT_EQ(LoadOrCreateDeviceId(Home.Path() / "id"), id);
     EXPECT_FALSE(Logged.Has("is damaged"));
-    Files::Replace(Home.Path() / "id", "../../x");
-    EXPECT_THAT(LoadOrCreateDeviceId(Home.Path() / "id"), testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_TRUE(Logged.Has("is damaged, so the device gets a new one"));
+    for (const char* damaged : {"../../x", ""}) {
+        Files::Replace(Home.Path() / "id", damaged);
+        EXPECT_THAT(LoadOrCreateDeviceId(Home.Path() / "id"), testing::MatchesRegex("[0-9a-f]{32}"));
+    }
+    EXPECT_EQ(Logged.Count("is damaged, so the device gets a new one"), 2);
 }
 
 TEST_F(DeviceTest, TheStorageProbeCleansUpAndTellsAFailure) {

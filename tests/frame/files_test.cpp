@@ -27,6 +27,10 @@ TEST_F(FrameFilesTest, OnePathIsServedInRequestOrderEvenAtQuit) {
     EXPECT_EQ(Await(read), "second");
     EXPECT_EQ(Await(readAfterDelete), "");
     EXPECT_FALSE(IsFileLocked(path));
+    EXPECT_FALSE(Logged.Has("is empty"));
+    Files::Replace(path, "");
+    EXPECT_EQ(Await(ReadFile(path)), "");
+    EXPECT_TRUE(Logged.Has(fmt::format("The file {} is empty.", path.string())));
 
     for (int i = 0; i <= 20; ++i) {
         WriteFile(path, std::to_string(i));

@@ -1,6 +1,7 @@
 #include "frame/files/storage_streamer.hpp"
 
 #include "engine/tasks/worker.hpp"
+#include "frame/logging/logger.hpp"
 
 #include <future>
 #include <map>
@@ -42,7 +43,12 @@ Task<std::string> ReadFile(Files::Path path) {
     if (!IsFileLocked(path) && !std::filesystem::exists(path)) {
         co_return "";
     }
-    co_return co_await InTurn(path, [path] { return Files::ReadText(path).value_or(""); });
+    const std::optional<std::string> text = co_await InTurn(path, [path] { return Files::ReadText(path); });
+    // Nothing read through here is ever written empty: an empty file is what a crash or a failing disk leaves.
+    if (text && text->empty()) {
+        Logger().Warning("The file {} is empty.", path.string());
+    }
+    co_return text.value_or("");
 }
 
 Task<> WriteFile(Files::Path path, std::string text) {

@@ -9,7 +9,7 @@ namespace kelmora {
 /// which they were asked for, so a read sees every earlier write. A failure fails the task and is not logged.
 namespace StorageStreamerExtensions {
 
-/// "" for a missing file.
+/// "" for a missing file, and for an empty one, which is logged.
 Task<std::string> ReadFile(Files::Path path);
 /// Replaces the file as a whole or not at all, and is carried out even when the game quits right after.
 Task<> WriteFile(Files::Path path, std::string text);

@@ -94,9 +94,10 @@ std::shared_ptr<IDeviceFacts> MakeLinuxDeviceFacts() {
 }
 
 std::string LoadOrCreateDeviceId(const std::filesystem::path& file) {
-    std::string id(Trim(Files::ReadText(file).value_or("")));
+    const std::optional<std::string> text = Files::ReadText(file);
+    std::string id(Trim(text.value_or("")));
     if (id.size() != DEVICE_ID_LENGTH || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
-        if (!id.empty()) {
+        if (text) {
             Log::Warning(fmt::format("The device id in {} is damaged, so the device gets a new one.", file.string()));
         }
         id = ReplaceAll(Random::NewGuid(), "-", "");

@@ -184,7 +184,12 @@ Task<std::shared_ptr<IxQuiz>> QuizStorage::GetQuiz(IxQuizCategory quizCategory) 
             const auto quiz = waiting.front();
             const Readiness readiness = co_await Prepare(quiz);
             waiting.erase(waiting.begin());
-            co_await WriteFile(file, Json::Write(waiting));
+            try {
+                co_await WriteFile(file, Json::Write(waiting));
+            } catch (const std::system_error& error) {
+                // A full disk leaves the quiz first in its file, to come again: better than no quiz at all.
+                Report(PROBLEM_TAKING, error);
+            }
             if (readiness == Readiness::Ready) {
                 co_return quiz;
             }
