@@ -19,8 +19,11 @@ function badge(place, { top, bottom, lip, number }) {
 </svg>`;
 }
 
+// Each on a page of its own, since the board shows one of them at a time.
 export default function (build) {
     for (let place = 1; place <= PLACES; ++place) {
-        build.sprite(`race/badges/${String(place).padStart(2, '0')}`, badge(place, MEDALS[place - 1] ?? PLAIN));
+        build.sprite(`race/badges/${String(place).padStart(2, '0')}`, badge(place, MEDALS[place - 1] ?? PLAIN), {
+            atlas: 'own',
+        });
     }
 }

@@ -3,8 +3,11 @@
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "engine/ui/ui_space.hpp"
 #include "frame/services/services.hpp"
+#include "quiz/geo_map/geo_map_controller.hpp"
 #include "quiz/model/playable_quiz.hpp"
 #include "quiz/popup/impl/mini_game_popup.hpp"
 #include "quiz/popup/impl/questions/text_question.hpp"
@@ -283,6 +286,37 @@ TEST_F(QuizPopupTest, AContestShowsNeitherCoinsNorStreakAndNothingOfTheQuizBefor
     Game().TapButton("Peru");
     const Sight sight = WaitForText("Continue");
     EXPECT_THAT(sight.Texts, testing::Each(testing::Not(testing::AnyOf("Peru", "1000", "5000", "2"))));
+}
+
+TEST_F(QuizPopupTest, BothResultScreensHaveTheAnswersPicturesAndLetGoOfThemWhenThePopupCloses) {
+    std::vector<Ref<Node>> screens;
+    const auto heldPictures = [&] {
+        size_t held = 0;
+        for (const Ref<Node>& screen : screens) {
+            for (const Ref<RawImage>& picture : screen->GetAllInChildren<RawImage>(Inactive::Include)) {
+                held += picture->GetTexture() != nullptr;
+            }
+            for (const Ref<GeoMapController>& map : screen->GetAllInChildren<GeoMapController>(Inactive::Include)) {
+                for (const Ref<Image>& tile : map->GetNode().GetAllInChildren<Image>(Inactive::Include)) {
+                    held += tile->GetSprite() && tile->GetSprite()->Key().starts_with("GeoMap/");
+                }
+            }
+        }
+        return held;
+    };
+    for (const auto& quiz :
+         {Quiz("f", Flag, FLAG_QUESTION), Quiz("m", ContinentSouthAmerica, TEXT_QUESTION, NAME_OPTIONS)}) {
+        SCOPED_TRACE(quiz->Id);
+        Ask(quiz);
+        screens = {Find("Celebration"), Find("WrongAnswer")};
+        Game().TapButton("Option1");
+        WaitForResult();
+        EXPECT_GE(heldPictures(), 2u);
+        Game().TapButton("TapToContinue");
+        Game().WaitUntil([&] { return Tile->Result != nullptr; });
+        Game().Wait(1);
+        EXPECT_EQ(heldPictures(), 0u);
+    }
 }
 
 TEST_F(QuizPopupTest, TheBackendsWholeFirstRefillIsPlayable) {

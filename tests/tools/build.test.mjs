@@ -76,3 +76,27 @@ test('sprites are packed with their borders, and nothing bleeds in from a neighb
         assert.deepEqual([atlas.pixel(x - 4, y - 4), atlas.pixel(x + width + 4, y + height + 4)], [color, color]);
     }
 });
+
+test("the board's art is packed on pages of its own, and a set that code picks from stays apart", (t) => {
+    const project = new Project(t, {
+        'art/ui/drawn.svg': square('red'),
+        'art/ui/panel.svg': square('blue'),
+        'art/ui/elsewhere.svg': square('red'),
+        'art/ui/alone.svg': square('blue', 'data-atlas="own"'),
+        'art/ui/picked/1.svg': square('red'),
+        'art/ui/picked/2.svg': square('blue'),
+        'templates/panel.yaml': 'Image: {Sprite: ui/panel}',
+        'scenes/Board.yaml': `
+- {name: Hud, Image: {Sprite: ui/drawn}}
+- {name: Alone, Image: {Sprite: ui/alone}}
+- {name: Panel, Popup: {Template: panel}}
+- {name: Picked, Image: {Sprite: ui/picked/1}, Choices: {Sprites: ui/picked/*}}`,
+        'scenes/Other.yaml': '- {name: A, Image: {Sprite: ui/elsewhere}}',
+    });
+    project.build();
+    const pageOf = (key) => project.json(`${key}.sprite.json`).Texture;
+    assert.deepEqual(
+        ['ui/drawn', 'ui/panel', 'ui/picked/1', 'ui/elsewhere', 'ui/picked/2', 'ui/alone'].map(pageOf),
+        [...Array(3).fill('atlas/board_scene_0'), 'atlas/ui_0', 'atlas/ui_0', 'atlas/ui/alone_0'],
+    );
+});

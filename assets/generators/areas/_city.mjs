@@ -36,7 +36,8 @@ export function addCity(build, city) {
         build.model(key, shape);
     for (const landmark of area.landmarks) {
         build.model(landmark.key, landmark.shape);
-        build.still(landmark.iconKey, landmark.key, { ...ICON, atlas: `landmarks_${area.slug}` });
+        // The board shows the next landmark's icon alone, so each has a page of its own.
+        build.still(landmark.iconKey, landmark.key, { ...ICON, atlas: 'own' });
         build.backend.still(`images/${landmark.imageUrl}`, ...landmarkPicture(area, city.setting, landmark));
     }
     build.still(`Boards/Area_${area.id}/BackgroundPanel`, ...panorama(area, city.setting));

@@ -22,6 +22,7 @@ export default function (build) {
             <image href="icons/${icon}" x="16" y="13" width="80"/>
         </svg>`;
         const number = String(index).padStart(2, '0');
-        build.sprite(`Assets/Images/MiniGames/player_avatar_${number}`, svg, { atlas: 'avatars' });
+        // On a page of its own: the board shows only the player's.
+        build.sprite(`Assets/Images/MiniGames/player_avatar_${number}`, svg, { atlas: 'own' });
     }
 }

@@ -44,6 +44,9 @@ void TouristClashPopup::OnShow() {
 
 Task<> TouristClashPopup::OnHide() {
     StopRounds();
+    // The result holds the quizzes of all rounds with their pictures, decoded for rounds that were never played. The
+    // handlers of the closing have had it; kept here, it would hold them until the next contest.
+    _eventResult = std::make_shared<TouristClashPopupResult>();
     co_return;
 }
 

@@ -23,6 +23,8 @@ public:
                            const std::shared_ptr<Template>& pinTemplate = {});
     /// A line that has this id stays as it is.
     void ShowLine(const std::string& id, Coordinate from, Coordinate to);
+    /// Takes the tiles, pins and lines away, as disabling the map does: for a map that was set up and never shown.
+    void Clear();
 
     const Ref<RectTransform>& MapRect() const { return _mapRect; }
     const Ref<GeoMapInputController>& InputController() const { return _inputController; }
@@ -46,7 +48,6 @@ private:
     void OnRectChanged() override;
 
     Task<> Initialise(std::shared_ptr<GeoMapControllerContext> context);
-    void Clear();
     void LayOutGrid() const;
     void Place(Pin& pin, Coordinate coordinate);
     void Place(const LineInfo& line) const;

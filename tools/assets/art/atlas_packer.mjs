@@ -1,19 +1,35 @@
 /** Round each sprite, and also the grid that cells lie on: one texel of the second mip level. */
 export const GUTTER = 4;
 const PAGE_SIZE = 2048;
-const PAGE_WIDTHS = [256, 512, 1024, PAGE_SIZE];
+/** The widths tried for the shelves, this far apart. */
+const WIDTH_STEP = 16 * GUTTER;
 
 const cellLength = (pixels) => Math.ceil(pixels / GUTTER) * GUTTER + 2 * GUTTER;
 
-/** Lays sprites on shelves, tallest first. Gives pages `{width, height, cells: [{x, y, width, height, sprite}]}`. */
+/**
+ * Lays sprites on shelves, tallest first, on as few pages as may be, and as wide as leaves the fewest pixels to upload
+ * then, since a page is uploaded whole for any of its sprites. Gives pages
+ * `{width, height, cells: [{x, y, width, height, sprite}]}`.
+ */
 export function packPages(sprites) {
     const cells = sprites
         .map((sprite) => ({ width: cellLength(sprite.width), height: cellLength(sprite.height), sprite }))
         .sort((a, b) => b.height - a.height || b.width - a.width);
-    const area = cells.reduce((sum, cell) => sum + cell.width * cell.height, 0);
     const widest = Math.max(...cells.map((cell) => cell.width));
-    const width = PAGE_WIDTHS.find((side) => side >= widest && side * side >= area) ?? Math.max(PAGE_SIZE, widest);
+    let best = packOnShelves(cells, Math.max(PAGE_SIZE, widest));
+    for (let width = widest; width < PAGE_SIZE; width += WIDTH_STEP) {
+        const pages = packOnShelves(cells, width);
+        const isSmaller = pages.length === best.length && pixelsOf(pages) < pixelsOf(best);
+        if (pages.length < best.length || isSmaller) best = pages;
+    }
+    return best;
+}
 
+function pixelsOf(pages) {
+    return pages.reduce((sum, page) => sum + page.width * page.height, 0);
+}
+
+function packOnShelves(cells, width) {
     const pages = [];
     const shelves = [];
     for (const cell of cells) {

@@ -25,6 +25,6 @@ export function pictureProduct(key, bitmap, { scale, border, atlas }, store) {
     if (!(sides[0] + sides[2] <= width && sides[1] + sides[3] <= height))
         throw new ContentError(`the border of "${key}" does not fit in the picture`);
     const topFolder = key.includes('/') ? key.split('/')[0] : 'common';
-    const group = standsAlone ? key : (atlas ?? topFolder);
+    const group = standsAlone || atlas === 'own' ? key : (atlas ?? topFolder);
     return { type: 'sprite', key, blob, width, height, border: sides, scale, atlas: group };
 }

@@ -17,6 +17,18 @@ const SOURCES = [
     { folder: 'assets/art', extension: '.yaml', kind: 'picture_set' },
 ];
 const EXTENSION = /(\.(template|scene|sprite)\.json|\.[^./]+)$/;
+const DESCRIPTIONS = ['.scene.json', '.template.json', '.json'];
+/**
+ * Screens that stay under everything else, by the descriptions that they load, and the atlas group that takes the art
+ * which those name. Packed with the art of other screens, such a screen would keep whole shared pages uploaded for a
+ * few of their pictures.
+ */
+const OWN_ATLASES = [
+    {
+        atlas: 'board_scene',
+        roots: [/^scenes\/Board$/, /^Boards\/Area_\d+\/(Area_\d+_UpgradesRegistry|Environment_\d+)$/],
+    },
+];
 
 /** Builds the working directory's assets/ into `out`. A build that fails changes nothing there. */
 export async function buildAssets(out, { verbose }) {
@@ -26,7 +38,7 @@ export async function buildAssets(out, { verbose }) {
     const runner = new JobRunner(state, store, verbose);
     const manifests = state.manifests ?? { game: {}, backend: {} };
     try {
-        const products = await makeProducts(runner);
+        const products = await makeProducts(runner, store);
         const game = publish(out, ofType(products, 'file'), manifests.game, store);
         const backend = publish(`${out}.backend`, ofType(products, 'backend'), manifests.backend, store);
         runner.forgetUnused();
@@ -37,12 +49,12 @@ export async function buildAssets(out, { verbose }) {
     }
 }
 
-async function makeProducts(runner) {
+async function makeProducts(runner, store) {
     const products = await runner.run(sourceJobs());
     checkUniqueKeys(products, ['file', 'svg', 'still', 'mesh']);
     checkUniqueKeys(products, ['backend']);
     for (const stage of [iconJobs, drawJobs, stillJobs, atlasJobs, linkJobs])
-        products.push(...(await runner.run(stage(products))));
+        products.push(...(await runner.run(stage(products, store))));
     checkUniqueKeys(products, ['file']);
     return products;
 }
@@ -80,12 +92,50 @@ function stillJobs(products) {
     });
 }
 
-function atlasJobs(products) {
-    const sprites = ofType(products, 'sprite').sort((a, b) => (a.key < b.key ? -1 : 1));
+function atlasJobs(products, store) {
+    const ownGroups = new Map(
+        OWN_ATLASES.flatMap(({ atlas, roots }) => [...namedArt(products, roots, store)].map((key) => [key, atlas])),
+    );
+    // A sprite on a page of its own stays there.
+    const groupOf = (sprite) => (sprite.atlas !== sprite.key && ownGroups.get(sprite.key)) || sprite.atlas;
+    const sprites = ofType(products, 'sprite')
+        .map((sprite) => ({ ...sprite, atlas: groupOf(sprite) }))
+        .sort((a, b) => (a.key < b.key ? -1 : 1));
     return [...new Set(sprites.map((sprite) => sprite.atlas))].map((key) => {
         const members = sprites.filter((sprite) => sprite.atlas === key).map(({ source, ...sprite }) => sprite);
         return jobFor('atlas', { key, source: `atlas/${key}`, sprites: members });
     });
+}
+
+/**
+ * The keys that the descriptions matched by `roots` name, and those that the descriptions they name do, as the game
+ * follows them when it readies a scene's art. A folder named as `folder/*` is a set that code picks one from at a
+ * time, and is left out.
+ */
+function namedArt(products, roots, store) {
+    const descriptions = new Map(
+        ofType(products, 'file')
+            .filter((file) => DESCRIPTIONS.some((extension) => file.path.endsWith(extension)))
+            .map((file) => [file.path, file]),
+    );
+    const keys = [...descriptions.keys()].map((path) => path.replace(/(\.scene|\.template)?\.json$/, ''));
+    const named = new Set();
+    const visit = (key) => {
+        if (named.has(key) || key.endsWith('/*')) return;
+        named.add(key);
+        for (const extension of DESCRIPTIONS) {
+            const file = descriptions.get(key + extension);
+            if (file) textsOf(JSON.parse(store.get(file.blob).toString())).forEach(visit);
+        }
+    };
+    keys.filter((key) => roots.some((root) => root.test(key))).forEach(visit);
+    return named;
+}
+
+function textsOf(json) {
+    if (typeof json === 'string') return [json];
+    if (json === null || typeof json !== 'object') return [];
+    return Object.values(json).flatMap(textsOf);
 }
 
 function linkJobs(products) {

@@ -37,6 +37,8 @@ void MiniGamePopup::OnShow() {
 
 Task<> MiniGamePopup::OnHide() {
     ForgetQuiz();
+    _celebration->ReleasePictures();
+    _wrong->ReleasePictures();
     co_return;
 }
 

@@ -55,6 +55,14 @@ void QuizResultController::SetContext(std::shared_ptr<IQuizControllerContext> co
     SetupAnswer(*context);
 }
 
+void QuizResultController::ReleasePictures() {
+    _loadedSprites.Release();
+    ShowHost(nullptr);
+    ShowFlag(nullptr);
+    _countryAnswerImage->SetTexture(nullptr);
+    _mapAnswer->Clear();
+}
+
 void QuizResultController::PlayInAnimation() {
     _animatedTransformBehaviour->Play();
     const auto prompt = [this] { PlayTapToContinueAnimation(); };

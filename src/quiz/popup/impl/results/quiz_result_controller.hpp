@@ -22,6 +22,9 @@ public:
     virtual void SetQuizResult(std::shared_ptr<QuizResult> result) { _quizResult = std::move(result); }
     /// Needs the result. It runs the bundle's count of coins up, which changes nothing about what is paid.
     void PlayInAnimation();
+    /// Lets go of the host and of the right answer's pictures until the next context. The screen that was not shown
+    /// would otherwise keep them decoded until the next quiz: a map's tiles take some megabytes.
+    void ReleasePictures();
 
     Signal<> ContinueActionRequested;
 
