@@ -45,6 +45,8 @@ struct DrawHooks final : Object {
     Signal<DrawPass&> Overlay;
     /// Asked after `BeforeDraw`. While the overlay hides the whole screen, cameras without a target are skipped.
     std::function<bool()> IsScreenCovered;
+    /// Asked after `BeforeDraw`: the height in pixels of a band along the screen's bottom that the overlay hides.
+    std::function<float()> CoveredAtBottom;
 };
 
 } // namespace kelmora

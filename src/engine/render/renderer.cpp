@@ -11,6 +11,9 @@ namespace {
 
 /// Turned UI reaches this many pixels before and behind the screen.
 constexpr float OVERLAY_DEPTH = 1e5f;
+/// Of a band that the overlay hides, these rows are drawn all the same, since the edge filter reads a little beyond
+/// what it writes.
+constexpr float FILTERED_REACH = 4;
 
 class FrameRenderer final : public Object {
 public:
@@ -22,8 +25,9 @@ public:
             _frame = std::make_unique<RenderTarget>(glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)));
         }
 
-        const auto& isScreenCovered = Engine::System<DrawHooks>().IsScreenCovered;
-        const bool isCovered = isScreenCovered && isScreenCovered();
+        const DrawHooks& hooks = Engine::System<DrawHooks>();
+        const bool isCovered = hooks.IsScreenCovered && hooks.IsScreenCovered();
+        const float hiddenBelow = hooks.CoveredAtBottom ? std::max(hooks.CoveredAtBottom() - FILTERED_REACH, 0.0f) : 0;
         bool isFrameBlank = true;
         for (const Camera* camera : Camera::All()) {
             if (camera->Target) {
@@ -32,7 +36,7 @@ public:
                 if (std::exchange(isFrameBlank, false) && !FillsScreen(*camera)) {
                     ClearFrame();
                 }
-                Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality); });
+                Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality, hiddenBelow); });
             }
         }
         if (isFrameBlank) {
@@ -71,6 +75,7 @@ private:
         const Vec2 size = _frame->Size();
         glBindFramebuffer(GL_FRAMEBUFFER, _frame->Framebuffer());
         glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
         Gl::SetMode(Gl::Mode::Overlay);
         const Mat4 projection = glm::orthoLH_NO(0.0f, size.x, size.y, 0.0f, -OVERLAY_DEPTH, OVERLAY_DEPTH);
         DrawPass pass{nullptr, projection, size, _triangles};

@@ -71,7 +71,14 @@ void Image::BuildMesh(UiMesh& mesh) {
 }
 
 std::optional<Rect> Image::OpaqueRect() const {
-    if ((_sprite && !_isOpaque) || (Type() == ImageType::Filled && _fillAmount < 1)) {
+    if (Type() == ImageType::Filled && _fillAmount < 1) {
+        return std::nullopt;
+    }
+    if (_opaquePart) {
+        const Rect drawn = DrawnRect();
+        return Rect{drawn.Min + _opaquePart->Min * drawn.Size, _opaquePart->Size * drawn.Size};
+    }
+    if (_sprite && !_isOpaque) {
         return std::nullopt;
     }
     // A rounded corner cuts less than a third of its radius into the diagonal.

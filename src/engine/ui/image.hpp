@@ -55,9 +55,11 @@ private:
     bool _keepsAspect = false;
     /// The author's promise that the sprite is solid between its corners.
     bool _isOpaque = false;
+    /// Or that this part of it is, as shares of the drawn rectangle from its lower left corner.
+    std::optional<Rect> _opaquePart;
     KELMORA_COMPONENT(Image, Optional("Sprite", _sprite), Named("Type", _type), Named("FillOrigin", _fillOrigin),
                       Named("FillAmount", _fillAmount), Named("PixelsPerUnitMultiplier", _pixelsPerUnitMultiplier),
-                      Named("KeepAspect", _keepsAspect), Named("Opaque", _isOpaque))
+                      Named("KeepAspect", _keepsAspect), Named("Opaque", _isOpaque), Named("OpaquePart", _opaquePart))
 };
 
 } // namespace kelmora

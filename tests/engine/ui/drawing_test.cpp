@@ -1,6 +1,9 @@
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/drawable.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/window/window.hpp"
 #include "tests/support/ui_test.hpp"
@@ -75,6 +78,36 @@ TEST_F(UiDrawingTest, WorldCanvasesShareDrawsAndAreSkippedUnderAnOpaqueScreen) {
     Draw();
     EXPECT_EQ(At(0, 0), "0000FF");
     EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
+TEST_F(UiDrawingTest, CamerasLeaveOutTheBandAlongTheBottomThatOneOpaqueThingHides) {
+    const Ref<Node> camera = Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true,"BackgroundColor":"#FF0000"}})");
+    const Ref<Node> bar = Show(R"({"RectTransform":{"AnchoredPosition":[0,-372],"SizeDelta":[400,100]},
+        "Image":{"Color":"#0000FF"}})");
+    const auto covered = [] { return Engine::System<DrawHooks>().CoveredAtBottom(); };
+    Draw();
+    EXPECT_NEAR(covered(), 100, 1);
+    EXPECT_EQ(At(0, -330), "0000FF");
+    EXPECT_EQ(At(0, -321), "FF0000");
+    // What lies just above the band is drawn anew.
+    camera->Get<Camera>()->BackgroundColor = Color::FromRgb(0x00FF00);
+    Draw();
+    EXPECT_EQ(At(0, -321), "00FF00");
+
+    // A gap at one side, a sprite with no promise, and a promise of its lower half.
+    bar->RectOrNull()->SetSizeDelta({380, 100});
+    Draw();
+    EXPECT_EQ(covered(), 0);
+    bar->Destroy();
+    const Ref<Node> rounded = Show(R"({"RectTransform":{"AnchoredPosition":[0,-372],"SizeDelta":[400,100]},
+        "Image":{"Sprite":"kit/round_8"}})");
+    Draw();
+    EXPECT_EQ(covered(), 0);
+    rounded->Destroy();
+    Show(R"({"RectTransform":{"AnchoredPosition":[0,-372],"SizeDelta":[400,100]},
+        "Image":{"Sprite":"kit/round_8","OpaquePart":[0,0,1,0.5]}})");
+    Draw();
+    EXPECT_NEAR(covered(), 50, 1);
 }
 
 TEST_F(UiDrawingTest, CameraCanvasDrawnIntoATargetIsShownUpright) {

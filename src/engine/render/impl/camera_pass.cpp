@@ -44,7 +44,7 @@ void CameraPass::BeginFrame() {
     std::erase_if(_buffers, [](const auto& item) { return item.second.IdleFrames > MOST_IDLE_FRAMES; });
 }
 
-void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality) {
+void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow) {
     if (!std::exchange(_isWorldSynced, true)) {
         _world.Sync();
     }
@@ -52,7 +52,7 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
     const bool hasSolids = Collect(camera);
 
     EdgeSmoother& smoother = SmootherFor(target.Size(), hasSolids ? quality.Edges : Smoothing::None);
-    smoother.BeginSolids(camera, target);
+    smoother.BeginSolids(camera, target, hiddenBelow);
     size_t pending = 0;
     for (auto& [key, batch] : _world.Batches()) {
         pending += batch.Indices.size() / 3;

@@ -13,7 +13,8 @@ public:
 
     /// Lets go of the buffers and shadow maps that are no longer needed.
     void BeginFrame();
-    void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality);
+    /// Leaves out the `hiddenBelow` rows at the bottom of the target.
+    void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow = 0);
 
 private:
     /// A see-through surface or a drawable.

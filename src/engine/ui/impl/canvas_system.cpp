@@ -31,6 +31,7 @@ CanvasSystem::CanvasSystem() {
     hooks.BeforeDraw.Add(this, &CanvasSystem::PrepareFrame);
     hooks.Overlay.Add(this, &CanvasSystem::DrawOverlay);
     hooks.IsScreenCovered = [self = Ref(this)] { return self && self->_isScreenCovered; };
+    hooks.CoveredAtBottom = [self = Ref(this)] { return self ? self->_coveredAtBottom : 0.0f; };
 }
 
 CanvasSystem& CanvasSystem::Get() {
@@ -77,6 +78,7 @@ void CanvasSystem::PrepareFrame() {
     FitAll();
     _overlay.emplace(RootsSeenBy(nullptr), Purpose::Drawing);
     _isScreenCovered = _overlay->DropCovered(Viewpoint());
+    _coveredAtBottom = _overlay->CoveredAtBottom(Viewpoint());
 }
 
 void CanvasSystem::DrawOverlay(DrawPass& pass) {

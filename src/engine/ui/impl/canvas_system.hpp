@@ -32,6 +32,7 @@ private:
     /// From the start of a frame's drawing until the overlay is drawn.
     std::optional<DisplayList> _overlay;
     bool _isScreenCovered = false;
+    float _coveredAtBottom = 0;
     UiBatcher _batcher;
 };
 

@@ -75,6 +75,32 @@ bool DisplayList::DropCovered(const Viewpoint& view) {
     return true;
 }
 
+float DisplayList::CoveredAtBottom(const Viewpoint& view) const {
+    constexpr float PRECISION = 0.5f;
+    const Rect& port = view.Viewport();
+    const float left = port.Min.x + 0.5f;
+    const float right = port.Max().x - 0.5f;
+    const auto coversRow = [&](const DisplayItem& item, float y) {
+        return item.Covers(view, {left, y}) && item.Covers(view, {right, y});
+    };
+    float covered = 0;
+    for (const DisplayItem& item : _items) {
+        const bool isRounded = item.Clip && item.Clip->Innermost->Radius > 0;
+        if (isRounded || !coversRow(item, port.Min.y + 0.5f)) {
+            continue;
+        }
+        // What an item covers is convex, so the rows that it covers from edge to edge make one run from the bottom up.
+        float inside = port.Min.y + 0.5f;
+        float outside = port.Max().y;
+        while (outside - inside > PRECISION) {
+            const float middle = (inside + outside) / 2;
+            (coversRow(item, middle) ? inside : outside) = middle;
+        }
+        covered = std::max(covered, inside - port.Min.y);
+    }
+    return covered;
+}
+
 void DisplayList::Visit(Node& node, DisplayItem inherited) {
     _traits.Look = inherited.Look;
     if (!Read(node) || (_purpose == Purpose::Drawing && _traits.Look.Alpha <= 0)) {

@@ -42,6 +42,8 @@ public:
     const std::vector<DisplayItem>& Items() const { return _items; }
     /// Drops all beneath the topmost item that hides the whole viewport, and tells whether there is one.
     bool DropCovered(const Viewpoint& view);
+    /// How high a band along the bottom of the viewport one item hides wholly, such as a panel under buttons.
+    float CoveredAtBottom(const Viewpoint& view) const;
 
 private:
     void Visit(Node& node, DisplayItem inherited);
