@@ -56,7 +56,9 @@ const icon = (kind) => `<svg viewBox="0 0 96 106">
 function block(width, top, lip) {
     const cap = slab(square(width), HEIGHT - LIP, top, { bevel: BEVEL, steps: 2 }).smooth(35);
     const facesUp = (_, [, up]) => up > -0.3;
-    return group(slab(square(width), LIP + BEVEL, lip).smooth(50), cap.up(LIP)).filter(facesUp);
+    // The top of the lip lies inside the cap.
+    const base = slab(square(width), LIP + BEVEL, lip).filter(([, y], [, up]) => !(up > 0.99 && y > LIP));
+    return group(base.smooth(50), cap.up(LIP)).filter(facesUp);
 }
 
 function addTile(build, name, shape, { type, template = 'board/_tile' }) {
