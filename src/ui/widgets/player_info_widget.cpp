@@ -81,7 +81,9 @@ void PlayerInfoWidget::CelebrateNextLevel() {
     }
     // The purchase that raised the level may have opened a popup of its own, such as the last city's end.
     if (popups->IsAnyPopupActive()) {
-        CelebrateOncePopupsAreGone();
+        if (!std::exchange(_isWaitingForPopups, true)) {
+            CelebrateOncePopupsAreGone();
+        }
         return;
     }
     const auto xp = static_cast<float>(_unpaidLevelUps.front());
@@ -100,6 +102,7 @@ void PlayerInfoWidget::CelebrateNextLevel() {
 
 Task<> PlayerInfoWidget::CelebrateOncePopupsAreGone() {
     co_await Wait::Until(this, [] { return !Services::Get<IPopupManager>()->IsAnyPopupActive(); });
+    _isWaitingForPopups = false;
     CelebrateNextLevel();
 }
 

@@ -49,6 +49,8 @@ private:
     Tween _fillTween;
     /// The experience at each rise that is stored but not yet paid.
     std::deque<int> _unpaidLevelUps;
+    /// One wait at a time for the popups on screen to go, however many rises come meanwhile.
+    bool _isWaitingForPopups = false;
     std::string _wantedAvatar;
     KELMORA_COMPONENT(PlayerInfoWidget, _avatar, _button, _levelText, _levelSlider)
 };
