@@ -15,6 +15,7 @@ constexpr size_t MAX_LOG_LENGTH = 1024;
 std::atomic<unsigned> currentContext;
 unsigned contextCount;
 bool isSoftware;
+Vec2i maxViewportSize{0};
 int64_t drawCalls;
 
 std::mutex garbageMutex;
@@ -70,6 +71,7 @@ void ContextCreated() {
                                      [&](const char* name) { return renderer.find(name) != renderer.npos; });
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &maxViewportSize.x);
 }
 
 void ContextLost() {
@@ -92,6 +94,14 @@ bool HasContext() {
 
 bool IsSoftware() {
     return isSoftware;
+}
+
+void SetViewport(const Viewport& viewport) {
+    glViewport(viewport.Corner.x, viewport.Corner.y, viewport.Size.x, viewport.Size.y);
+}
+
+Vec2i MaxViewportSize() {
+    return maxViewportSize;
 }
 
 void SetMode(Mode mode) {

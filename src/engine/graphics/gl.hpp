@@ -24,6 +24,15 @@ bool HasContext();
 /// Whether the processor does the drawing, so that every pixel and triangle counts.
 bool IsSoftware();
 
+/// A rectangle of the bound framebuffer, from its bottom left.
+struct Viewport {
+    Vec2i Corner{0};
+    Vec2i Size{0};
+};
+void SetViewport(const Viewport& viewport);
+/// The largest viewport that the device takes.
+Vec2i MaxViewportSize();
+
 enum class Mode {
     /// Tests and writes depth.
     Solid,

@@ -28,6 +28,16 @@ TEST_F(CameraDirectorTest, StartsInPlaceFollowsWithDampingAndShakesWithout) {
     EXPECT_THAT(Eye->Position(), IsNear(Vec3(9, 1, -10)));
 }
 
+TEST_F(CameraDirectorTest, AFollowingCameraComesToRestWhereItIsGoing) {
+    RunFrames();
+    Root->Find("Target")->SetPosition({1e-3f, 0, 0});
+    RunFor(3);
+    const Vec3 settled = Eye->Position();
+    RunFrames();
+    EXPECT_EQ(Eye->Position(), settled);
+    EXPECT_EQ(Eye->Position(), Vec3(1e-3f, 0, -10));
+}
+
 TEST_F(CameraDirectorTest, BlendsToTheHighestPriorityAndAmongEqualsToTheLastMadeLive) {
     RunFrames();
     Far->Priority = 11;

@@ -13,6 +13,11 @@ constexpr int MOST_IDLE_FRAMES = 10;
 /// different threads, which work side by side only on what has been handed on; too small a share costs more than it
 /// saves.
 constexpr size_t TRIANGLES_PER_HANDOVER = 2000;
+/// In software, a triangle that reaches past the edges of the view is cut up before it is filled, which costs more than
+/// filling it whole and letting the scissor leave out what falls outside. Meshes are drawn into a viewport this many
+/// times as large, about the same centre, so that only what reaches out further still is cut. Odd, so that the larger
+/// viewport's corner stays on a whole pixel.
+constexpr int MOST_VIEWPORT_SCALE = 5;
 
 View ViewOf(const Camera& camera, const QualityPreset& quality) {
     const Vec3 position = camera.GetNode().Position();
@@ -23,6 +28,19 @@ View ViewOf(const Camera& camera, const QualityPreset& quality) {
         .DepthPlane = {forward, -glm::dot(forward, position)},
         .Quality = quality,
     };
+}
+
+/// The viewport that meshes are drawn in, with `view` set to match.
+Gl::Viewport MeshViewportOf(const Gl::Viewport& viewport, View& view) {
+    Vec2i scale(1);
+    for (int axis = 0; axis < 2 && Gl::IsSoftware(); ++axis) {
+        scale[axis] = MOST_VIEWPORT_SCALE;
+        while (scale[axis] > 1 && scale[axis] * viewport.Size[axis] > Gl::MaxViewportSize()[axis]) {
+            scale[axis] -= 2;
+        }
+    }
+    view.ViewportScale = scale;
+    return {.Corner = viewport.Corner - (scale - 1) / 2 * viewport.Size, .Size = scale * viewport.Size};
 }
 
 } // namespace
@@ -52,7 +70,8 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
     const bool hasSolids = Collect(camera);
 
     EdgeSmoother& smoother = SmootherFor(target.Size(), hasSolids ? quality.Edges : Smoothing::None);
-    smoother.BeginSolids(camera, target, hiddenBelow);
+    _viewport = smoother.BeginSolids(camera, target, hiddenBelow);
+    _meshViewport = MeshViewportOf(_viewport, _view);
     size_t pending = 0;
     for (auto& [key, batch] : _world.Batches()) {
         pending += batch.Indices.size() / 3;
@@ -164,7 +183,9 @@ void CameraPass::DrawBatch(const BatchKey& key, MeshBatch& batch) {
     if (!batch.Indices.empty()) {
         const Light* light = Light::For(key.OnLayer);
         _shaders.Use(key, _view, light, ShadowsOf(light));
+        Gl::SetViewport(_meshViewport);
         batch.Draw();
+        Gl::SetViewport(_viewport);
     }
 }
 

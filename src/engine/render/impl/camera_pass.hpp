@@ -52,6 +52,8 @@ private:
     bool _isWorldSynced = false;
 
     View _view;
+    Gl::Viewport _viewport;
+    Gl::Viewport _meshViewport;
     std::vector<BlendedItem> _blended;
 };
 

@@ -61,7 +61,7 @@ EdgeSmoother::EdgeSmoother(Vec2i size, Smoothing smoothing)
     }
 }
 
-void EdgeSmoother::BeginSolids(const Camera& camera, RenderTarget& target, float hiddenBelow) {
+Gl::Viewport EdgeSmoother::BeginSolids(const Camera& camera, RenderTarget& target, float hiddenBelow) {
     const bool isAside = _smoothing != Smoothing::None;
     _drawsOver = camera.Clear != CameraClear::Color;
     glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer.Name());
@@ -71,15 +71,16 @@ void EdgeSmoother::BeginSolids(const Camera& camera, RenderTarget& target, float
     }
 
     const Rect view = camera.PixelRect();
-    const Vec2i corner(view.Min.x, target.Height() - view.Max().y);
-    glViewport(corner.x, corner.y, view.Size.x, view.Size.y);
-    const int hiddenRows = std::clamp(static_cast<int>(hiddenBelow - view.Min.y), 0, static_cast<int>(view.Size.y));
-    glScissor(corner.x, corner.y, view.Size.x, view.Size.y - hiddenRows);
+    const Gl::Viewport viewport{.Corner = Vec2i(view.Min.x, target.Height() - view.Max().y), .Size = Vec2i(view.Size)};
+    Gl::SetViewport(viewport);
+    const int hiddenRows = std::clamp(static_cast<int>(hiddenBelow - view.Min.y), 0, viewport.Size.y);
+    glScissor(viewport.Corner.x, viewport.Corner.y, viewport.Size.x, viewport.Size.y - hiddenRows);
     glEnable(GL_SCISSOR_TEST);
     Gl::SetMode(Gl::Mode::Solid);
     const Color color = Color32::Premultiplied(_drawsOver ? Color::Clear() : camera.BackgroundColor).ToColor();
     glClearColor(color.R, color.G, color.B, color.A);
     glClear(GL_DEPTH_BUFFER_BIT | (isAside || !_drawsOver ? GL_COLOR_BUFFER_BIT : 0));
+    return viewport;
 }
 
 void EdgeSmoother::BeginBlended() {

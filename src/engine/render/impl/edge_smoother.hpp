@@ -15,8 +15,8 @@ public:
     bool IsUsable() const { return static_cast<bool>(_depth); }
 
     /// The three steps of one camera. Each leaves the framebuffer for what follows it bound. Nothing is drawn on the
-    /// `hiddenBelow` rows at the bottom of the target.
-    void BeginSolids(const Camera& camera, RenderTarget& target, float hiddenBelow);
+    /// `hiddenBelow` rows at the bottom of the target. Gives the camera's viewport, which is set, and scissored to.
+    Gl::Viewport BeginSolids(const Camera& camera, RenderTarget& target, float hiddenBelow);
     void BeginBlended();
     void Finish();
 

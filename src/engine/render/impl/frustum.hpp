@@ -24,6 +24,19 @@ public:
         });
     }
 
+    /// May also be true for a triangle just off a corner.
+    bool Touches(const std::array<Vec3, 3>& triangle) const {
+        return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+            return std::ranges::any_of(triangle, [&](Vec3 corner) { return glm::dot(plane, Vec4(corner, 1)) >= 0; });
+        });
+    }
+
+    bool Holds(const Bounds& box) const {
+        return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+            return glm::dot(Vec3(plane), box.Center) + plane.w - glm::dot(glm::abs(Vec3(plane)), box.Extents()) >= 0;
+        });
+    }
+
 private:
     std::array<Vec4, 6> _planes;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/impl/mesh_shaders.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace kelmora {
 namespace {
 
@@ -160,7 +162,7 @@ void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light,
 
     Gl::Program& program = ProgramWith(features);
     program.Use();
-    program.Set("viewProjection", view.ViewProjection);
+    program.Set("viewProjection", glm::scale(Mat4(1), {1.0f / view.ViewportScale, 1}) * view.ViewProjection);
     program.Set("eye", view.Eye);
     program.Set("picture", PICTURE_UNIT);
     program.Set("lightmap", LIGHTMAP_UNIT);

@@ -14,6 +14,8 @@ struct View {
     /// Gives a point's distance ahead of the camera.
     Vec4 DepthPlane{0};
     QualityPreset Quality;
+    /// How many times the camera's the viewport is, about the same centre, in which meshes are drawn.
+    Vec2 ViewportScale{1};
 };
 
 /// The programs for meshes: one source, compiled for each combination of features when it is first needed.

@@ -128,12 +128,19 @@ void PlacedSurface::AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) co
         _visible.Indices.clear();
         const Frustum frustum(viewProjection * _state.World);
         const Vec4 localEye = ToLocal(eye);
+        const std::vector<MeshVertex>& vertices = _state.Geometry->Vertices();
+        const auto isInView = [&](const Mesh::Triangle& triangle) {
+            const auto& [a, b, c] = triangle.Corners;
+            return frustum.Touches({vertices[a].Position, vertices[b].Position, vertices[c].Position});
+        };
         for (const Mesh::Chunk& chunk : _state.Geometry->Chunks()) {
             if (!frustum.Touches(chunk.Box)) {
                 continue;
             }
+            // What is left out here would have been cut away unseen, which costs more in software than the test.
+            const bool isWhollyInView = frustum.Holds(chunk.Box);
             for (const Mesh::Triangle& triangle : chunk.Triangles) {
-                if (Faces(triangle, localEye)) {
+                if (Faces(triangle, localEye) && (isWhollyInView || isInView(triangle))) {
                     for (const uint32_t corner : triangle.Corners) {
                         _visible.Indices.push_back(_range.First + corner);
                     }

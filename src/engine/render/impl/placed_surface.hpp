@@ -48,8 +48,8 @@ public:
         return _state.Key.IsDoubleSided || glm::dot(triangle.Plane, localEye) > 0;
     }
 
-    /// Adds the triangles that face the eye, from the chunks that are in view, to the batch's next draw. They are kept
-    /// for as long as the view and the surface stay as they are, as they do between a walk and the next.
+    /// Adds the triangles that face the eye and are in view to the batch's next draw. They are kept for as long as the
+    /// view and the surface stay as they are, as they do between a walk and the next.
     void AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const;
 
 private:
