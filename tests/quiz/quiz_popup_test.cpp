@@ -319,6 +319,46 @@ TEST_F(QuizPopupTest, BothResultScreensHaveTheAnswersPicturesAndLetGoOfThemWhenT
     }
 }
 
+TEST_F(QuizPopupTest, AClosedPopupHoldsNoneOfTheQuizsPictures) {
+    Ref<MiniGamePopup> popup;
+    const auto shownPictures = [&] {
+        std::set<const Texture*> shown;
+        for (const Ref<RawImage>& picture : popup->GetNode().GetAllInChildren<RawImage>(Inactive::Include)) {
+            shown.insert(picture->GetTexture().get());
+        }
+        return shown;
+    };
+    for (const auto& quiz :
+         {Quiz("f", Flag, FLAG_QUESTION, FLAG_OPTIONS), Quiz("o", CountryOutline, OUTLINE_QUESTION)}) {
+        SCOPED_TRACE(quiz->Id);
+        Ask(quiz);
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Option1"); });
+        popup = Scenes::Find<MiniGamePopup>();
+        std::set<const Texture*> quizzes;
+        if (const auto question = quiz->QuestionAs<IxQuizQuestionFlag>()) {
+            quizzes.insert(question->Location->FlagTexture.get());
+        }
+        if (const auto question = quiz->QuestionAs<IxQuizQuestionOutline>()) {
+            quizzes.insert(question->Location->OutlineTexture.get());
+        }
+        if (const auto answer = quiz->AnswerAs<IxQuizAnswerFlagOptions>()) {
+            for (const auto& place : answer->LocationOptions) {
+                quizzes.insert(place->FlagTexture.get());
+            }
+        }
+        quizzes.erase(nullptr);
+        ASSERT_FALSE(quizzes.empty());
+        const auto isTheQuizs = [&](const Texture* picture) { return quizzes.contains(picture); };
+        EXPECT_TRUE(std::ranges::any_of(shownPictures(), isTheQuizs));
+        Game().TapButton("Option1");
+        WaitForResult();
+        Game().TapButton("TapToContinue");
+        Game().WaitUntil([&] { return Tile->Result != nullptr; });
+        Game().Wait(1);
+        EXPECT_FALSE(std::ranges::any_of(shownPictures(), isTheQuizs));
+    }
+}
+
 TEST_F(QuizPopupTest, TheBackendsWholeFirstRefillIsPlayable) {
     Await(Services::Get<IQuizService>()->UpdateQuizStorage());
     const auto stored = Await(std::make_shared<QuizStorage>()->GetStoredQuizzes());

@@ -23,18 +23,34 @@ uint64_t FreshSeed() {
     return uint64_t{device()} << 32 | device();
 }
 
+/// Seconds between two givings back of the heap's free pages.
+constexpr double HEAP_TRIM_SECONDS = 10;
+
 /// Pictures are decoded into buffers of megabytes that live until they are uploaded. By default the allocator raises
 /// its threshold for mapping a block of its own to the largest block freed so far, after which such buffers are taken
 /// from its heaps and their pages are kept when they are freed: some 55 MB on the board. A fixed threshold gives every
 /// large buffer back as it goes. It also fixes the threshold above which the top of a heap is given back at its small
 /// default, so that the buffers of every frame would grow and shrink the heap, at some 5 ms a frame: that one is
 /// raised.
-void KeepLargeBlocksApart() {
+///
+/// Workers load and decode into what the main thread keeps and frees, and by default each thread takes a heap of its
+/// own, whose holes the others never fill: over a long game those heaps only grew, by some 10 MB in 900 turns, while
+/// what the game held stayed level. All threads share one heap; no frame was seen to be slower for it.
+void TuneHeap() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK = 1024 * 1024;
     constexpr int KEPT_TOP = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+/// The allocator gives pages back only from the top of its heap, and what a turn frees is mostly small and scattered
+/// among what stays, so that the free pages in between would stay resident. Giving them back takes about a millisecond.
+void GiveBackFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -45,11 +61,17 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
         throw std::logic_error("An engine is running already.");
     }
     current = this;
-    KeepLargeBlocksApart();
+    TuneHeap();
     Random::Seed(_settings.Seed ? *_settings.Seed : FreshSeed());
     Time::Restart(_settings.SteppedClockStart);
     MainThread::Adopt();
     Schedule(FramePhase::PostedWork, {}, MainThread::RunPosted);
+    Schedule(FramePhase::EndOfFrame, {}, [nextTrim = HEAP_TRIM_SECONDS]() mutable {
+        if (Time::Real() >= nextTrim) {
+            nextTrim = Time::Real() + HEAP_TRIM_SECONDS;
+            GiveBackFreePages();
+        }
+    });
     System<SceneTree>();
 }
 

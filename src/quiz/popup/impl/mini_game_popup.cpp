@@ -37,6 +37,7 @@ void MiniGamePopup::OnShow() {
 
 Task<> MiniGamePopup::OnHide() {
     ForgetQuiz();
+    _quiz->ReleasePictures();
     _celebration->ReleasePictures();
     _wrong->ReleasePictures();
     co_return;

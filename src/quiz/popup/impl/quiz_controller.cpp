@@ -53,6 +53,18 @@ void QuizController::PlayInAnimation() {
     _unlockDelay = Delay::For(this, UnlockDelayOf(_context->Answer->Type)).OnComplete([this] { UnlockAnswers(); });
 }
 
+void QuizController::ReleasePictures() {
+    _loadedSprites.Release();
+    ShowHost(nullptr);
+    for (const Ref<QuestionTemplateBase>& view : _questionViews) {
+        view->ReleasePictures();
+    }
+    for (const Ref<AnswerTemplateBase>& view : _answerViews) {
+        view->ReleasePictures();
+    }
+    _context = nullptr;
+}
+
 void QuizController::OnEnable() {
     _timer->TimerFinished.Add(this, &QuizController::OnTimerFinished);
 }

@@ -20,6 +20,8 @@ public:
     void SetContext(std::shared_ptr<IQuizControllerContext> context) override;
     /// The answers unlock after a delay that depends on their kind, and the countdown starts when the animation ends.
     void PlayInAnimation();
+    /// Lets go of the quiz and its pictures, for a popup that is hidden until its next context.
+    void ReleasePictures();
 
     /// Also when the time runs out.
     Signal<PlayerAnswer> AnswerGiven;

@@ -17,6 +17,8 @@ public:
     /// Answers in the player's stead.
     virtual void OnTimerFinished() = 0;
     virtual void PlayInAnimation() {}
+    /// Lets go of the options' pictures, for a popup that is hidden until its next `Setup`.
+    virtual void ReleasePictures() {}
 
     void ToggleInteractable(bool enable) {
         _canvasGroup->SetInteractable(enable);

@@ -9,6 +9,12 @@ void OptionsAnswer::RemoveListeners() {
     AnswerSelected.Clear();
 }
 
+void OptionsAnswer::ReleasePictures() {
+    for (const Ref<QuizButton>& button : _buttons) {
+        button->ReleasePicture();
+    }
+}
+
 void OptionsAnswer::Offer(const std::vector<Option>& options, int correctIndex, const MiniGameTheme& theme) {
     ToggleInteractable(false);
     _correctIndex = correctIndex;

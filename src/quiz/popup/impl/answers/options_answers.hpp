@@ -10,6 +10,7 @@ class OptionsAnswer : public AnswerTemplateBase {
 public:
     void RemoveListeners() final;
     void OnTimerFinished() final { OnAnswerGiven(PlayerAnswer::TIMED_OUT); }
+    void ReleasePictures() final;
 
 protected:
     struct Option {

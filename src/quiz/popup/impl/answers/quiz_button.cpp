@@ -15,6 +15,12 @@ void QuizButton::SetContext(std::shared_ptr<QuizButtonContext> context) {
     }
 }
 
+void QuizButton::ReleasePicture() {
+    if (_background) {
+        _background->SetTexture(nullptr);
+    }
+}
+
 void QuizButton::OnEnable() {
     _button->Clicked.Add(this, &QuizButton::OnButtonClick);
     if (_border) {

@@ -15,6 +15,8 @@ public:
     void SetContext(std::shared_ptr<QuizButtonContext> context) override;
     void SetInteractable(bool value) { _button->SetInteractable(value); }
     void PlayClickAnimation() { _button->PlayClickAnimation(); }
+    /// Lets go of the picture that a context gave it; the templates hold none of their own.
+    void ReleasePicture();
 
     /// With its context's index.
     Signal<int> ButtonClicked;

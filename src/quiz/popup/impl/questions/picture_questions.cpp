@@ -25,6 +25,11 @@ void CustomImageQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question,
     }
 }
 
+void CustomImageQuestion::ReleasePictures() {
+    QuestionData = nullptr;
+    Show(nullptr, *_customImage);
+}
+
 void FlagQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
     _gradient->SetColors(theme.HeaderTopLineColor, theme.HeaderBackgroundColor);
     QuestionData = std::dynamic_pointer_cast<IxQuizQuestionFlag>(question);
@@ -37,6 +42,11 @@ void FlagQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const 
     }
 }
 
+void FlagQuestion::ReleasePictures() {
+    QuestionData = nullptr;
+    Show(nullptr, *_flagImage);
+}
+
 void OutlineQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) {
     QuestionData = std::dynamic_pointer_cast<IxQuizQuestionOutline>(question);
     if (!QuestionData) {
@@ -45,6 +55,11 @@ void OutlineQuestion::Setup(const std::shared_ptr<IxQuizQuestion>& question, con
     }
     _outlineImage->SetColor(theme.AnswerImageTintColor);
     Show(Require(QuestionData->Location).OutlineTexture, *_outlineImage);
+}
+
+void OutlineQuestion::ReleasePictures() {
+    QuestionData = nullptr;
+    Show(nullptr, *_outlineImage);
 }
 
 } // namespace kelmora

@@ -22,6 +22,7 @@ class CustomImageQuestion final : public PictureQuestion {
 public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::CustomImage; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
+    void ReleasePictures() override;
 
     /// Null after a `Setup` with another kind.
     std::shared_ptr<IxQuizQuestionCustomImage> QuestionData;
@@ -36,6 +37,7 @@ class FlagQuestion final : public PictureQuestion {
 public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::Flag; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
+    void ReleasePictures() override;
 
     /// Null after a `Setup` with another kind.
     std::shared_ptr<IxQuizQuestionFlag> QuestionData;
@@ -50,6 +52,7 @@ class OutlineQuestion final : public PictureQuestion {
 public:
     IxQuizQuestionType Type() const override { return IxQuizQuestionType::Outline; }
     void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) override;
+    void ReleasePictures() override;
 
     /// Null after a `Setup` with another kind.
     std::shared_ptr<IxQuizQuestionOutline> QuestionData;

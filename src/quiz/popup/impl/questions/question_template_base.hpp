@@ -12,6 +12,8 @@ public:
     virtual void PlayInAnimation() {}
     /// A question that it can't show is logged as an error, and the view stays as it is.
     virtual void Setup(const std::shared_ptr<IxQuizQuestion>& question, const MiniGameTheme& theme) = 0;
+    /// Lets go of the question and its pictures, for a popup that is hidden until its next `Setup`.
+    virtual void ReleasePictures() {}
 
     KELMORA_COMPONENT(QuestionTemplateBase)
 };
