@@ -17,6 +17,7 @@ unsigned contextCount;
 bool isSoftware;
 Vec2i maxViewportSize{0};
 int64_t drawCalls;
+int64_t triangles;
 
 std::mutex garbageMutex;
 std::vector<std::pair<Kind, GLuint>> garbage;
@@ -117,9 +118,14 @@ int64_t DrawCallCount() {
     return drawCalls;
 }
 
+int64_t TriangleCount() {
+    return triangles;
+}
+
 void DrawArrays(int vertexCount) {
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);
     ++drawCalls;
+    triangles += vertexCount / 3;
 }
 
 void StartDrawing() {
@@ -233,6 +239,12 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(_array.Name());
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
     ++drawCalls;
+    triangles += static_cast<int64_t>(indexCount / 3);
+}
+
+void Geometry::DrawVertices(size_t vertexCount) const {
+    glBindVertexArray(_array.Name());
+    DrawArrays(static_cast<int>(vertexCount));
 }
 
 void Geometry::Bind() {

@@ -28,6 +28,8 @@ bool IsSoftware();
 struct Viewport {
     Vec2i Corner{0};
     Vec2i Size{0};
+
+    bool operator==(const Viewport&) const = default;
 };
 void SetViewport(const Viewport& viewport);
 /// The largest viewport that the device takes.
@@ -46,6 +48,8 @@ void SetMode(Mode mode);
 
 /// All draws so far.
 int64_t DrawCallCount();
+/// All triangles drawn so far.
+int64_t TriangleCount();
 /// Draws with the bound vertex array and no indices.
 void DrawArrays(int vertexCount);
 /// Hands the draws so far to the device, so that a software rasteriser's threads start on them while more are made.
@@ -106,6 +110,8 @@ public:
 
     /// One draw call.
     void Draw(size_t firstIndex, size_t indexCount) const;
+    /// One draw call that takes the vertices in their order, three for each triangle.
+    void DrawVertices(size_t vertexCount) const;
 
 private:
     void Bind();

@@ -19,6 +19,7 @@ class FrameRenderer final : public Object {
 public:
     RenderTarget& DrawFrame(DrawQuality wanted) {
         const int64_t drawsBefore = Gl::DrawCallCount();
+        const int64_t trianglesBefore = Gl::TriangleCount();
         const QualityPreset quality = QualityPreset::For(wanted);
         Prepare();
         if (!_frame || _frame->Size() != Screen::Size()) {
@@ -44,6 +45,7 @@ public:
         }
         Guarded([this] { DrawOverlay(); });
         _drawCalls = static_cast<int>(Gl::DrawCallCount() - drawsBefore);
+        _triangleCount = static_cast<int>(Gl::TriangleCount() - trianglesBefore);
         return *_frame;
     }
 
@@ -53,6 +55,7 @@ public:
     }
 
     int DrawCalls() const { return _drawCalls; }
+    int Triangles() const { return _triangleCount; }
 
 private:
     static bool FillsScreen(const Camera& camera) {
@@ -88,6 +91,7 @@ private:
     CameraPass _cameraPass{_triangles};
     std::unique_ptr<RenderTarget> _frame;
     int _drawCalls = 0;
+    int _triangleCount = 0;
 };
 
 } // namespace
@@ -118,6 +122,10 @@ Bitmap Renderer::Photograph(Camera& camera, Vec2i size) {
 
 int Renderer::DrawCalls() {
     return Engine::System<FrameRenderer>().DrawCalls();
+}
+
+int Renderer::Triangles() {
+    return Engine::System<FrameRenderer>().Triangles();
 }
 
 } // namespace kelmora

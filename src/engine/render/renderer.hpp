@@ -28,6 +28,7 @@ Bitmap Photograph(Camera& camera, Vec2i size);
 
 /// Of the last frame.
 int DrawCalls();
+int Triangles();
 
 } // namespace Renderer
 } // namespace kelmora

@@ -70,8 +70,16 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
     const bool hasSolids = Collect(camera);
 
     EdgeSmoother& smoother = SmootherFor(target.Size(), hasSolids ? quality.Edges : Smoothing::None);
+    // Only the main camera, since the culler follows one view; with multisampling a hidden triangle may still cover
+    // a sample.
+    const bool isCulled =
+        Gl::IsSoftware() && quality.Edges != Smoothing::Multisampled && &camera == Camera::Main().Get();
+    if (isCulled) {
+        _culler.TakeLook(_view, _solids, smoother);
+    }
     _viewport = smoother.BeginSolids(camera, target, hiddenBelow);
     _meshViewport = MeshViewportOf(_viewport, _view);
+    AddSolids(isCulled, {.Camera = _view, .MeshViewport = _meshViewport, .Scissor = smoother.Scissor()});
     size_t pending = 0;
     for (auto& [key, batch] : _world.Batches()) {
         pending += batch.Indices.size() / 3;
@@ -84,13 +92,16 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
     smoother.BeginBlended();
     DrawBlended(camera);
     smoother.Finish();
+    if (isCulled) {
+        _culler.LookIfDue(_world.Batches(), smoother);
+    }
 }
 
 bool CameraPass::Collect(const Camera& camera) {
     const Frustum frustum(_view.ViewProjection);
     const auto distanceTo = [this](Vec3 point) { return glm::dot(_view.DepthPlane, Vec4(point, 1)); };
-    bool hasSolids = false;
     LayerMask layersInView;
+    _solids.clear();
     _blended.clear();
     for (const PlacedSurface* surface : _world.Surfaces()) {
         const BatchKey& key = surface->State().Key;
@@ -101,8 +112,7 @@ bool CameraPass::Collect(const Camera& camera) {
         if (key.IsBlended) {
             _blended.push_back({.Distance = distanceTo(surface->WorldBox().Center), .Surface = surface});
         } else {
-            surface->AddVisibleTriangles(_view.ViewProjection, _view.Eye);
-            hasSolids = true;
+            _solids.push_back(surface);
         }
     }
     for (Drawable* drawable : EnabledList<Drawable>::All()) {
@@ -112,7 +122,17 @@ bool CameraPass::Collect(const Camera& camera) {
     }
     SortBlended();
     UpdateShadows(layersInView);
-    return hasSolids;
+    return !_solids.empty();
+}
+
+void CameraPass::AddSolids(bool isCulled, const OcclusionCuller::Setup& setup) {
+    if (isCulled) {
+        _culler.AddTriangles(setup, _solids, _world.Syncs());
+        return;
+    }
+    for (const PlacedSurface* surface : _solids) {
+        surface->AddVisibleTriangles(_view.ViewProjection, _view.Eye);
+    }
 }
 
 /// Decals lie on solids, so they go first within their order, and batch by batch.

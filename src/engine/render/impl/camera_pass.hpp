@@ -3,6 +3,7 @@
 #include "engine/graphics/drawable.hpp"
 #include "engine/render/impl/edge_smoother.hpp"
 #include "engine/render/impl/mesh_shaders.hpp"
+#include "engine/render/impl/occlusion_culler.hpp"
 
 namespace kelmora {
 
@@ -37,6 +38,7 @@ private:
 
     /// Gives whether any solid is in view.
     bool Collect(const Camera& camera);
+    void AddSolids(bool isCulled, const OcclusionCuller::Setup& setup);
     void SortBlended();
     void UpdateShadows(LayerMask layers);
     ShadowMap* ShadowsOf(const Light* light) const;
@@ -54,7 +56,9 @@ private:
     View _view;
     Gl::Viewport _viewport;
     Gl::Viewport _meshViewport;
+    std::vector<const PlacedSurface*> _solids;
     std::vector<BlendedItem> _blended;
+    OcclusionCuller _culler;
 };
 
 } // namespace kelmora

@@ -4,6 +4,8 @@ namespace kelmora {
 namespace {
 
 constexpr int SAMPLES = 4;
+/// How far beyond its own pixels the filter reads.
+constexpr int FILTER_REACH = 2;
 
 constexpr const char* COVERING_TRIANGLE = R"(
 void main() {
@@ -63,6 +65,7 @@ EdgeSmoother::EdgeSmoother(Vec2i size, Smoothing smoothing)
 
 Gl::Viewport EdgeSmoother::BeginSolids(const Camera& camera, RenderTarget& target, float hiddenBelow) {
     const bool isAside = _smoothing != Smoothing::None;
+    _hasScratch = false;
     _drawsOver = camera.Clear != CameraClear::Color;
     glBindFramebuffer(GL_FRAMEBUFFER, _targetFramebuffer.Name());
     target.Attach();
@@ -74,12 +77,22 @@ Gl::Viewport EdgeSmoother::BeginSolids(const Camera& camera, RenderTarget& targe
     const Gl::Viewport viewport{.Corner = Vec2i(view.Min.x, target.Height() - view.Max().y), .Size = Vec2i(view.Size)};
     Gl::SetViewport(viewport);
     const int hiddenRows = std::clamp(static_cast<int>(hiddenBelow - view.Min.y), 0, viewport.Size.y);
-    glScissor(viewport.Corner.x, viewport.Corner.y, viewport.Size.x, viewport.Size.y - hiddenRows);
+    _scissor = {.Corner = viewport.Corner, .Size = viewport.Size - Vec2i(0, hiddenRows)};
     glEnable(GL_SCISSOR_TEST);
     Gl::SetMode(Gl::Mode::Solid);
     const Color color = Color32::Premultiplied(_drawsOver ? Color::Clear() : camera.BackgroundColor).ToColor();
     glClearColor(color.R, color.G, color.B, color.A);
-    glClear(GL_DEPTH_BUFFER_BIT | (isAside || !_drawsOver ? GL_COLOR_BUFFER_BIT : 0));
+    if (_smoothing == Smoothing::Filtered) {
+        // What the filter reads around the camera's pixels is cleared as well, so that nothing drawn aside before, by
+        // another camera or for another use, shows at their edge.
+        const Vec2i reach(FILTER_REACH);
+        glScissor(_scissor.Corner.x - reach.x, _scissor.Corner.y - reach.y, _scissor.Size.x + 2 * reach.x,
+                  _scissor.Size.y + 2 * reach.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glScissor(_scissor.Corner.x, _scissor.Corner.y, _scissor.Size.x, _scissor.Size.y);
+    const bool clearsColor = _smoothing != Smoothing::Filtered && (isAside || !_drawsOver);
+    glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
     return viewport;
 }
 
@@ -99,6 +112,18 @@ void EdgeSmoother::Finish() {
         Compose(_copy);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void EdgeSmoother::BindScratch() {
+    if (_smoothing == Smoothing::Multisampled) {
+        throw std::logic_error("Multisampled buffers can't be read as they are.");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _asideFramebuffer.Name());
+    _hasScratch = true;
+    // The filter's picture is aside already; without the filter the depth buffer is the target's own.
+    if (!std::exchange(_hasScratchColor, true) && _smoothing == Smoothing::None) {
+        _aside.Attach();
+    }
 }
 
 Gl::Handle EdgeSmoother::CreateRenderbuffer(GLenum format) const {

@@ -20,6 +20,14 @@ public:
     void BeginBlended();
     void Finish();
 
+    /// Of the last camera.
+    const Gl::Viewport& Scissor() const { return _scissor; }
+    /// After `Finish`, until the next camera begins, binds a framebuffer of the target's size with a colour and a
+    /// depth buffer that nothing needs. Not with multisampling.
+    void BindScratch();
+    /// Whether what was drawn there is still there.
+    bool HasScratch() const { return _hasScratch; }
+
 private:
     Gl::Handle CreateRenderbuffer(GLenum format) const;
     void Compose(Gl::Program& program);
@@ -33,6 +41,9 @@ private:
     Gl::Program _copy;
     Gl::Program _filter;
     bool _drawsOver = false;
+    bool _hasScratchColor = false;
+    bool _hasScratch = false;
+    Gl::Viewport _scissor;
 };
 
 } // namespace kelmora

@@ -51,6 +51,7 @@ public:
     std::span<const WorldVertex> Read(Range range) const {
         return std::span(_vertices).subspan(range.First, range.Count);
     }
+    const WorldVertex& operator[](uint32_t index) const { return _vertices[index]; }
 
     /// The triangles of the next draw.
     std::vector<uint32_t> Indices;

@@ -33,6 +33,7 @@ uniform float shadowLift;
 out vec3 vShade, vSun, vEmission, vShadow, vNormal, vHalfway;
 out vec2 vUv, vLightmapUv;
 out float vAlpha, vFog;
+invariant gl_Position;
 
 // Light from the viewer's side, which keeps the faces of a thing in the shade apart.
 const float FILL = 0.14;
@@ -140,6 +141,10 @@ void SetFog(Gl::Program& program, const FogSettings& fog, Vec4 depthPlane) {
 
 } // namespace
 
+Mat4 ClipMatrixOf(const View& view) {
+    return glm::scale(Mat4(1), {1.0f / view.ViewportScale, 1}) * view.ViewProjection;
+}
+
 void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows) {
     const FogSettings& fog = RenderSettings::Current().Fog;
     const bool isLit = key.Shading == Shader::Lit || key.Shading == Shader::Glossy;
@@ -162,7 +167,7 @@ void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light,
 
     Gl::Program& program = ProgramWith(features);
     program.Use();
-    program.Set("viewProjection", glm::scale(Mat4(1), {1.0f / view.ViewportScale, 1}) * view.ViewProjection);
+    program.Set("viewProjection", ClipMatrixOf(view));
     program.Set("eye", view.Eye);
     program.Set("picture", PICTURE_UNIT);
     program.Set("lightmap", LIGHTMAP_UNIT);

@@ -18,6 +18,10 @@ struct View {
     Vec2 ViewportScale{1};
 };
 
+/// What takes a world position to the mesh viewport. Every program that draws solids gives its `gl_Position` as
+/// `invariant`, worked out the same way from this, so that they agree on every pixel and depth.
+Mat4 ClipMatrixOf(const View& view);
+
 /// The programs for meshes: one source, compiled for each combination of features when it is first needed.
 class MeshShaders {
 public:

@@ -5,6 +5,7 @@
 namespace kelmora {
 
 void MeshWorld::Sync() {
+    ++_syncs;
     _listed.clear();
     for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::All()) {
         for (const Surface& surface : renderer->Surfaces()) {
@@ -37,12 +38,12 @@ void MeshWorld::Update(Entry& entry, SurfaceState state) {
         }
         Withdraw(entry);
         MeshBatch& batch = _batches[state.Key];
-        ReportShadow(placed.emplace(std::move(state), batch));
+        ReportShadow(placed.emplace(std::move(state), batch, _syncs));
     } else if (placed->State().CastsSameShadowAs(state)) {
-        placed->SetState(std::move(state));
+        placed->SetState(std::move(state), _syncs);
     } else {
         ReportShadow(*placed);
-        placed->SetState(std::move(state));
+        placed->SetState(std::move(state), _syncs);
         ReportShadow(*placed);
     }
 }

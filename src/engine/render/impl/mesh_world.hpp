@@ -17,6 +17,8 @@ public:
     /// In the order in which their renderers were enabled.
     const std::vector<const PlacedSurface*>& Surfaces() const { return _listed; }
     std::map<BatchKey, MeshBatch>& Batches() { return _batches; }
+    /// How many times `Sync` was called; a surface's `ChangedIn` is one of these.
+    int64_t Syncs() const { return _syncs; }
 
 private:
     struct Entry {
@@ -32,6 +34,7 @@ private:
     /// The address only tells entries apart; one that is used again is compared like any other.
     std::unordered_map<const Surface*, Entry> _entries;
     std::vector<const PlacedSurface*> _listed;
+    int64_t _syncs = 0;
 };
 
 } // namespace kelmora

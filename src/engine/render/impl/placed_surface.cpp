@@ -88,13 +88,14 @@ bool SurfaceState::CastsSameShadowAs(const SurfaceState& other) const {
     return CastsShadows == other.CastsShadows && World == other.World;
 }
 
-PlacedSurface::PlacedSurface(SurfaceState state, MeshBatch& batch)
+PlacedSurface::PlacedSurface(SurfaceState state, MeshBatch& batch, int64_t sync)
     : _batch(batch), _range(batch.Allocate(state.Geometry->Vertices().size())) {
-    SetState(std::move(state));
+    SetState(std::move(state), sync);
 }
 
-void PlacedSurface::SetState(SurfaceState state) {
+void PlacedSurface::SetState(SurfaceState state, int64_t sync) {
     _state = std::move(state);
+    _changedIn = sync;
     _visible.IsCurrent = false;
     const Mesh& mesh = *_state.Geometry;
     const Mat4 world = _state.World;
@@ -119,8 +120,7 @@ void PlacedSurface::SetState(SurfaceState state) {
     }
 }
 
-void PlacedSurface::AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const {
-    std::vector<uint32_t>& indices = _batch.Indices;
+std::span<const uint32_t> PlacedSurface::VisibleTriangles(const Mat4& viewProjection, Vec4 eye) const {
     if (!_visible.IsCurrent || _visible.ViewProjection != viewProjection || _visible.Eye != eye) {
         _visible.ViewProjection = viewProjection;
         _visible.Eye = eye;
@@ -148,7 +148,7 @@ void PlacedSurface::AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) co
             }
         }
     }
-    indices.insert(indices.end(), _visible.Indices.begin(), _visible.Indices.end());
+    return _visible.Indices;
 }
 
 } // namespace kelmora

@@ -29,14 +29,17 @@ struct SurfaceState {
 /// A surface as it lies in its batch, for as long as this object exists.
 class PlacedSurface {
 public:
-    PlacedSurface(SurfaceState state, MeshBatch& batch);
+    /// `sync` counts the times that the world was brought up to date.
+    PlacedSurface(SurfaceState state, MeshBatch& batch, int64_t sync);
     PlacedSurface(const PlacedSurface&) = delete;
     PlacedSurface& operator=(const PlacedSurface&) = delete;
     ~PlacedSurface() { _batch.Free(_range); }
 
     const SurfaceState& State() const { return _state; }
     /// The mesh and the key must be the same as before.
-    void SetState(SurfaceState state);
+    void SetState(SurfaceState state, int64_t sync);
+    /// The sync in which the surface was placed or last changed.
+    int64_t ChangedIn() const { return _changedIn; }
 
     MeshBatch& Batch() const { return _batch; }
     const Bounds& WorldBox() const { return _worldBox; }
@@ -48,9 +51,14 @@ public:
         return _state.Key.IsDoubleSided || glm::dot(triangle.Plane, localEye) > 0;
     }
 
-    /// Adds the triangles that face the eye and are in view to the batch's next draw. They are kept for as long as the
+    /// The triangles that face the eye and are in view, as indices into the batch. They are kept for as long as the
     /// view and the surface stay as they are, as they do between a walk and the next.
-    void AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const;
+    std::span<const uint32_t> VisibleTriangles(const Mat4& viewProjection, Vec4 eye) const;
+    /// Adds them to the batch's next draw.
+    void AddVisibleTriangles(const Mat4& viewProjection, Vec4 eye) const {
+        const std::span<const uint32_t> visible = VisibleTriangles(viewProjection, eye);
+        _batch.Indices.insert(_batch.Indices.end(), visible.begin(), visible.end());
+    }
 
 private:
     struct Visible {
@@ -66,6 +74,7 @@ private:
     MeshBatch::Range _range;
     Mat4 _toLocal{1};
     Bounds _worldBox;
+    int64_t _changedIn = 0;
 };
 
 } // namespace kelmora
