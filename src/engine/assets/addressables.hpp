@@ -17,7 +17,7 @@ Task<LoadOutcome> LoadAddressable(const AssetType* type, std::string key);
 } // namespace detail
 
 /// A load under way, or its outcome. Copies share it, and the asset stays loaded while any copy or other holder is
-/// left. `co_await handle` gives the asset, or null when the load failed; it does not throw.
+/// left. `co_await handle` gives the asset, or null when the load failed or was cancelled.
 template <class T>
 class AssetHandle {
 public:
@@ -35,9 +35,21 @@ public:
 
     /// Null until the load has succeeded.
     std::shared_ptr<T> Result() const {
-        return IsDone() ? std::static_pointer_cast<T>(_load.Result().Loaded) : nullptr;
+        return IsDone() && _load.Status() == TaskStatus::Succeeded ? std::static_pointer_cast<T>(_load.Result().Loaded)
+                                                                   : nullptr;
     }
-    std::string Error() const { return IsDone() ? _load.Result().Error : std::string(); }
+    /// Empty while the load is under way and once it has succeeded; it may also have been cancelled, as when the
+    /// engine ends.
+    std::string Error() const {
+        if (!IsDone()) {
+            return {};
+        }
+        try {
+            return _load.Result().Error;
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
 
     void Release() { _load = {}; }
 
@@ -48,7 +60,13 @@ private:
     friend class AssetHandle;
 
     static Task<std::shared_ptr<T>> Awaited(Task<detail::LoadOutcome> load) {
-        co_return std::static_pointer_cast<T>((co_await load).Loaded);
+        std::shared_ptr<Asset> loaded;
+        try {
+            loaded = (co_await load).Loaded;
+        } catch (const TaskCancelled&) {
+            // As when the engine ends; only an error that nobody expects goes on.
+        }
+        co_return std::static_pointer_cast<T>(loaded);
     }
 
     Task<detail::LoadOutcome> _load;

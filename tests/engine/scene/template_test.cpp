@@ -101,6 +101,22 @@ TEST_F(TemplateTest, AnAddressableCompletesLaterAndIsFreedWithItsLastHandle) {
     EXPECT_TRUE(mint.expired());
 }
 
+Task<bool> GivesNoAsset(AssetHandle<Flavour> handle) {
+    co_return (co_await handle) == nullptr;
+}
+
+TEST_F(TemplateTest, AHandleWhoseLoadIsCancelledGivesNoAssetAndDoesNotThrow) {
+    const CompletionSource<detail::LoadOutcome> load;
+    const AssetHandle<Flavour> handle(load.GetTask());
+    const Task<bool> awaited = GivesNoAsset(handle);
+    load.SetCancelled();
+    RunFrames();
+    ASSERT_TRUE(handle.IsDone());
+    EXPECT_EQ(handle.Result(), nullptr);
+    EXPECT_FALSE(handle.Error().empty());
+    EXPECT_TRUE(awaited.IsDone() && awaited.Result());
+}
+
 using BuiltContentTest = EngineTest;
 
 TEST_F(BuiltContentTest, EveryTemplateAndSceneIsSound) {
