@@ -43,6 +43,8 @@ struct OptionText {
     std::string Name;
     std::string Form;
     std::string Help;
+    /// What a value of the right form must also be, for the message that refuses it.
+    std::string Bounds;
 };
 
 template <class T, class Parser>
@@ -50,7 +52,8 @@ void AddOption(CLI::App& app, const OptionText& text, T& value, Parser parse) {
     const auto read = [&value, parse, text](const std::string& given) {
         const auto parsed = parse(given);
         if (!parsed) {
-            throw BadSetting(fmt::format("{} takes {}, not \"{}\"", text.Name, text.Form, given));
+            const std::string bounds = text.Bounds.empty() ? "" : ", " + text.Bounds;
+            throw BadSetting(fmt::format("{} takes {}{}, not \"{}\"", text.Name, text.Form, bounds, given));
         }
         value = *parsed;
     };
@@ -67,7 +70,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
     AddOption(app, {"--platform", "android|ios|other", "What the game takes the device for; default: android"},
               options.Device, ParseEnum<DevicePlatform>);
     app.add_option("--scene", options.FirstScene, "The first scene; default: Main")->type_name("NAME");
-    AddOption(app, {"--size", "WxH", "The window, each side from 100 to 4096 pixels; default: portrait"}, options.Size,
+    const std::string sides = fmt::format("each side from {} to {} pixels", LEAST_SIDE, GREATEST_SIDE);
+    AddOption(app, {"--size", "WxH", fmt::format("The window, {}; default: portrait", sides), sides}, options.Size,
               ParseSize);
 }
 

@@ -100,6 +100,7 @@ test('says in one line why it cannot start', (context) => {
         [['--scene', 'Nowhere'], 2, /--scene.*Test/],
         [['--scene', 'Rendering3DScene'], 2, /"Rendering3DScene" only opens beside another scene; there are: (?!.*3D)/],
         [['--size', '5x'], 2, /--size/],
+        [['--size', '99x500'], 2, /--size takes WxH, each side from 100 to 4096 pixels, not "99x500"/],
         [['--platform', 'toaster'], 2, /--platform/],
         [['--seed', '1'], 2, /--seed/],
     ]) {
