@@ -57,15 +57,24 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
         std::filesystem::rename(file, file.string() + ".damaged");
         result = Open(file);
     }
+    if (result == SQLITE_IOERR || result == SQLITE_FULL) {
+        // On a full disk the write-ahead log's shared index can't be given its room. A connection that keeps the file
+        // to itself holds that index in memory instead: it reads as usual, and only the writes that need room fail.
+        _connection.reset();
+        result = Open(file, Locking::Exclusive);
+    }
     if (result != SQLITE_OK) {
         throw std::runtime_error(fmt::format("Can't open {}: {}", file.string(), sqlite3_errstr(result)));
     }
 }
 
-int Database::Open(const std::filesystem::path& file) {
+int Database::Open(const std::filesystem::path& file, Locking locking) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
+    if (result == SQLITE_OK && locking == Locking::Exclusive) {
+        result = sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     return result == SQLITE_OK ? sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr) : result;
 }
 

@@ -30,7 +30,8 @@ class Database {
 public:
     using Values = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
-    /// Makes the file and its tables when missing. A damaged file is moved aside, so that the game still starts.
+    /// Makes the file and its tables when missing. A damaged file is moved aside, so that the game still starts. On a
+    /// full disk a file that has its tables opens all the same, and then only writes fail.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement with `values` in place of its question marks.
@@ -53,7 +54,10 @@ public:
     };
 
 private:
-    int Open(const std::filesystem::path& file);
+    /// Whether other connections may use the file meanwhile.
+    enum class Locking { Shared, Exclusive };
+
+    int Open(const std::filesystem::path& file, Locking locking = Locking::Shared);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

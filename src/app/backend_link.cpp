@@ -13,6 +13,9 @@ namespace kelmora {
 
 namespace {
 
+/// Port 0 can't be listened on, so every request there fails at once.
+constexpr const char* UNREACHABLE_SITE_ROOT = "http://127.0.0.1:0";
+
 std::string RequiredVariable(const char* name, bool (*isValid)(std::string_view), std::string_view form) {
     const char* value = std::getenv(name);
     if (!value || !isValid(value)) {
@@ -29,13 +32,23 @@ BackendLink::BackendLink(const Options& options, const HomeFolder& home) : _site
         _clientMagic = RequiredVariable(server::ClientMagicVariable, server::IsClientMagic, "nine hexadecimal digits");
         return;
     }
-    _local = std::make_unique<server::LocalBackend>(server::Settings{
-        .StateFolder = home.BackendFolder(),
-        .ContentFolder = InstallFolders::BackendContent(),
-        .Clock = [] { return ToUnixSeconds(Time::UtcNow()); },
-        .Seed = options.Seed,
-        .LogError = [](const std::string& reason) { Log::Error("The local backend failed: " + reason); },
-    });
+    try {
+        _local = std::make_unique<server::LocalBackend>(server::Settings{
+            .StateFolder = home.BackendFolder(),
+            .ContentFolder = InstallFolders::BackendContent(),
+            .Clock = [] { return ToUnixSeconds(Time::UtcNow()); },
+            .Seed = options.Seed,
+            .LogError = [](const std::string& reason) { Log::Error("The local backend failed: " + reason); },
+        });
+    } catch (const std::exception& error) {
+        // A new home on a full disk can't store the backend's keys or make its database. The game then meets a
+        // backend that is down, and tells the player so; any keys do, as nobody answers.
+        Log::Error(fmt::format("The local backend can't start: {}", error.what()));
+        _siteRoot = UNREACHABLE_SITE_ROOT;
+        _signingKey = "00000000-0000-0000-0000-000000000000";
+        _clientMagic = "000000000";
+        return;
+    }
     _siteRoot = _local->SiteRoot();
     _signingKey = _local->Keys().SigningKey;
     _clientMagic = _local->Keys().ClientMagic;

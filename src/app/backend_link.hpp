@@ -10,6 +10,7 @@ class LocalBackend;
 }
 
 /// The backend of a run: the one that `--site-root` names, or else the local one, which then runs while this lives.
+/// A local backend that can't start is logged, and the game then finds nobody at the backend's address.
 class BackendLink {
 public:
     /// Throws `BadSetting` when a backend is named without its two keys.

@@ -134,7 +134,7 @@ private:
 
 using FullDiskTest = WholeGameTest;
 
-TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
+TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgainOnIt) {
     constexpr int ROLLS = 8;
     StartOnBoard();
     Record()->Set(StatsType::Coins, SAVED_COINS);
@@ -143,14 +143,21 @@ TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
     const auto before = Contents(Home.Path());
     {
         const FullDisk full;
-        for (int roll = 0; roll < ROLLS; ++roll) {
+        const auto roll = [this] {
             Game().TapButton("RollButton");
             Game().Wait(1);
             PlayOnUntilRoll();
+        };
+        for (int turn = 0; turn < ROLLS; ++turn) {
+            roll();
         }
         StopGame();
+        PlayOnUntilRoll();
+        EXPECT_EQ(Coins(), SAVED_COINS);
+        roll();
+        StopGame();
     }
-    EXPECT_GE(Logged.Count("] travel"), ROLLS);
+    EXPECT_GE(Logged.Count("] travel"), ROLLS + 1);
     EXPECT_TRUE(Logged.Has("Cannot write"));
 
     // The local backend's database looks after its own files.
@@ -161,6 +168,14 @@ TEST_F(FullDiskTest, NoFileIsReplacedOrLostAndTheGameGoesOnAndStartsAgain) {
     }
     PlayOnUntilRoll();
     EXPECT_EQ(Coins(), SAVED_COINS);
+}
+
+TEST_F(FullDiskTest, OnANewHomeThePlayerIsToldThatTheGameCantConnect) {
+    const FullDisk full;
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("No Connection"); }, 30);
+    EXPECT_TRUE(Logged.Has("The local backend can't start"));
+    Game().TapButton("Close app");
+    Game().WaitUntil([this] { return Game().HasQuit(); }, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFilesTest, testing::Values(Damage::Emptied, Damage::CutShort, Damage::Garbage),

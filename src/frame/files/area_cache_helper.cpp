@@ -12,9 +12,20 @@ std::string SeedKey(const std::string& fileName) {
     return "areas/" + fileName;
 }
 
-Task<> Seed(Files::Path path, std::string fileName) {
-    co_await WriteFile(std::move(path), Resources().Get<TextAsset>(SeedKey(fileName))->Bytes);
+std::string SeedBytes(const std::string& fileName) {
+    return Resources().Get<TextAsset>(SeedKey(fileName))->Bytes;
+}
+
+/// Whether the seed was written. One that can't be, as on a full disk, is logged.
+Task<bool> Seed(Files::Path path, std::string fileName) {
+    try {
+        co_await WriteFile(std::move(path), SeedBytes(fileName));
+    } catch (const std::system_error& error) {
+        Logger().Error(fmt::format("{} The local file {} can't be cached.", LogChannel::AssetBundles, fileName), error);
+        co_return false;
+    }
     Logger().Info("{} Saved local file to cache: {}", LogChannel::AssetBundles, fileName);
+    co_return true;
 }
 
 Task<> SeedIfMissing(Files::Path path, std::string fileName) {
@@ -75,7 +86,16 @@ Task<> AreaCacheHelper::ReadOrReseed(Files::Path path, std::string fileName,
         }
     }
     co_await Seed(path, fileName);
-    parse(co_await ReadFile(path));
+    parse(SeedBytes(fileName));
+}
+
+Task<> AreaCacheHelper::ReadSeeded(Files::Path path, std::string fileName,
+                                   std::function<void(const std::string&)> parse) {
+    if (!std::filesystem::exists(path) && !co_await Seed(path, fileName)) {
+        parse(SeedBytes(fileName));
+        co_return;
+    }
+    co_await ReadOrReseed(std::move(path), std::move(fileName), std::move(parse));
 }
 
 } // namespace kelmora

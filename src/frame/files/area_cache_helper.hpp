@@ -16,7 +16,7 @@ public:
 
     Files::Path GetCachedFilePath(std::string_view fileName) const;
 
-    /// Seeds the file unless it is there. Fails when there is no such resource.
+    /// Seeds the file unless it is there. Fails when there is no such resource, and logs a seed that can't be written.
     Task<> EnsureTextFileInCache(const std::string& fileName) const;
     Task<> EnsureBinaryFileInCache(const std::string& fileName) const;
 
@@ -24,7 +24,13 @@ public:
     /// fails with the `JsonError`.
     template <class T>
     Task<std::shared_ptr<T>> LoadFromCache(const std::string& fileName) const {
-        return Load<T>(GetCachedFilePath(fileName), fileName);
+        return Load<T>(GetCachedFilePath(fileName), fileName, &ReadOrReseed);
+    }
+    /// Seeds the file unless it is there, and loads it as `LoadFromCache` does. When the seed can't be written, as on
+    /// a full disk, it is read as it is.
+    template <class T>
+    Task<std::shared_ptr<T>> LoadSeeded(const std::string& fileName) const {
+        return Load<T>(GetCachedFilePath(fileName), fileName, &ReadSeeded);
     }
 
     template <class T>
@@ -35,15 +41,18 @@ public:
     Task<> LogManifest() const;
 
 private:
+    using Reader = Task<> (*)(Files::Path path, std::string fileName, std::function<void(const std::string&)> parse);
+
     template <class T>
-    static Task<std::shared_ptr<T>> Load(Files::Path path, std::string fileName) {
+    static Task<std::shared_ptr<T>> Load(Files::Path path, std::string fileName, Reader read) {
         std::shared_ptr<T> content;
-        co_await ReadOrReseed(std::move(path), std::move(fileName),
-                              [&](const std::string& text) { content = std::make_shared<T>(Json::Read<T>(text)); });
+        co_await read(std::move(path), std::move(fileName),
+                      [&](const std::string& text) { content = std::make_shared<T>(Json::Read<T>(text)); });
         co_return content;
     }
 
     static Task<> ReadOrReseed(Files::Path path, std::string fileName, std::function<void(const std::string&)> parse);
+    static Task<> ReadSeeded(Files::Path path, std::string fileName, std::function<void(const std::string&)> parse);
 
     Files::Path _folder;
 };

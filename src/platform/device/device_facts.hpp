@@ -40,6 +40,7 @@ public:
 std::shared_ptr<IDeviceFacts> MakeLinuxDeviceFacts();
 
 /// The id kept in that file, which is made on first use. It is drawn at random, and so tells nothing of the machine.
+/// When it can't be stored, as on a full disk, it lasts for this run.
 std::string LoadOrCreateDeviceId(const std::filesystem::path& file);
 
 } // namespace kelmora

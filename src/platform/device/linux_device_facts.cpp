@@ -101,7 +101,11 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& file) {
             Log::Warning(fmt::format("The device id in {} is damaged, so the device gets a new one.", file.string()));
         }
         id = ReplaceAll(Random::NewGuid(), "-", "");
-        Files::Replace(file, id + '\n', Files::Access::OwnerOnly);
+        try {
+            Files::Replace(file, id + '\n', Files::Access::OwnerOnly);
+        } catch (const std::system_error& error) {
+            Log::Warning(fmt::format("The device id is only for this run: {}", error.what()));
+        }
     }
     return id;
 }

@@ -59,9 +59,7 @@ Task<> AssetBundleService::InitializeAsync(std::string bundleRootUrl, Files::Pat
 }
 
 Task<> AssetBundleService::LoadManifest() {
-    const AreaCacheHelper cache(CACHE_FOLDER);
-    co_await cache.EnsureTextFileInCache(Manifest::FILE_NAME);
-    _manifest = co_await cache.LoadFromCache<Manifest>(Manifest::FILE_NAME);
+    _manifest = co_await AreaCacheHelper(CACHE_FOLDER).LoadSeeded<Manifest>(Manifest::FILE_NAME);
     Logger().Info("{} Loaded local manifest with version {} and timestamp {}.", LogChannel::AssetBundles,
                   _manifest->Version, _manifest->Timestamp);
     try {

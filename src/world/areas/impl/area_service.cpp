@@ -21,13 +21,6 @@ std::string AreaFile(int id) {
     return fmt::format("Area_{}.json", id);
 }
 
-template <class T>
-Task<std::shared_ptr<T>> LoadSeeded(std::string file) {
-    const AreaCacheHelper cache(CACHE_FOLDER);
-    co_await cache.EnsureTextFileInCache(file);
-    co_return co_await cache.LoadFromCache<T>(file);
-}
-
 /// Null when the area was never cached, or its file is damaged, which the cache logs.
 Task<std::shared_ptr<Area>> LoadUnseeded(int id) {
     try {
@@ -76,10 +69,11 @@ void EnterArea(UserAreaInfo& info, int id) {
 } // namespace
 
 Task<> AreaService::InitialiseAsync() {
-    _registry = Require(co_await LoadSeeded<AreaRegistry>(REGISTRY_FILE));
+    const AreaCacheHelper cache(CACHE_FOLDER);
+    _registry = Require(co_await cache.LoadSeeded<AreaRegistry>(REGISTRY_FILE));
     _areas.clear();
     for (const int id : SEEDED_AREAS) {
-        _areas.push_back(co_await LoadSeeded<Area>(AreaFile(id)));
+        _areas.push_back(co_await cache.LoadSeeded<Area>(AreaFile(id)));
     }
     // A player who is further on must be able to start without the backend.
     for (const AreaRegistryItem& item : _registry.Areas) {
