@@ -46,7 +46,19 @@ void WritePrivateFile(const fs::path& file, std::string_view text) {
     if (descriptor < 0) {
         throw std::system_error(errno, std::generic_category(), "Can't write " + file.string());
     }
-    const bool isWritten = write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
+    // A write may take only a part; the next one tells why it can't take more, as a full disk does.
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        written += static_cast<size_t>(count);
+    }
+    const bool isWritten = written == text.size() && fsync(descriptor) == 0;
     const int reason = errno;
     close(descriptor);
     if (!isWritten) {

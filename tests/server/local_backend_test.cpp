@@ -1,9 +1,12 @@
 #include "tests/server/backend_fixture.hpp"
 
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <list>
@@ -77,6 +80,25 @@ TEST_F(BackendLife, KeysAreMadeOnceAndKeptPrivate) {
     EXPECT_EQ(fs::status(_settings.StateFolder / "keys").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(LoadOrCreateKeys(_settings.StateFolder), keys);
     EXPECT_NE(LoadOrCreateKeys(_folder / "elsewhere"), keys);
+}
+
+TEST_F(BackendLife, KeysThatCantBeStoredSayWhy) {
+    // A limit on the size of files fails writes as a full disk does, after the first bytes.
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    std::string reason;
+    try {
+        LoadOrCreateKeys(_folder / "full");
+    } catch (const std::system_error& error) {
+        reason = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(reason, testing::HasSubstr(std::strerror(EFBIG)));
+    EXPECT_FALSE(fs::exists(_folder / "full" / "keys"));
 }
 
 TEST_F(BackendLife, DamagedStateDoesNotKeepItFromStarting) {
