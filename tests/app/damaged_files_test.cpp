@@ -22,10 +22,12 @@ constexpr std::string_view RECORD = "data/kelmora_progression.json";
 
 struct Group {
     std::vector<std::string_view> Files;
-    /// What the log says of the damage; empty for the bundles, which the way to the roll button does not open.
+    /// What the log says of the damage.
     std::string_view Logged;
     /// The game begins the file empty, so an emptied one tells of no damage.
     bool IsEmptyAtFirst = false;
+    /// The game puts back the shipped copy.
+    bool IsSeededAnew = false;
 };
 
 /// The files of each group are damaged together. A folder stands for all that is in it, and a bundle and its meta
@@ -44,10 +46,10 @@ const Group GROUPS[] = {
     {{"data/areas/manifest.json"}, "manifest.json can't be read"},
     {{"data/areas/AreaRegistry.json"}, "AreaRegistry.json can't be read"},
     {{"data/areas/Area_0.json"}, "Area_0.json can't be read"},
-    {{"data/areas/area_0"}, ""},
-    {{"data/areas/area_0.meta"}, ""},
-    {{"data/areas/core"}, ""},
-    {{"data/areas/core.meta"}, ""},
+    {{"data/areas/area_0"}, "area_0 or its meta file is damaged", false, true},
+    {{"data/areas/area_0.meta"}, "area_0 or its meta file is damaged", false, true},
+    {{"data/areas/core"}, "core or its meta file is damaged", false, true},
+    {{"data/areas/core.meta"}, "core or its meta file is damaged", false, true},
     {{"device"}, "device id in .* is damaged"},
 };
 
@@ -93,6 +95,11 @@ TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
         PlayOnUntilRoll();
         if (!group.Logged.empty() && !(group.IsEmptyAtFirst && GetParam() == Damage::Emptied)) {
             EXPECT_THAT(Logged.Lines(), testing::Contains(testing::ContainsRegex(std::string(group.Logged))));
+        }
+        for (const std::string_view name : group.Files) {
+            if (group.IsSeededAnew) {
+                EXPECT_EQ(Files::ReadText(Home.Path() / name), Files::ReadText(backup.Path() / name)) << name;
+            }
         }
         EXPECT_EQ(Coins(), group.Files.front() == RECORD ? 0 : SAVED_COINS);
         EXPECT_EQ(Services::Get<IIxUserService>()->GetUserId(), player);

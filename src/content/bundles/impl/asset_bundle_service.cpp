@@ -88,10 +88,11 @@ Task<> AssetBundleService::FetchRemoteManifest() {
 Task<> AssetBundleService::SeedCache() {
     const AreaCacheHelper cache(CACHE_FOLDER);
     for (const char* key : Manifest::SEED_BUNDLES) {
-        // Half a pair may be of another revision than the shipped other half.
+        // Half a pair may be of another revision than the shipped other half, and a damaged pair would be trusted
+        // until a new revision comes: either is seeded anew.
         const Files::Path bundle = cache.GetCachedFilePath(key);
         const Files::Path meta = cache.GetCachedFilePath(MetaName(key));
-        if (fs::exists(bundle) != fs::exists(meta)) {
+        if (fs::exists(bundle) != fs::exists(meta) || (fs::exists(bundle) && !IsSound(key))) {
             fs::remove(bundle);
             fs::remove(meta);
         }
@@ -266,6 +267,22 @@ Files::Path AssetBundleService::MetaPath(const std::string& key) const {
 std::optional<ManifestBundleInfo> AssetBundleService::FindEntry(const std::string& key) const {
     const auto found = _manifest->Bundles.find(key);
     return found == _manifest->Bundles.end() ? std::nullopt : found->second;
+}
+
+bool AssetBundleService::IsSound(const std::string& key) const {
+    const std::string damaged = fmt::format("{} The cached {} or its meta file is damaged, so both are seeded anew.",
+                                            LogChannel::AssetBundles, key);
+    if (!ReadMeta(key)) {
+        Logger().Error(damaged);
+        return false;
+    }
+    try {
+        const AssetBundle opened(Files::ReadBytes(BundlePath(key)).value_or(""));
+        return true;
+    } catch (const std::runtime_error& error) {
+        Logger().Error(damaged, error);
+        return false;
+    }
 }
 
 std::optional<ManifestBundleInfo> AssetBundleService::ReadMeta(const std::string& key) const {

@@ -54,6 +54,8 @@ private:
     Files::Path MetaPath(const std::string& key) const;
     std::optional<ManifestBundleInfo> FindEntry(const std::string& key) const;
     std::optional<ManifestBundleInfo> ReadMeta(const std::string& key) const;
+    /// Whether the cached bundle opens and its ".meta" file reads; logs a damaged one.
+    bool IsSound(const std::string& key) const;
     /// Null for a download whose file has been deleted since it ended.
     PendingDownload FindDownload(const std::string& key) const;
     bool NeedsNewDownload(const std::string& key) const;
