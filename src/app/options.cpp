@@ -78,7 +78,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
 void AddDriverOptions(CLI::App& app, Options& options) {
     app.description("Runs Kelmora without a display, on a clock of 60 frames a second.");
     AddOption(app, {"--seed", "N", "Makes chance repeat"}, options.Seed, ParseNumber<uint64_t>);
-    AddOption(app, {"--now", "UNIX_SECONDS", "Where the clock starts; default: now"}, options.NowUnixSeconds,
+    const std::string times = fmt::format("from 0 to {}, the end of 2199", LATEST_UNIX_SECONDS);
+    AddOption(app, {"--now", "UNIX_SECONDS", "Where the clock starts; default: now", times}, options.NowUnixSeconds,
               ParseTime);
     app.footer(COMMANDS);
 }

@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
 
 const GAME = join(process.env.KELMORA_PROGRAMS ?? 'build/check/bin', 'kelmora');
+const DRIVE = join(process.env.KELMORA_PROGRAMS ?? 'build/check/bin', 'kelmora-drive');
 const { DISPLAY, WAYLAND_DISPLAY, SDL_VIDEODRIVER, ...HEADLESS } = process.env;
 const PATIENCE_MS = 120_000;
 
@@ -95,7 +96,7 @@ test('a new player rolls with a real click', async (context) => {
 
 test('says in one line why it cannot start', (context) => {
     const home = temporaryFolder(context);
-    for (const [options, status, line] of [
+    for (const [options, status, line, program] of [
         [['--scene', 'Test'], 1, /no display/],
         [['--scene', 'Nowhere'], 2, /--scene.*Test/],
         [['--scene', 'Rendering3DScene'], 2, /"Rendering3DScene" only opens beside another scene; there are: (?!.*3D)/],
@@ -103,8 +104,10 @@ test('says in one line why it cannot start', (context) => {
         [['--size', '99x500'], 2, /--size takes WxH, each side from 100 to 4096 pixels, not "99x500"/],
         [['--platform', 'toaster'], 2, /--platform/],
         [['--seed', '1'], 2, /--seed/],
+        [['--now', '7258118400'], 2, /--now takes UNIX_SECONDS, from 0 to 7258118399, the end of 2199, not "7258118400"/,
+            DRIVE],
     ]) {
-        const result = spawnSync(GAME, ['--home', home, ...options], { env: HEADLESS, encoding: 'utf8' });
+        const result = spawnSync(program ?? GAME, ['--home', home, ...options], { env: HEADLESS, encoding: 'utf8' });
         assert.equal(result.status, status, result.stderr);
         assert.match(result.stderr, line);
         assert.equal(result.stderr.trim().split('\n').length, 1, result.stderr);
