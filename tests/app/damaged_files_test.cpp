@@ -41,7 +41,9 @@ const Group GROUPS[] = {
     {{"data/analytics_log.json"}, "deserialize event", true},
     {{"data/goals"}, "Skipping the goal file|daily_1.json is empty"},
     {{"data/events"}, "race-2025-01-06.json is (damaged|empty)"},
+    {{"data/events/increment-events.json"}, "increment-events.json is damaged", true},
     {{"data/quiz"}, "stored quizzes|Flag.json is empty"},
+    {{"data/quiz/result_report.json"}, "Problem getting quiz results|result_report.json is empty"},
     {{"data/areas"}, "manifest.json can't be read"},
     {{"data/areas/manifest.json"}, "manifest.json can't be read"},
     {{"data/areas/AreaRegistry.json"}, "AreaRegistry.json can't be read"},
@@ -79,6 +81,10 @@ protected:
 
 TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
     StartOnBoard();
+    // A quiz answered leaves its report and the co-explorers' events.
+    RollOnto(TileType::Flags);
+    AnswerQuiz(true);
+    PlayOnUntilRoll();
     Record()->Set(StatsType::Coins, SAVED_COINS);
     const auto player = Services::Get<IIxUserService>()->GetUserId();
     StopGame();
