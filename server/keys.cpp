@@ -44,6 +44,11 @@ bool IsClientMagic(std::string_view text) {
            std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
 }
 
+Keys MakeKeys() {
+    return {.SigningKey = UpperCase(FormatGuid(SecureRandom(), SecureRandom())),
+            .ClientMagic = fmt::format("{:016x}", SecureRandom()).substr(0, ClientMagicDigits)};
+}
+
 Keys LoadOrCreateKeys(const std::filesystem::path& stateFolder) {
     const std::filesystem::path file = stateFolder / "keys";
     const std::string stored = ReadFile(file).value_or("");
@@ -52,8 +57,7 @@ Keys LoadOrCreateKeys(const std::filesystem::path& stateFolder) {
         return keys;
     }
 
-    keys.SigningKey = UpperCase(FormatGuid(SecureRandom(), SecureRandom()));
-    keys.ClientMagic = fmt::format("{:016x}", SecureRandom()).substr(0, ClientMagicDigits);
+    keys = MakeKeys();
     std::filesystem::create_directories(stateFolder);
     WritePrivateFile(file, fmt::format("{}={}\n{}={}\n", SigningKeyVariable, keys.SigningKey, ClientMagicVariable,
                                        keys.ClientMagic));

@@ -22,6 +22,9 @@ bool IsSigningKey(std::string_view text);
 /// Nine hexadecimal digits.
 bool IsClientMagic(std::string_view text);
 
+/// Random keys of the right forms.
+Keys MakeKeys();
+
 /// Reads `stateFolder/keys`. When it is missing or damaged, makes random keys and stores them there with mode 0600;
 /// throws std::runtime_error if that fails.
 Keys LoadOrCreateKeys(const std::filesystem::path& stateFolder);

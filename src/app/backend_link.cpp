@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/time/calendar.hpp"
 #include "platform/install_folders.hpp"
+#include "server/keys.hpp"
 #include "server/local_backend.hpp"
 
 #include <fmt/format.h>
@@ -42,11 +43,12 @@ BackendLink::BackendLink(const Options& options, const HomeFolder& home) : _site
         });
     } catch (const std::exception& error) {
         // A new home on a full disk can't store the backend's keys or make its database. The game then meets a
-        // backend that is down, and tells the player so; any keys do, as nobody answers.
+        // backend that is down, and tells the player so; keys of the run do, as nobody answers.
         Log::Error(fmt::format("The local backend can't start: {}", error.what()));
+        const server::Keys keys = server::MakeKeys();
         _siteRoot = UNREACHABLE_SITE_ROOT;
-        _signingKey = "00000000-0000-0000-0000-000000000000";
-        _clientMagic = "000000000";
+        _signingKey = keys.SigningKey;
+        _clientMagic = keys.ClientMagic;
         return;
     }
     _siteRoot = _local->SiteRoot();
