@@ -5,6 +5,7 @@ import { createRequire } from 'node:module';
 import test from 'node:test';
 import { geoContains } from 'd3-geo';
 import { feature } from 'topojson-client';
+import { parse } from 'yaml';
 
 const require = createRequire(import.meta.url);
 
@@ -16,7 +17,7 @@ const WITH_OPTIONS = [FLAG, OUTLINE, ...CONTINENTS];
 
 // By category: the least number of quizzes, and the pairs of question and answer kind that its screens can show.
 const CATEGORIES = new Map([
-    [FLAG, { least: 2 * 193, kinds: ['3 2', '1 4'] }],
+    [FLAG, { least: 2 * 192, kinds: ['3 2', '1 4'] }],
     [OUTLINE, { least: 150, kinds: ['4 2'] }],
     ...CONTINENTS.map((category) => [category, { least: 40, kinds: ['1 1', '1 2'] }]),
     [CITIES, { least: 100, kinds: ['2 6'] }],
@@ -32,6 +33,15 @@ const CONTINENT_MAPS = [
     { Min: { Lat: -50.3417, Lng: 109.4316 }, Max: { Lat: 12.0355, Lng: 179.998 } },
 ];
 
+// Flags that a player who knows the answer can still take for one another.
+const FLAGS_ALIKE = [
+    'RO TD', 'ID MC', 'NL LU', 'AU NZ', 'ML GN', 'SV NI', 'AE KW', 'JO KW', 'JO SD', 'SD SS', 'HR SI', 'IS NO', 'AL ME',
+    'CN VN', 'DK NO', 'IR KW', 'KE SS', 'TR TN',
+];
+// Afghanistan's flag has been disputed since 2021.
+const FLAGS_DISPUTED = ['AF'];
+
+const table = parse(fs.readFileSync('assets/questions/countries.yaml', 'utf8'));
 const countries = new Map(require('world-countries').map((country) => [country.cca2, country]));
 const bank = new Map([...CATEGORIES.keys()].map((category) => [category, readCategory(category)]));
 
@@ -48,6 +58,12 @@ function readCategory(category) {
 const quizzesOf = (...categories) => categories.flatMap((category) => bank.get(category));
 const optionNames = ({ Answer }) => Answer.TextOptions ?? Answer.LocationOptions.map((place) => place.LocationName);
 const rightPlace = ({ Answer }) => Answer.Location ?? Answer.LocationOptions?.[Answer.CorrectAnswerIndex];
+const placesOf = ({ Question, Answer }) => [
+    ...(Question.Location ? [Question.Location] : []),
+    ...(Question.Locations ?? []),
+    ...(Answer.Location ? [Answer.Location] : []),
+    ...(Answer.LocationOptions ?? []),
+];
 const radians = (degrees) => (degrees * Math.PI) / 180;
 const mapX = ({ Lng }) => (Lng + 180) / 360;
 const mapY = ({ Lat }) => 0.5 + Math.log(Math.tan(Math.PI / 4 + radians(Lat) / 2)) / (2 * Math.PI);
@@ -61,6 +77,13 @@ function kilometres(from, to) {
 
 function holds({ Min, Max }, { Lat, Lng }) {
     return Lat >= Min.Lat && Lat <= Max.Lat && Lng >= Min.Lng && Lng <= Max.Lng;
+}
+
+/** English keeps the accents of the common Western letters (São Paulo, Zürich, Kraków) and writes any other letter
+ * plainly: Izmir, Chisinau, Lake Taupo. */
+function isEnglishLetter(letter) {
+    if (/^[A-Za-z]$/.test(letter)) return true;
+    return letter <= '\u00ff' && /^[A-Za-z]\p{M}+$/u.test(letter.normalize('NFD'));
 }
 
 function assertPicture(file) {
@@ -77,6 +100,8 @@ test('every category is full of well-formed quizzes', () => {
             assert.deepEqual([Question.Type, Answer.Type], [QuestionType, AnswerType], Id);
             assert.match(Question.Text, /^[^*]*(\*[^*]+\*[^*]*)?\?$/, Id);
             assert.ok(Question.Text.length <= 80 && !Question.Text.includes('undefined'), Id);
+            // By area another option can win: Juneau over Anchorage, Houston over New York.
+            assert.doesNotMatch(Question.Text, /largest city/, Id);
         }
     }
     const ids = quizzesOf(...bank.keys()).map((quiz) => quiz.Id);
@@ -98,24 +123,36 @@ test('there are four different options, and the right one is as often at each po
     }
 });
 
-test('a flag or an outline is that of the right option, and twins never meet', () => {
+test('a flag or an outline is that of the right option', () => {
     for (const quiz of quizzesOf(FLAG, OUTLINE)) {
         const { CountryCode, LocationName } = rightPlace(quiz);
         assert.equal(LocationName, countries.get(CountryCode).name.common);
         if (quiz.Question.Location) assert.equal(quiz.Question.Location.CountryCode, CountryCode, quiz.Id);
         else assert.ok(quiz.Question.Text.includes(`*${LocationName}*`), quiz.Id);
     }
+});
+
+test('no flag question offers two flags alike, nor a disputed one', () => {
+    const groups = table.flagsAlike.map((group) => group.split(' '));
+    const alike = (a, b) => a !== b && groups.some((group) => group.includes(a) && group.includes(b));
+    for (const pair of FLAGS_ALIKE) assert.ok(alike(...pair.split(' ')), `${pair} share no group`);
     for (const { Id, Answer } of bank.get(FLAG)) {
         const codes = Answer.LocationOptions.map((place) => place.CountryCode);
-        for (const twins of [
-            ['RO', 'TD'],
-            ['ID', 'MC'],
-            ['NL', 'LU'],
-            ['AU', 'NZ'],
-            ['ML', 'GN'],
-            ['SV', 'NI'],
-        ])
-            assert.ok(!twins.every((code) => codes.includes(code)), Id);
+        for (const code of codes) {
+            assert.ok(!FLAGS_DISPUTED.includes(code), `${Id} shows ${code}`);
+            const twin = codes.find((other) => alike(code, other));
+            assert.ok(!twin, `${Id} offers ${code} with ${twin}`);
+        }
+    }
+});
+
+test('every name is written as in English', () => {
+    for (const quiz of quizzesOf(...bank.keys())) {
+        const names = [...placesOf(quiz).map((place) => place.LocationName), ...(quiz.Answer.TextOptions ?? [])];
+        for (const text of [quiz.Question.Text, ...names]) {
+            const foreign = [...text.normalize('NFC')].filter((it) => /\p{L}/u.test(it) && !isEnglishLetter(it));
+            assert.deepEqual(foreign, [], `${quiz.Id}: ${text}`);
+        }
     }
 });
 

@@ -6,11 +6,13 @@ export function flagQuizzes(world, places) {
     const category = new Category('Flag');
     const groups = world.table.flagsAlike.map(words);
     const lookAlike = (a, b) => groups.some((group) => group.includes(a.code) && group.includes(b.code));
+    const leftOut = words(world.table.flagsLeftOut);
+    const countries = world.countries.filter(({ code }) => !leftOut.includes(code));
 
-    for (const country of world.countries) {
+    for (const country of countries) {
         const place = places.country(country);
         const options = (type) => {
-            const wrong = category.plausible(country, world.countries, lookAlike);
+            const wrong = category.plausible(country, countries, lookAlike);
             return category.options(
                 type,
                 place,
