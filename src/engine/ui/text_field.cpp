@@ -9,6 +9,8 @@ namespace kelmora {
 namespace {
 
 constexpr float BLINK_PERIOD = 1.0f;
+/// In canvas units: less room than this beside the text is rounding, not alignment.
+constexpr float ALIGNED_ROOM = 0.5f;
 
 bool IsControl(char32_t character) {
     return character < U' ' || character == U'\x7F';
@@ -35,11 +37,25 @@ void TextField::OnPointerDown(const PointerEvent& event) {
     if (!IsEditing() || !point) {
         return;
     }
-    _caretIndex = 0;
-    while (_caretIndex < _characters.size() && _label->CharacterRect(_caretIndex).Center().x < point->x) {
-        ++_caretIndex;
-    }
+    _caretIndex = CaretIndexAt(point->x);
     Show();
+}
+
+size_t TextField::CaretIndexAt(float x) const {
+    const int count = static_cast<int>(_characters.size());
+    const float start = _label->CharacterRect(0).Min.x;
+    const float end = _label->CharacterRect(count).Min.x;
+    // Blank room beside the text leads to its end, on whichever side the alignment left it; only the margin before
+    // text that begins at the left edge leads to its start.
+    const float edge = _label->Margin().Shrink(_label->GetRect().LocalRect()).Min.x;
+    if (x >= end || (x < start && start > edge + ALIGNED_ROOM)) {
+        return _characters.size();
+    }
+    int index = 0;
+    while (index < count && _label->CharacterRect(index).Center().x < x) {
+        ++index;
+    }
+    return index;
 }
 
 void TextField::OnLoaded() {
@@ -99,7 +115,11 @@ void TextField::Press(Key key) {
     switch (key) {
     case Key::Enter:
     case Key::Escape: ClearSelection(); break;
-    case Key::Backspace: Erase(_caretIndex - 1); break;
+    case Key::Backspace:
+        if (_caretIndex > 0) {
+            Erase(_caretIndex - 1);
+        }
+        break;
     case Key::Delete: Erase(_caretIndex); break;
     case Key::Left: _caretIndex -= _caretIndex > 0 ? 1 : 0; break;
     case Key::Right: _caretIndex = std::min(_caretIndex + 1, _characters.size()); break;

@@ -7,6 +7,8 @@
 namespace kelmora {
 
 /// One line of text that can be edited while the field is selected. Enter, Escape or a press elsewhere ends the edit.
+/// A press puts the caret between the two characters nearest to it, or at the end when it lands in the blank room that
+/// the alignment leaves beside the text.
 class TextField final : public Selectable {
 public:
     Signal<std::string> ValueChanged;
@@ -29,6 +31,8 @@ private:
     void OnSelectedChanged(bool isSelected) override;
     void Update() override;
     bool IsEditing() const;
+    /// Where a press at that x of the label's own space puts the caret.
+    size_t CaretIndexAt(float x) const;
     void Type(const std::string& text);
     void Press(Key key);
     void Erase(size_t index);

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text_field.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "platform/desktop/headless_desktop.hpp"
 #include "platform/platform.hpp"
 #include "tests/support/ui_test.hpp"
@@ -147,6 +148,81 @@ TEST_F(ControlsTest, TextFieldEditsCharactersOnlyWhileSelectedAndWritable) {
     Input::FeedKey(Key::Backspace);
     RunFrames();
     EXPECT_EQ(field->Value(), "Kept");
+}
+
+class TextFieldTest : public UiTest {
+protected:
+    /// As the kit makes it: a label inset in a frame that takes the press.
+    Ref<Node> ShowField(std::string_view value, std::string_view align) {
+        return Show(fmt::format(R"({{"RectTransform":{{"SizeDelta":[300,40]}},
+        "TextField":{{"Label":"Label","Caret":"Caret","Value":"{}"}},
+        "children":[{{"name":"Label","RectTransform":{{"AnchorMin":[0,0],"AnchorMax":[1,1],"SizeDelta":[-32,0]}},
+            "Text":{{"Align":"{}","Wrap":false}}}},
+          {{"name":"Caret","RectTransform":{{"Pivot":[0,0.5],"SizeDelta":[2,20]}}}}]}})",
+                                value, align));
+    }
+};
+
+TEST_F(TextFieldTest, TakesTheCaretWhereItIsTappedInAnyAlignment) {
+    struct Case {
+        std::string_view Align;
+        /// Across the field, from 0 at its left edge to 1 at its right; none for between the second and third digit.
+        std::optional<float> Across;
+        std::string_view Expected;
+    };
+    for (const Case& test : std::initializer_list<Case>{{"Right", 0.5f, "123-5"},
+                                                        {"Right", 0.99f, "123-5"},
+                                                        {"Right", std::nullopt, "12-53"},
+                                                        {"Center", 0.02f, "123-5"},
+                                                        {"Center", 0.98f, "123-5"},
+                                                        {"Center", std::nullopt, "12-53"},
+                                                        {"Left", 0.01f, "-5123"},
+                                                        {"Left", 0.7f, "123-5"},
+                                                        {"Left", std::nullopt, "12-53"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", test.Align, test.Across.value_or(-1)));
+        const Ref<Node> node = ShowField("123", test.Align);
+        const Ref<Text> label = node->Find("Label")->Get<Text>();
+        const auto screenX = [&](size_t index, float offset = 0) {
+            const Vec3 point = label->GetNode().TransformPoint({label->CharacterRect(index).Min.x + offset, 0, 0});
+            return UiSpace::WorldToScreen(*node, point).x;
+        };
+        const Rect field = UiSpace::ScreenRect(node->GetRect());
+        Tap({test.Across ? field.Min.x + field.Size.x * *test.Across : screenX(2, 1), field.Center().y});
+        Input::FeedText("-5");
+        RunFrames();
+        EXPECT_EQ(node->Get<TextField>()->Value(), test.Expected);
+        const float caret = UiSpace::ScreenRect(node->Find("Caret")->GetRect()).Min.x;
+        EXPECT_NEAR(caret, screenX(test.Expected.find('5') + 1), 0.5f);
+        Selectable::ClearSelection();
+        node->Destroy();
+    }
+}
+
+TEST_F(TextFieldTest, KeysMoveTheCaretAndEraseBesideIt) {
+    const Ref<Node> node = ShowField("0", "Right");
+    const auto field = node->Get<TextField>();
+    const auto press = [](std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            Input::FeedKey(key);
+        }
+    };
+
+    Tap(node);
+    press({Key::Backspace});
+    Input::FeedText("-5");
+    RunFrames();
+    EXPECT_EQ(field->Value(), "-5");
+
+    press({Key::Home, Key::Delete});
+    Input::FeedText("1");
+    press({Key::End});
+    Input::FeedText("0");
+    press({Key::Left, Key::Left, Key::Backspace, Key::Right});
+    Input::FeedText("7");
+    press({Key::End, Key::Delete, Key::Right, Key::Home, Key::Backspace, Key::Left});
+    Input::FeedText("8");
+    RunFrames();
+    EXPECT_EQ(field->Value(), "8570");
 }
 
 } // namespace
