@@ -11,7 +11,9 @@ namespace kelmora {
 /// An HTTP server on loopback that answers whatever it is told to, also what no sound server would.
 class ScriptedServer {
 public:
-    enum class Ending { Close, Reset, Stall };
+    /// What becomes of a connection once it has been answered. `KeepAlive` waits on it for the next request, as a pool
+    /// of connections would; the others take one request a connection.
+    enum class Ending { Close, Reset, Stall, KeepAlive };
 
     struct Request {
         /// "GET /path?query".
@@ -38,7 +40,9 @@ public:
     void WaitForRequests(size_t count) const;
 
 private:
-    void Serve(int connection);
+    void Run();
+    /// Tells whether the connection stays open for another request.
+    bool Serve(int connection);
 
     int _listener = -1;
     int _port = 0;
@@ -48,6 +52,8 @@ private:
     Ending _ending = Ending::Close;
     std::vector<Request> _requests;
     std::vector<int> _stalled;
+    /// Written to end the serving thread.
+    int _stop[2] = {-1, -1};
     std::thread _thread;
 };
 
