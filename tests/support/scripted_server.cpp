@@ -103,8 +103,12 @@ void ScriptedServer::Answer(std::string_view status, std::string_view body, std:
 
 void ScriptedServer::AnswerRaw(std::string bytes, Ending ending) {
     const std::scoped_lock lock(_mutex);
-    _answer = std::move(bytes);
-    _ending = ending;
+    _answer = {std::move(bytes), ending};
+}
+
+void ScriptedServer::AnswerRawTo(std::string lineStart, std::string bytes, Ending ending) {
+    const std::scoped_lock lock(_mutex);
+    _answersByLineStart.emplace_back(std::move(lineStart), Reply{std::move(bytes), ending});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
@@ -126,17 +130,20 @@ bool ScriptedServer::Serve(int connection) {
         return false;
     }
     const std::scoped_lock lock(_mutex);
+    const auto special = std::ranges::find_if(
+        _answersByLineStart, [&](const auto& entry) { return request->Line.starts_with(entry.first); });
+    const Reply& reply = special != _answersByLineStart.end() ? special->second : _answer;
     _requests.push_back(std::move(*request));
     _requestCame.notify_all();
-    send(connection, _answer.data(), _answer.size(), MSG_NOSIGNAL);
-    if (_ending == Ending::KeepAlive) {
+    send(connection, reply.Bytes.data(), reply.Bytes.size(), MSG_NOSIGNAL);
+    if (reply.Then == Ending::KeepAlive) {
         return true;
     }
-    if (_ending == Ending::Stall) {
+    if (reply.Then == Ending::Stall) {
         _stalled.push_back(connection);
         return false;
     }
-    if (_ending == Ending::Reset) {
+    if (reply.Then == Ending::Reset) {
         const linger abortive{.l_onoff = 1, .l_linger = 0};
         setsockopt(connection, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
     }

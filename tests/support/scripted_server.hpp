@@ -33,6 +33,8 @@ public:
     /// Sets the answer to all later requests. `status` is like "404 Not Found"; each header ends with "\r\n".
     void Answer(std::string_view status, std::string_view body = {}, std::string_view headers = {});
     void AnswerRaw(std::string bytes, Ending ending);
+    /// Answers the requests whose line, like "POST /path", starts so, in place of the answer to all.
+    void AnswerRawTo(std::string lineStart, std::string bytes, Ending ending);
 
     std::vector<Request> Requests() const;
     Request LastRequest() const { return Requests().at(Requests().size() - 1); }
@@ -48,8 +50,13 @@ private:
     int _port = 0;
     mutable std::mutex _mutex;
     mutable std::condition_variable _requestCame;
-    std::string _answer;
-    Ending _ending = Ending::Close;
+    struct Reply {
+        std::string Bytes;
+        Ending Then = Ending::Close;
+    };
+
+    Reply _answer;
+    std::vector<std::pair<std::string, Reply>> _answersByLineStart;
     std::vector<Request> _requests;
     std::vector<int> _stalled;
     /// Written to end the serving thread.
