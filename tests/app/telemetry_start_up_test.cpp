@@ -1,3 +1,4 @@
+#include "backend/analytics/analytics_service.hpp"
 #include "engine/files/files.hpp"
 #include "frame/profiler/profiler_service.hpp"
 #include "frame/services/services.hpp"
@@ -17,15 +18,38 @@ protected:
     }
 };
 
-TEST_F(TelemetryStartUpTest, TheExperimentsAreKnownBeforeTheCrashSwitchAndTheEventsReachTheBackend) {
+// The start goes on while the experiments are fetched: the crash switch and the start's events find none, and only the
+// events after their arrival carry them.
+TEST_F(TelemetryStartUpTest, TheStartGoesOnWithoutTheExperimentsAndLaterEventsCarryThem) {
     StartUp();
-    EXPECT_THAT(Logged.Lines(),
-                Contains(AllOf(HasSubstr("device_info"), HasSubstr("sentryZeduruda_on"), HasSubstr("release_2511"))));
-    Guarded([] { throw std::runtime_error("reported"); });
+    EXPECT_THAT(Logged.Lines(), Contains(AllOf(HasSubstr("device_info"), HasSubstr("release_2511"),
+                                               Not(HasSubstr("sentryZeduruda_on")))));
+    Guarded([] { throw std::runtime_error("not reported"); });
     EXPECT_THAT(Logged.TakeUnhandled(), SizeIs(1));
-    EXPECT_THAT(Files::ReadText(Home.Path() / "device/crashes.jsonl").value_or(""), HasSubstr("reported"));
+    EXPECT_FALSE(std::filesystem::exists(Home.Path() / "device/crashes.jsonl"));
 
+    Game().WaitUntil([&] { return Logged.Has("Experiment: "); });
+    Services::Get<IAnalyticsService>()->SendTravel();
+    EXPECT_THAT(Logged.Lines(), Contains(AllOf(HasSubstr("travel"), HasSubstr("sentryZeduruda_on"))));
     Game().WaitUntil([&] { return Logged.Has("PUT Analytics 204"); }, 31);
+}
+
+TEST_F(TelemetryStartUpTest, AStalledExperimentsRequestHoldsUpNothing) {
+    ScriptedServer server;
+    server.Answer("503 Service Unavailable");
+    server.AnswerRawTo("POST /api/v3/experiments", "", ScriptedServer::Ending::Stall);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = server.SiteRoot();
+    StartUp();
+    unsetenv("KELMORA_SIGNING_KEY");
+    unsetenv("KELMORA_CLIENT_MAGIC");
+
+    EXPECT_FALSE(Logged.Has("Failed to fetch experiments"));
+    // It is the one that stalls.
+    Game().WaitUntil([&] {
+        return std::ranges::count(server.Requests(), "POST /api/v3/experiments", &ScriptedServer::Request::Line) == 1;
+    });
 }
 
 TEST_F(TelemetryStartUpTest, WithoutABackendTheCrashReporterIsClosed) {

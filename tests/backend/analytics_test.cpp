@@ -255,7 +255,7 @@ TEST_F(AnalyticsTest, TrackedExperimentsRideAlongAndAFailedFetchLeavesNone) {
     Start();
     ExperimentsModuleInstaller::Install();
     const auto experiments = Services::Get<IExperimentService>();
-    Await(ExperimentsModuleInstaller::Initialise());
+    Await(experiments->UpdateExperiments());
     EXPECT_TRUE(experiments->IsActive("noKey"));
     EXPECT_FALSE(experiments->IsActive("nokey"));
     EXPECT_EQ(Written(Analytics().SendTravel()), R"(travel {"experiment1":"on"})");

@@ -1,3 +1,4 @@
+#include "engine/core/enum_name.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "platform/http/cookie_jar.hpp"
 #include "platform/http/curl_http_transport.hpp"
@@ -57,6 +58,34 @@ TEST_F(HttpTransportTest, FollowsARedirectOnlyForGetAndKeepsTheTokenFromOtherSit
     EXPECT_FALSE(response.FindHeader("location"));
     EXPECT_THAT(other.LastRequest().Headers, Not(Contains(HasSubstr("Bearer"))));
     EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Status, 302);
+}
+
+// A server that takes a request on a pooled connection and closes it unanswered may have acted on it: the request must
+// not be sent again, neither on another pooled connection nor on a new one. A connection that was closed while it lay
+// idle is another matter: it is left, and the request goes out once on a new one.
+TEST_F(HttpTransportTest, SendsARequestOnceWhenItsConnectionClosesUnanswered) {
+    constexpr int POOLED = 4;
+    constexpr std::string_view KEPT_ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    Server.AnswerRaw(std::string(KEPT_ANSWER), ScriptedServer::Ending::Close);
+    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot()})).Body, "ok");
+    EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Body, "ok");
+    EXPECT_EQ(Server.Requests().size(), 2);
+
+    for (const HttpMethod method : {HttpMethod::GET, HttpMethod::POST, HttpMethod::PUT}) {
+        Server.AnswerRaw(std::string(KEPT_ANSWER), ScriptedServer::Ending::KeepAlive);
+        std::vector<Task<HttpResponse>> warmUp;
+        for (int i = 0; i < POOLED; ++i) {
+            warmUp.push_back(Transport->Send({.Url = Server.SiteRoot()}));
+        }
+        EXPECT_THAT(Await(WhenAll(warmUp)), Each(Field(&HttpResponse::Body, "ok")));
+        const size_t before = Server.Requests().size();
+
+        Server.AnswerRaw("", ScriptedServer::Ending::Close);
+        const HttpResponse response =
+            Await(Transport->Send({.Method = method, .Url = Server.SiteRoot() + "/once", .Body = "{}"}));
+        EXPECT_TRUE(response.Failure) << EnumName(method);
+        EXPECT_EQ(Server.Requests().size(), before + 1) << EnumName(method);
+    }
 }
 
 TEST_F(HttpTransportTest, RefusesWhatIsNoWebRequest) {

@@ -4,7 +4,10 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace kelmora {
 namespace {
@@ -17,8 +20,13 @@ std::string ReadLine(int connection) {
     return std::string(Trim(line));
 }
 
-ScriptedServer::Request ReadRequest(int connection) {
+/// None when the client closed the connection before sending a byte.
+std::optional<ScriptedServer::Request> ReadRequest(int connection) {
     constexpr std::string_view lengthPrefix = "Content-Length: ";
+    char letter = 0;
+    if (recv(connection, &letter, 1, MSG_PEEK) != 1) {
+        return std::nullopt;
+    }
     const std::string first = ReadLine(connection);
     ScriptedServer::Request request{.Line = first.substr(0, first.rfind(' '))};
     for (std::string line = ReadLine(connection); !line.empty(); line = ReadLine(connection)) {
@@ -39,24 +47,52 @@ ScriptedServer::ScriptedServer() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0) {
+    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 || pipe(_stop) != 0) {
         throw std::runtime_error("The scripted server can't listen.");
     }
     getsockname(_listener, generic, &size);
     _port = ntohs(address.sin_port);
     Answer("200 OK");
-    _thread = std::thread([this] {
-        for (int connection = 0; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
-            Serve(connection);
-        }
-    });
+    _thread = std::thread([this] { Run(); });
 }
 
 ScriptedServer::~ScriptedServer() {
-    shutdown(_listener, SHUT_RDWR);
+    [[maybe_unused]] const ssize_t written = write(_stop[1], "", 1);
     _thread.join();
     close(_listener);
     std::ranges::for_each(_stalled, close);
+    std::ranges::for_each(_stop, close);
+}
+
+void ScriptedServer::Run() {
+    // The first two are the stop pipe and the listener; connections that wait for a request follow.
+    std::vector<pollfd> watched{{.fd = _stop[0], .events = POLLIN}, {.fd = _listener, .events = POLLIN}};
+    for (;;) {
+        for (pollfd& entry : watched) {
+            entry.revents = 0;
+        }
+        if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) {
+            break;
+        }
+        if (watched[0].revents != 0) {
+            break;
+        }
+        std::vector<pollfd> next(watched.begin(), watched.begin() + 2);
+        for (auto connection = watched.begin() + 2; connection != watched.end(); ++connection) {
+            if (connection->revents == 0 || Serve(connection->fd)) {
+                next.push_back({.fd = connection->fd, .events = POLLIN});
+            }
+        }
+        if (watched[1].revents != 0) {
+            if (const int connection = accept(_listener, nullptr, nullptr); connection >= 0) {
+                next.push_back({.fd = connection, .events = POLLIN});
+            }
+        }
+        watched = std::move(next);
+    }
+    for (auto connection = watched.begin() + 2; connection != watched.end(); ++connection) {
+        close(connection->fd);
+    }
 }
 
 void ScriptedServer::Answer(std::string_view status, std::string_view body, std::string_view headers) {
@@ -67,8 +103,12 @@ void ScriptedServer::Answer(std::string_view status, std::string_view body, std:
 
 void ScriptedServer::AnswerRaw(std::string bytes, Ending ending) {
     const std::scoped_lock lock(_mutex);
-    _answer = std::move(bytes);
-    _ending = ending;
+    _answer = {std::move(bytes), ending};
+}
+
+void ScriptedServer::AnswerRawTo(std::string lineStart, std::string bytes, Ending ending) {
+    const std::scoped_lock lock(_mutex);
+    _answersByLineStart.emplace_back(std::move(lineStart), Reply{std::move(bytes), ending});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
@@ -83,21 +123,32 @@ void ScriptedServer::WaitForRequests(size_t count) const {
     }
 }
 
-void ScriptedServer::Serve(int connection) {
-    Request request = ReadRequest(connection);
-    const std::scoped_lock lock(_mutex);
-    _requests.push_back(std::move(request));
-    _requestCame.notify_all();
-    send(connection, _answer.data(), _answer.size(), MSG_NOSIGNAL);
-    if (_ending == Ending::Stall) {
-        _stalled.push_back(connection);
-        return;
+bool ScriptedServer::Serve(int connection) {
+    std::optional<Request> request = ReadRequest(connection);
+    if (!request) {
+        close(connection);
+        return false;
     }
-    if (_ending == Ending::Reset) {
+    const std::scoped_lock lock(_mutex);
+    const auto special = std::ranges::find_if(
+        _answersByLineStart, [&](const auto& entry) { return request->Line.starts_with(entry.first); });
+    const Reply& reply = special != _answersByLineStart.end() ? special->second : _answer;
+    _requests.push_back(std::move(*request));
+    _requestCame.notify_all();
+    send(connection, reply.Bytes.data(), reply.Bytes.size(), MSG_NOSIGNAL);
+    if (reply.Then == Ending::KeepAlive) {
+        return true;
+    }
+    if (reply.Then == Ending::Stall) {
+        _stalled.push_back(connection);
+        return false;
+    }
+    if (reply.Then == Ending::Reset) {
         const linger abortive{.l_onoff = 1, .l_linger = 0};
         setsockopt(connection, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
     }
     close(connection);
+    return false;
 }
 
 } // namespace kelmora

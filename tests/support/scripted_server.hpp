@@ -11,7 +11,9 @@ namespace kelmora {
 /// An HTTP server on loopback that answers whatever it is told to, also what no sound server would.
 class ScriptedServer {
 public:
-    enum class Ending { Close, Reset, Stall };
+    /// What becomes of a connection once it has been answered. `KeepAlive` waits on it for the next request, as a pool
+    /// of connections would; the others take one request a connection.
+    enum class Ending { Close, Reset, Stall, KeepAlive };
 
     struct Request {
         /// "GET /path?query".
@@ -31,6 +33,8 @@ public:
     /// Sets the answer to all later requests. `status` is like "404 Not Found"; each header ends with "\r\n".
     void Answer(std::string_view status, std::string_view body = {}, std::string_view headers = {});
     void AnswerRaw(std::string bytes, Ending ending);
+    /// Answers the requests whose line, like "POST /path", starts so, in place of the answer to all.
+    void AnswerRawTo(std::string lineStart, std::string bytes, Ending ending);
 
     std::vector<Request> Requests() const;
     Request LastRequest() const { return Requests().at(Requests().size() - 1); }
@@ -38,16 +42,25 @@ public:
     void WaitForRequests(size_t count) const;
 
 private:
-    void Serve(int connection);
+    void Run();
+    /// Tells whether the connection stays open for another request.
+    bool Serve(int connection);
 
     int _listener = -1;
     int _port = 0;
     mutable std::mutex _mutex;
     mutable std::condition_variable _requestCame;
-    std::string _answer;
-    Ending _ending = Ending::Close;
+    struct Reply {
+        std::string Bytes;
+        Ending Then = Ending::Close;
+    };
+
+    Reply _answer;
+    std::vector<std::pair<std::string, Reply>> _answersByLineStart;
     std::vector<Request> _requests;
     std::vector<int> _stalled;
+    /// Written to end the serving thread.
+    int _stop[2] = {-1, -1};
     std::thread _thread;
 };
 

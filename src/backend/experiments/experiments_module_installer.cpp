@@ -9,8 +9,8 @@ void Install() {
     Services::Add<IExperimentService>(std::make_shared<ExperimentsService>());
 }
 
-Task<> Initialise() {
-    return Services::Get<IExperimentService>()->UpdateExperiments();
+void Initialise() {
+    Services::Get<IExperimentService>()->UpdateExperiments();
 }
 
 } // namespace kelmora::ExperimentsModuleInstaller

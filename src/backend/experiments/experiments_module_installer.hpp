@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/tasks/task.hpp"
-
 namespace kelmora::ExperimentsModuleInstaller {
 
 void Install();
-/// Completes once the experiments are known, or their fetch has failed.
-Task<> Initialise();
+/// Starts this run's one fetch of the experiments and returns at once: until it has come, none is active.
+void Initialise();
 
 } // namespace kelmora::ExperimentsModuleInstaller

@@ -5,7 +5,8 @@ namespace kelmora {
 namespace SentryInstaller {
 
 void Install();
-/// Run it once the experiments have been fetched.
+/// Runs right after the experiments' fetch has been started, before its answer can have come: it finds none active,
+/// and closes the reporter.
 void Initialise();
 
 } // namespace SentryInstaller

@@ -111,7 +111,7 @@ Task<> InitialiseModules() {
     StoreModuleInstaller::Initialise();
     DeviceModuleInstaller::Initialize();
     SettingsModuleInstaller::Initialize();
-    co_await ExperimentsModuleInstaller::Initialise();
+    ExperimentsModuleInstaller::Initialise();
     SentryInstaller::Initialise();
 }
 

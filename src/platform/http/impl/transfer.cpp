@@ -112,6 +112,12 @@ void Transfer::SetCallbacks() {
 
 int Transfer::OnConnected(void* self, char*, char*, int, int) {
     auto& transfer = *static_cast<Transfer*>(self);
+    // The library sends a request again by itself, on another connection, when a reused one ends before a byte of the
+    // answer. The server may have read it and acted on it, so only the next step of a redirect is sent.
+    if (std::exchange(transfer._isSent, true) && !std::exchange(transfer._isAnswered, false)) {
+        transfer._refusal = "The connection closed before an answer came.";
+        return CURL_PREREQFUNC_ABORT;
+    }
     transfer._isConnected = true;
     transfer._waitingSince = Clock::now();
     return CURL_PREREQFUNC_OK;
@@ -124,6 +130,7 @@ size_t Transfer::OnHeaderLine(char* bytes, size_t, size_t count, void* self) noe
 
 void Transfer::TakeHeaderLine(std::string_view line) {
     _lastProgress = Clock::now();
+    _isAnswered = true;
     if (line.starts_with("HTTP/")) {
         // Only the last answer of a chain of redirects counts.
         _response = FromStatusLine(line);
@@ -165,6 +172,9 @@ void Transfer::FailIfHopeless(Clock::duration stallTimeout, Clock::time_point la
 }
 
 void Transfer::Finish(CURLcode result) {
+    if (!_refusal.empty()) {
+        return Fail(_refusal);
+    }
     if (result != CURLE_OK) {
         return Fail(_errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result));
     }

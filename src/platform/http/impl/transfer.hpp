@@ -63,6 +63,11 @@ private:
     curl_off_t _bytesMoved = 0;
     bool _isConnected = false;
     bool _hasEnded = false;
+    /// Whether the request went out on a connection, and whether an answer has begun since.
+    bool _isSent = false;
+    bool _isAnswered = false;
+    /// Why the transfer was stopped before it could send the request a second time.
+    std::string _refusal;
 };
 
 } // namespace kelmora
