@@ -140,11 +140,11 @@ TEST_F(BoardTurnTest, ADragPansAndGlidesWithinTheBoundsAndARollBringsTheCameraBa
     EXPECT_LT(glm::distance(FollowPoint(), Pin()->GetPosition()), 0.1f);
 }
 
-TEST_F(BoardTurnTest, ATapOnATileExplainsItUnlessThePawnWalks) {
+TEST_F(BoardTurnTest, ATapOnATileExplainsItAndDoesNothingWhileThePawnWalks) {
     const std::string explanation = "Land here and explore the world of flags!";
     Pin()->Move(2);
     TapWorld(TileAt(3)->GetFootPosition());
-    EXPECT_TRUE(Logged.Has("OnTileClicked failed with reason Moving"));
+    EXPECT_FALSE(Logged.Has("OnTileClicked failed"));
     Game().Wait(1.5);
     EXPECT_FALSE(Sees(explanation));
 

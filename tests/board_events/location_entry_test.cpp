@@ -43,6 +43,25 @@ TEST_F(LocationEntryTest, CountsPassesPastTheNeedAndThenLeavesOnATap) {
     EXPECT_EQ(Passes(), 0);
 }
 
+TEST_F(LocationEntryTest, ATapOnTheStopDoesNothingWhileInputIsLocked) {
+    StartOnBoard(LA);
+    const int needed = Services::Get<IAreaService>()->Get(LA)->LocationMiniGameUnlocksNeeded;
+    Passes() = needed - 1;
+    Pass();
+    const SeenButton stop = *Game().Look().FindButton(Entry()->GetNode().Name());
+
+    Events::ToggleInputLock.Raise(true);
+    EXPECT_FALSE(Game().Look().HasButton(stop.Name));
+    Game().Tap(stop.Position);
+    Game().Wait(2);
+    EXPECT_EQ(Game().Look().View, "Board");
+    EXPECT_EQ(Passes(), needed);
+
+    Events::ToggleInputLock.Raise(false);
+    Game().Tap(stop.Position);
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "BoardLocation"; });
+}
+
 TEST_F(LocationEntryTest, ATourOfTheNewTilesLeavesTheCountOnTheStop) {
     StartOnBoard(LA);
     const int needed = Services::Get<IAreaService>()->Get(LA)->LocationMiniGameUnlocksNeeded;

@@ -57,7 +57,7 @@ TEST(SpawnContextTest, AFlightHasABoundedNumberOfPicturesAndNeverCountsPastItsEn
                                              {Tickets, 120, 60}}) {
         const SpawnContext flight(type, amount, 100 + amount, {0, 0}, {0, 1}, 100);
         EXPECT_EQ(flight.Steps, steps);
-        EXPECT_EQ(flight.ValueAfter(steps - 1), 100 + amount);
+        EXPECT_EQ(flight.ValueAfter(steps), 100 + amount);
     }
 }
 
@@ -152,6 +152,36 @@ TEST_F(RewardsTest, AnInterruptedFlightStillEndsAndTheWalletEndsOnTheRecord) {
     EXPECT_EQ(Heard, "+Coins +TicketTopUp -Coins -TicketTopUp ");
     EXPECT_EQ(WalletText(), "10 607");
     EXPECT_EQ(Stat(StatsType::Tickets), 28);
+}
+
+/// The pictures land in no fixed order, so a count taken from a picture's place in the flight would run back and forth.
+TEST_F(RewardsTest, TheWalletOnlyCountsTowardTheRecordAlsoWhenASecondRewardCutsInAndTheTicketsLikewise) {
+    SetStat(StatsType::Coins, 5000);
+    std::vector<int> shown;
+    std::vector<int> tickets;
+    Rewards()->SingleTicketReachedTarget.Add(&Listener, [&](int count, int) { tickets.push_back(count); });
+    const auto watch = [&](double seconds) {
+        for (int frame = 0; frame < TruncateToInt(seconds * 60); ++frame) {
+            RunFrames();
+            std::string digits = WalletText();
+            std::erase(digits, ' ');
+            shown.push_back(std::stoi(digits));
+        }
+    };
+    Pay({.Coins = 10000, .Tickets = 30});
+    watch(1.3);
+    Pay({.Coins = 5000});
+    watch(3);
+
+    EXPECT_EQ(Stat(StatsType::Coins), 20000);
+    EXPECT_EQ(shown.back(), 20000);
+    EXPECT_GT(std::ranges::count_if(shown, [](int value) { return value % 250 == 0 && value != 20000; }), 30);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+
+    Pay({.Tickets = 30});
+    RunFor(3);
+    EXPECT_EQ(tickets.size(), 30);
+    EXPECT_TRUE(std::ranges::is_sorted(tickets)) << testing::PrintToString(tickets);
 }
 
 TEST_F(RewardsTest, AFlightOutlivesItsScreenQuietly) {

@@ -122,15 +122,16 @@ protected:
 };
 
 TEST_F(UpgradeCardTest, ItExplainsItselfUntilTheCoinsAreThereAndThenHandsOnOnePress) {
-    ShowCard(UpgradeCardState::Locked, 1000);
+    ShowCard(UpgradeCardState::Locked, 15000);
+    EXPECT_EQ(Find("Cost")->GetInChildren<Text>()->Value(), "15000");
     TapCard();
     Card->UpdateState(UpgradeCardState::InProgress);
     EXPECT_FLOAT_EQ(Card->GetWidth(), 145.6f);
-    SetStat(StatsType::Coins, 999);
+    SetStat(StatsType::Coins, 14999);
     TapCard();
     EXPECT_EQ(Shown->Titles, "Landmark locked!Not enough coins!");
 
-    SetStat(StatsType::Coins, 1000);
+    SetStat(StatsType::Coins, 15000);
     RunFor(0.6);
     EXPECT_TRUE(IsShown("Affordable"));
     TapCard();

@@ -1,8 +1,10 @@
 #include "engine/assets/asset_library.hpp"
+#include "engine/files/files.hpp"
 #include "engine/scene/template.hpp"
 #include "frame/events/events.hpp"
 #include "frame/services/services.hpp"
 #include "player/profile/user_profile_popup_context.hpp"
+#include "player/progression/player_level_registry.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/rewards/reward_service.hpp"
 #include "player/user/ix_user_service.hpp"
@@ -74,6 +76,45 @@ TEST_F(WidgetsTest, EachRealRiseIsCelebratedAndPaidOnceHoweverManyWidgetsListen)
     }
     Events::Board::UpgradeAnimationFinished.Raise("0_2");
     EXPECT_FALSE(Popups()->IsAnyPopupActive());
+}
+
+TEST_F(WidgetsTest, RisesThatAQuitOrAKillCutOffAreCelebratedAndPaidOnceAtTheNextStart) {
+    const auto levels = Services::Get<PlayerLevelRegistry>()->Table;
+    const int coins = Stat(StatsType::Coins);
+    const int paid = levels[1]->Rewards->BaseCoins() + levels[2]->Rewards->BaseCoins();
+    const int capacity = levels[2]->Rewards->IncreaseMaximumTicketsTo();
+    ASSERT_GT(capacity, Stat(StatsType::MaxTickets));
+    Place<PlayerInfoWidget>("widgets/player_info");
+    // Two rises at once, saved as a landmark's purchase saves them; a kill would leave the file as it is now.
+    Store(StatsType::Xp, levels[2]->Xp);
+    Services::Get<IProgressionService>()->Save();
+    const Files::Path file = Launch.Home / "data" / "kelmora_progression.json";
+    const std::string killedOn = Files::ReadText(file).value();
+
+    const auto startAgain = [&](bool isKilled) {
+        StopGame();
+        if (isKilled) {
+            Files::Replace(file, killedOn);
+        }
+        const int starts = Logged.Count("device_info");
+        RestartGame();
+        Game().WaitUntil([&] { return Logged.Count("device_info") > starts; });
+        Canvas = Resources().Get<Template>("kit/canvas")->Instantiate();
+        Place<PlayerInfoWidget>("widgets/player_info");
+        Game().Wait(1);
+        for (int rise = 0; rise < 2 && Popups()->IsPopupActive(PopupType::LevelUp); ++rise) {
+            Popups()->Hide(PopupType::LevelUp, nullptr);
+            Game().Wait(0.5);
+        }
+        EXPECT_FALSE(Popups()->IsAnyPopupActive());
+        EXPECT_EQ(Stat(StatsType::Coins), coins + paid);
+        EXPECT_EQ(Stat(StatsType::MaxTickets), capacity);
+        EXPECT_EQ(Stat(StatsType::Level), 3);
+    };
+    EXPECT_FALSE(Popups()->IsAnyPopupActive());
+    startAgain(false);
+    startAgain(false);
+    startAgain(true);
 }
 
 TEST_F(WidgetsTest, WhatTheProfilePopupChangedIsStoredAndShown) {

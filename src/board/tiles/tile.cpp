@@ -61,7 +61,7 @@ void Tile::Leaving(Ref<PlayerPawn>) {
 }
 
 void Tile::OnPointerUp(const PointerEvent& event) {
-    if (_tap.EndsWith(event)) {
+    if (AcceptsTaps() && _tap.EndsWith(event)) {
         Clicked.Raise(this);
     }
 }

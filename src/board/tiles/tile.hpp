@@ -35,9 +35,12 @@ public:
     void StoppedOn(Ref<PlayerPawn> player);
     void Leaving(Ref<PlayerPawn> player);
 
+    /// While locked, a tap raises nothing: the board's tiles follow the input lock together.
+    void SetTapsLocked(bool locked) { _tapsLocked = locked; }
+
     void OnPointerDown(const PointerEvent& event) override { _tap.Press(event); }
     void OnPointerUp(const PointerEvent& event) override;
-    bool AcceptsTaps() const override { return _tileType != TileType::Empty; }
+    bool AcceptsTaps() const override { return _tileType != TileType::Empty && !_tapsLocked; }
 
     Signal<Ref<Tile>> Clicked;
 
@@ -54,6 +57,7 @@ private:
     Color _emissionTargetColor;
     Ref<BoxCollider> _collider;
     ShortTap _tap;
+    bool _tapsLocked = false;
     Tween _glow;
     KELMORA_COMPONENT(Tile, _tileType, _animator, _meshRenderer, Optional(_prop))
 };

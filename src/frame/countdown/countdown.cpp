@@ -16,9 +16,15 @@ void Countdown::SetContext(std::shared_ptr<CountdownContext> context) {
     _timerText->SetColor(Require(context).Completed ? _completedTextColor : _normalTextColor);
     _ctx = std::move(context);
     _isActive = true;
+    ShowTimeLeft();
     if (std::exchange(_hasRunOut, false)) {
         StartTicking();
     }
+}
+
+void Countdown::OnEnable() {
+    _isActive = _ctx != nullptr;
+    ShowTimeLeft();
 }
 
 void Countdown::SetTimeTo1Hour() {
@@ -41,21 +47,27 @@ void Countdown::StartTicking() {
     _tick = CallRepeating(FIRST_TICK_SECONDS, TICK_SECONDS, [this] { Tick(); });
 }
 
+// The deadline is only ever reached here, never inside a call that set it.
 void Countdown::Tick() {
+    const std::optional<int> secondsLeft = ShowTimeLeft();
+    if (secondsLeft && *secondsLeft < 0) {
+        // Stopped first, as a listener may answer with the next deadline.
+        _tick.Cancel();
+        _hasRunOut = true;
+        OnZero.Raise();
+    }
+}
+
+std::optional<int> Countdown::ShowTimeLeft() {
     if (!_isActive || _ctx->Deadline == 0) {
-        return;
+        return std::nullopt;
     }
     const int secondsLeft = DateTimeExtensions::SecondsUntilNow(_ctx->Deadline);
     _timerText->SetText(DateTimeExtensions::ToPresentation(std::chrono::seconds(secondsLeft)));
     if (!_ctx->Completed && secondsLeft <= ALERT_SECONDS) {
         _timerText->SetColor(_alertTextColor);
     }
-    if (secondsLeft < 0) {
-        // Stopped first, as a listener may answer with the next deadline.
-        _tick.Cancel();
-        _hasRunOut = true;
-        OnZero.Raise();
-    }
+    return secondsLeft;
 }
 
 } // namespace kelmora

@@ -11,7 +11,8 @@ struct CountdownContext {
     bool Completed = false;
 };
 
-/// Writes the time left until a deadline: first a second after it is created, and then every five.
+/// Writes the time left until a deadline as soon as it has one and whenever it is shown again, and then every five
+/// seconds.
 class Countdown final : public Component, public IContextDependant<CountdownContext> {
 public:
     /// Raised once the deadline has passed; the ticks then rest until the next context.
@@ -27,12 +28,14 @@ public:
 
 private:
     void OnCreate() override { StartTicking(); }
-    void OnEnable() override { _isActive = _ctx != nullptr; }
+    void OnEnable() override;
     void OnDisable() override { _isActive = false; }
 
     void SetDeadline(int deadline) { SetContext(std::make_shared<CountdownContext>(deadline)); }
     void StartTicking();
     void Tick();
+    /// Gives the seconds left, or nothing while there is no deadline.
+    std::optional<int> ShowTimeLeft();
 
     Ref<Text> _timerText;
     Color _normalTextColor;

@@ -89,10 +89,13 @@ public:
     UserMissionInfo MissionInfo;
     /// A format label that is never interpreted.
     std::optional<std::string> Version;
+    /// How many of the last rises of `Level` still wait for their popup and rewards. It is saved with the level, so
+    /// that a rise is paid also after a quit; a record without it owes nothing.
+    int PendingLevelUps = 0;
 
 private:
     StatsMap _stats;
-    KELMORA_MEMBERS(UserProgression, Named("Stats", _stats), UserId, AreaInfo, MissionInfo, Version)
+    KELMORA_MEMBERS(UserProgression, Named("Stats", _stats), UserId, AreaInfo, MissionInfo, Version, PendingLevelUps)
 };
 
 } // namespace kelmora

@@ -9,7 +9,6 @@
 #include "engine/ui/ui_space.hpp"
 #include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
-#include "frame/presentation/int_extensions.hpp"
 #include "frame/services/services.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "player/progression/progression_service.hpp"
@@ -38,7 +37,7 @@ constexpr float BEAM_SCALE = 4;
 void UpgradeCard::SetContext(std::shared_ptr<UpgradeCardContext> context) {
     Ctx = std::move(context);
     _upgradeImage->SetSprite(Ctx->UpgradeSprite);
-    _upgradeCostText->SetText(IntExtensions::ToPresentation(Ctx->UpgradeCost));
+    _upgradeCostText->SetText(std::to_string(Ctx->UpgradeCost));
     _purchaseBeam->GetNode().SetLocalScale(0);
     _purchaseFireflies->GetNode().SetLocalScale(0);
     ToggleBackground(Ctx->CardState, false);

@@ -43,6 +43,8 @@ void PlayerInfoWidget::Initialise() {
     Users()->AddListener(IxUserProfileProperty::Avatar, this, &PlayerInfoWidget::UpdateAvatar);
     UpdateLevelVisuals();
     UpdateAvatar(Users()->Get());
+    // What an earlier run left unpaid has no landmark to wait for.
+    CelebrateNextLevel();
 }
 
 void PlayerInfoWidget::OnStatsChanged(StatsChangeInfo info) {
@@ -54,16 +56,15 @@ void PlayerInfoWidget::OnStatsChanged(StatsChangeInfo info) {
     }
 }
 
+// A fall forgets the rises above the new level, so that climbing again pays them again.
 void PlayerInfoWidget::StoreLevelOf(int xp) {
     const int level = Services::Get<PlayerLevelRegistry>()->GetLevel(static_cast<float>(xp));
     const int storedLevel = Stat(StatsType::Level);
     if (level == storedLevel) {
         return;
     }
-    if (level > storedLevel) {
-        _unpaidLevelUps.push_back(xp);
-    }
     const std::shared_ptr<UserProgression> record = Progression()->Get();
+    record->PendingLevelUps = std::max(record->PendingLevelUps + level - std::max(storedLevel, 1), 0);
     record->Set(StatsType::Level, level);
     Progression()->Update(record);
 }
@@ -76,7 +77,7 @@ void PlayerInfoWidget::LevelUp() {
 
 void PlayerInfoWidget::CelebrateNextLevel() {
     const auto popups = Services::Get<IPopupManager>();
-    if (_unpaidLevelUps.empty() || popups->IsPopupActive(PopupType::LevelUp)) {
+    if (Progression()->Get()->PendingLevelUps <= 0 || popups->IsPopupActive(PopupType::LevelUp)) {
         return;
     }
     // The purchase that raised the level may have opened a popup of its own, such as the last city's end.
@@ -86,17 +87,20 @@ void PlayerInfoWidget::CelebrateNextLevel() {
         }
         return;
     }
-    const auto xp = static_cast<float>(_unpaidLevelUps.front());
-    _unpaidLevelUps.pop_front();
-
-    const auto levels = Services::Get<PlayerLevelRegistry>();
-    const std::shared_ptr<PlayerLevelInfo> current = levels->GetCurrent(xp);
+    const std::shared_ptr<UserProgression> record = Progression()->Get();
+    const auto& table = Services::Get<PlayerLevelRegistry>()->Table;
+    const int last = static_cast<int>(table.size());
+    const int level = std::clamp(record->Value(StatsType::Level) - record->PendingLevelUps + 1, 1, last);
+    const std::shared_ptr<PlayerLevelInfo> current = table.at(level - 1);
+    const std::shared_ptr<PlayerLevelInfo> previous = level > 1 ? table.at(level - 2) : nullptr;
     const auto context = std::make_shared<LevelUpPopupContext>(
-        levels->GetPrevious(xp), current, RewardBundleExtension::ToRewardsList(current->Rewards),
-        Stat(StatsType::Tickets), Stat(StatsType::MaxTickets), current->Rewards->TopUpTickets(), _avatar->GetSprite());
+        previous, current, RewardBundleExtension::ToRewardsList(current->Rewards), Stat(StatsType::Tickets),
+        Stat(StatsType::MaxTickets), current->Rewards->TopUpTickets(), _avatar->GetSprite());
     // A further rise gets its turn a frame later, since a popup still counts as active while it reports its closing.
     context->OnClosed.Add(this, [this] { CallAfter(0, [this] { CelebrateNextLevel(); }); });
     popups->Show(context, true);
+    // The payment's update saves the rise as paid with its rewards, in the same file.
+    --record->PendingLevelUps;
     Services::Get<IRewardService>()->ProcessReward(current->Rewards, false, false);
 }
 

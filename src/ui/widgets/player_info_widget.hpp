@@ -7,8 +7,6 @@
 #include "engine/ui/slider.hpp"
 #include "player/progression/stats_type.hpp"
 
-#include <deque>
-
 namespace kelmora {
 
 struct IxUserProfile;
@@ -16,8 +14,9 @@ struct UserProfilePopupResult;
 
 /// The player's avatar, level and progress; a tap opens the profile.
 ///
-/// It is also where experience becomes a level. Of several widgets, the one that stores a new level is the one that
-/// celebrates and pays it, once the landmark's animation has finished; the others only change their text then.
+/// It is also where experience becomes a level. A rise is stored at once in the record, with the count of rises still
+/// to be paid, and is celebrated and paid once the landmark's animation has finished and no other popup is open; of
+/// several widgets, the first to get there does it. Rises that a quit left unpaid are celebrated at the next start.
 class PlayerInfoWidget final : public Component {
 public:
     /// May be called again: it subscribes only once.
@@ -47,8 +46,6 @@ private:
     Ref<Text> _levelText;
     Ref<Slider> _levelSlider;
     Tween _fillTween;
-    /// The experience at each rise that is stored but not yet paid.
-    std::deque<int> _unpaidLevelUps;
     /// One wait at a time for the popups on screen to go, however many rises come meanwhile.
     bool _isWaitingForPopups = false;
     std::string _wantedAvatar;

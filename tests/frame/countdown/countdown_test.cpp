@@ -18,14 +18,11 @@ protected:
     int Zeros = 0;
 };
 
-TEST_F(CountdownTest, WritesAfterASecondAndAlertsInTheLastHourUnlessCompleted) {
+TEST_F(CountdownTest, WritesAtOnceAndAlertsInTheLastHourUnlessCompleted) {
     Timer->SetContext(std::make_shared<CountdownContext>(UnixTime::Seconds() + 3604));
-    RunFor(0.9);
-    EXPECT_EQ(Label->Value(), "-");
-    RunFor(0.2);
     EXPECT_EQ(Label->Value(), "01h00m");
     EXPECT_EQ(Label->GetColor(), Color::White());
-    RunFor(5);
+    RunFor(6.1);
     EXPECT_EQ(Label->Value(), "00h59m");
     EXPECT_EQ(Label->GetColor(), Color::FromRgb(0xFF0000));
 
@@ -34,10 +31,15 @@ TEST_F(CountdownTest, WritesAfterASecondAndAlertsInTheLastHourUnlessCompleted) {
     EXPECT_EQ(Label->GetColor(), Color::FromRgb(0x00FF00));
 }
 
-TEST_F(CountdownTest, ReachesZeroOnceForEachDeadline) {
+TEST_F(CountdownTest, ReachesZeroOnceForEachDeadlineAndOnlyWhileTicking) {
     Timer->SetContext(std::make_shared<CountdownContext>());
     RunFor(7);
     EXPECT_EQ(Label->Value(), "-");
+    Timer->SetContext(std::make_shared<CountdownContext>(UnixTime::Seconds() - 1));
+    EXPECT_EQ(Zeros, 0);
+    RunFor(5);
+    EXPECT_EQ(Zeros, 1);
+    Zeros = 0;
     for (const int expected : {1, 2}) {
         Timer->SetTimeTo5Seconds();
         RunFor(30);
@@ -45,13 +47,12 @@ TEST_F(CountdownTest, ReachesZeroOnceForEachDeadline) {
     }
 }
 
-TEST_F(CountdownTest, RestsWhileHiddenAndResumesWhenShown) {
+TEST_F(CountdownTest, RestsWhileHiddenAndIsUpToDateWhenShown) {
     Timer->SetTimeTo24Hours();
     Root->SetActive(false);
     RunFor(7);
-    EXPECT_EQ(Label->Value(), "-");
+    EXPECT_EQ(Label->Value(), "1 day");
     Root->SetActive(true);
-    RunFor(5);
     EXPECT_EQ(Label->Value(), "23h59m");
 }
 

@@ -167,8 +167,19 @@ void TilesVisualsHandler::GenerateSpline(Node& container) {
     _splineContainer->SetKnots(std::move(knots), true);
 }
 
+/// Every tile, also one that replaces another during a turn, takes taps only while input is free, whoever listens.
 void TilesVisualsHandler::ListenTo(Tile& tile) {
+    tile.SetTapsLocked(_inputLocked);
     tile.Clicked.Add(this, &TilesVisualsHandler::OnTileClicked);
+}
+
+void TilesVisualsHandler::OnInputLock(bool locked) {
+    _inputLocked = locked;
+    for (const Ref<Tile>& tile : GetAllTiles()) {
+        if (tile) {
+            tile->SetTapsLocked(locked);
+        }
+    }
 }
 
 void TilesVisualsHandler::OnTileClicked(Ref<Tile> tile) {
@@ -179,7 +190,7 @@ void TilesVisualsHandler::OnTileClicked(Ref<Tile> tile) {
         return;
     }
     const std::string description = DescriptionOf(tile->GetTileType());
-    if (_inputLocked || description.empty()) {
+    if (description.empty()) {
         return;
     }
     Services::Get<ITooltipService>()->Show({

@@ -39,7 +39,7 @@ private:
     void GenerateSpline(Node& container);
     void ListenTo(Tile& tile);
     void OnTileClicked(Ref<Tile> tile);
-    void OnInputLock(bool locked) { _inputLocked = locked; }
+    void OnInputLock(bool locked);
 
     std::shared_ptr<const BoardContext> _context;
     std::map<int, Ref<Tile>> _swapTiles;

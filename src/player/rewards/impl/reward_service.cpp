@@ -149,19 +149,21 @@ void RewardService::AddFlight(RewardType type, int amount, const UserProgression
     const bool isCoins = type == RewardType::Coins;
     const int before = progression.Value(isCoins ? StatsType::Coins : StatsType::Tickets);
     const Ref<RectTransform> goal = isCoins ? _localWalletWidget->GetCoinTarget() : _localTicketTarget;
-    SpawnContext flight(type, amount, SaturatingAdd(before, amount), SpawnPosition(),
-                        ToCanvas(UiSpace::ScreenPosition(goal->GetNode())), _spawnLineWidth);
+    const auto flight =
+        std::make_shared<SpawnContext>(type, amount, SaturatingAdd(before, amount), SpawnPosition(),
+                                       ToCanvas(UiSpace::ScreenPosition(goal->GetNode())), _spawnLineWidth);
     const Sequence pictures(this);
-    for (int step = 0; step < flight.Steps; ++step) {
+    for (int step = 0; step < flight->Steps; ++step) {
         pictures.Insert(0, Launch(flight, step, progression.Value(StatsType::MaxTickets)));
-        flight.CurrentDelay += flight.DelayStep;
-        flight.CurrentLineWidthStep += flight.LineWidthStep;
+        flight->CurrentDelay += flight->DelayStep;
+        flight->CurrentLineWidthStep += flight->LineWidthStep;
     }
     _mainRewardSequence.Append(pictures);
     _punchedTargets.push_back(TargetOf(type));
 }
 
-Sequence RewardService::Launch(SpawnContext& flight, int step, int maxTickets) {
+Sequence RewardService::Launch(const std::shared_ptr<SpawnContext>& context, int step, int maxTickets) {
+    SpawnContext& flight = *context;
     const float side = step % 2 == 1 ? 1 : -1;
     const Vec2 start = flight.Start + side * Span{0, flight.CurrentLineWidthStep}.Draw() * flight.Perpendicular;
     flight.Direction.x += side * flight.CurrentLineWidthStep / flight.HalfSpawnLineWidth * _fanOffset;
@@ -179,9 +181,9 @@ Sequence RewardService::Launch(SpawnContext& flight, int step, int maxTickets) {
         .Append(Tween::Fade(particle->ParticleImage(), 1, FADE_SECONDS.Draw()).Eased(Ease::Linear))
         .Join(Tween::AnchoredMove(rect, start + push, PUSH_SECONDS.Draw()).Eased(Ease::OutSine))
         .Append(Tween::AnchoredMove(rect, flight.End, FLIGHT_SECONDS.Draw()).Eased(Ease::InSine))
-        .AppendCallback([this, particle, type = flight.Type, value = flight.ValueAfter(step), maxTickets] {
+        .AppendCallback([this, particle, context, maxTickets] {
             particle->GetNode().Destroy();
-            OnArrived(type, value, maxTickets);
+            OnArrived(context->Type, context->Arrive(), maxTickets);
         });
 }
 

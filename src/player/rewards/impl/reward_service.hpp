@@ -25,7 +25,7 @@ private:
     void ProcessTickets(const RewardBundle& bundle, const UserProgression& progression);
     void ProcessTopUpTickets(int missing, const UserProgression& progression);
     void AddFlight(RewardType type, int amount, const UserProgression& progression);
-    Sequence Launch(SpawnContext& flight, int step, int maxTickets);
+    Sequence Launch(const std::shared_ptr<SpawnContext>& context, int step, int maxTickets);
     void OnArrived(RewardType type, int value, int maxTickets);
 
     void RaiseStarted(RewardType type);

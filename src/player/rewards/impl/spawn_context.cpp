@@ -24,8 +24,8 @@ SpawnContext::SpawnContext(RewardType type, int amount, int finalValue, Vec2 sta
       HalfSpawnLineWidth(spawnLineWidth / 2),
       LineWidthStep(HalfSpawnLineWidth / static_cast<float>(Steps)) {}
 
-int SpawnContext::ValueAfter(int step) const {
-    const int value = TruncateToInt(InitialValue + static_cast<double>(AmountPerStep) * (step + 1));
+int SpawnContext::ValueAfter(int arrived) const {
+    const int value = TruncateToInt(InitialValue + static_cast<double>(AmountPerStep) * arrived);
     return std::min(std::max(value, 0), FinalValue);
 }
 

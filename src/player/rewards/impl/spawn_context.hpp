@@ -9,8 +9,10 @@ namespace kelmora {
 struct SpawnContext {
     SpawnContext(RewardType type, int amount, int finalValue, Vec2 start, Vec2 end, float spawnLineWidth);
 
-    /// What the counter shows when that picture arrives.
-    int ValueAfter(int step) const;
+    /// What the counter shows once that many pictures have arrived.
+    int ValueAfter(int arrived) const;
+    /// Moves the count on by one picture's share, whichever picture it was: they land in no fixed order.
+    int Arrive() { return ValueAfter(++Arrived); }
 
     RewardType Type;
     Vec2 Start;
@@ -26,6 +28,7 @@ struct SpawnContext {
     float LineWidthStep;
     float CurrentLineWidthStep = 0;
     float CurrentDelay = 0;
+    int Arrived = 0;
 };
 
 } // namespace kelmora
