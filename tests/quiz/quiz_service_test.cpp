@@ -264,16 +264,19 @@ TEST_F(QuizServiceTest, ARefillThatFailsCostsNeitherTheQuizNorTheStart) {
     EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: Flag"), 1);
 }
 
-TEST_F(QuizServiceTest, EachMissingPictureIsDownloadedOnce) {
+TEST_F(QuizServiceTest, EachMissingPictureIsDownloadedOnceAndOneWithoutAPlaceNever) {
     Await(Store->SaveImages({{"ixquizimage/old.png", Picture()}}));
     const auto asking = [](const char* id, const char* picture) {
         return QuizJson(id, Flag, PictureQuestion(picture));
     };
     Server.Answer("200 OK", ListJson({asking("a", "ixquizimage/old.png"), asking("b", "ixquizimage/new.png"),
-                                      asking("c", "ixquizimage/new.png"), asking("d", " ")}));
+                                      asking("c", "ixquizimage/new.png"), asking("d", " "), asking("e", "../up.png"),
+                                      asking("f", "/absolute.png"), asking("g", "Flag.json")}));
+    Logged.Clear();
     Await(Quizzes().UpdateQuizStorage());
     EXPECT_EQ(Server.Requests().size(), 2u);
     EXPECT_THAT(Store->GetStoredImageIds(), ElementsAre("ixquizimage/new.png", "ixquizimage/old.png"));
+    EXPECT_EQ(Logged.Count("Refused the "), 3);
 }
 
 TEST_F(QuizServiceTest, TheShippedQuizzesPlayOfflineAndEasyOnesArePickedFirst) {

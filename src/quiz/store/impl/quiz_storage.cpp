@@ -124,6 +124,8 @@ Files::Path QuizStorage::GetQuizCategoryPath(IxQuizCategory quizCategory) {
 std::optional<Files::Path> QuizStorage::GetBasePath(std::string_view path) {
     const std::string firstSegment = ToLower(path.substr(0, path.find('/')));
     if (firstSegment.find(".json") != std::string::npos) {
+        Logger().Warning("{} Refused the picture id {:?}, which stands in the way of the store's own files.",
+                         LogChannel::Quizzes, path);
         return std::nullopt;
     }
     return Files::CheckedPath(BasePath(), path);
