@@ -159,10 +159,12 @@ TEST_F(QuizServiceTest, ADamagedFileCountsAsEmptyAndIsReplaced) {
     EXPECT_EQ(Await(Quizzes().GetQuiz(Flag))->Id, "new");
     Answer(RIGHT, "answered");
     EXPECT_THAT(Reported(1), ElementsAre("answered"));
-    for (const char* text : {"Problem getting quiz: ", "Problem getting stored quizzes: ",
-                             "Problem saving quizzes with ids : ", "Problem saving quiz result: "}) {
+    for (const char* text :
+         {"Problem getting quiz: ", "Problem getting stored quizzes: ",
+          "The damaged file Flag.json was replaced by quizzes with ids new: ", "Problem saving quiz result: "}) {
         EXPECT_EQ(Logged.Count(text), 1) << text;
     }
+    EXPECT_FALSE(Logged.Has("Problem saving quizzes"));
 }
 
 TEST_F(QuizServiceTest, WhatNoScreenCouldShowIsNeitherTakenNorPicked) {
