@@ -167,6 +167,21 @@ TEST_F(QuizServiceTest, ADamagedFileCountsAsEmptyAndIsReplaced) {
     EXPECT_FALSE(Logged.Has("Problem saving quizzes"));
 }
 
+TEST_F(QuizServiceTest, QuizzesThatThePeerNumbersArePlayedAndReported) {
+    const auto numbered = [](int id) {
+        return ReplaceAll(QuizJson("n"), R"("Id":"n")", fmt::format(R"("Id":{})", id));
+    };
+    Server.Answer("200 OK", ListJson({numbered(7), numbered(8)}));
+    const auto quiz = Await(Quizzes().GetQuiz(Flag));
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->Id, "7");
+    EXPECT_THAT(Stored(Flag), ElementsAre("8"));
+
+    const size_t before = Server.Requests().size();
+    Await(Quizzes().EvaluateAnswer({RIGHT, 1234}, quiz, {}));
+    EXPECT_THAT(Reported(before), ElementsAre("7"));
+}
+
 TEST_F(QuizServiceTest, WhatNoScreenCouldShowIsNeitherTakenNorPicked) {
     struct Case {
         IxQuizCategory Category;
