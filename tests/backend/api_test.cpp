@@ -249,10 +249,12 @@ TEST_F(ApiTest, FailedRequestsGiveTheirFallbacks) {
 }
 
 TEST_F(ApiTest, PathsFromTheBackendStayInTheirFolder) {
-    for (const char* path : {"../auth", "a/../../b", "a/..", "%2E%2e/x"}) {
+    for (const char* path : {"../auth", "a/../../b", "a/..", "%2E%2e/x", "/auth", "%2fauth", "a%5c..%5cb"}) {
+        Logged.Clear();
         EXPECT_EQ(Await(Api().Quizzes().GetCustomImage(path)), "");
         EXPECT_EQ(Await(Api().Areas().GetLandmarkImage(path)), nullptr);
         EXPECT_FALSE(Await(Api().CoExplorers().GetExplorerEvent(path)).IsExpired);
+        EXPECT_EQ(Logged.Count("Refused the id"), 3) << path;
     }
     Await(Api().Quizzes().GetQuizImage("  "));
     Await(Api().Areas().GetLandmarkImage(""));

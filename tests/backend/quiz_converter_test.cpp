@@ -19,6 +19,12 @@ TEST(QuizConverterTest, MakesTheKindsThatTheQuizNamesAndReadsWhatItWrote) {
     EXPECT_EQ(quiz.QuestionType, IxQuizQuestionType::Outline);
     EXPECT_EQ(Require(quiz.QuestionAs<IxQuizQuestionOutline>()).Text, "Where?");
     EXPECT_EQ(Require(quiz.AnswerAs<IxQuizAnswerDistanceSlider>()).MaxValue, 900);
+
+    // A peer that numbers its quizzes.
+    for (const std::string_view numbered : {R"({"Id":7,)", R"({"id":7,)"}) {
+        const std::string text = ReplaceAll(GOOD, R"({"id":"q",)", numbered);
+        EXPECT_EQ(Require(converter.ReadJson(JsonValue::Parse(text))).Id, "7") << text;
+    }
 }
 
 TEST(QuizConverterTest, ABadQuizLeavesAGapAndOneError) {

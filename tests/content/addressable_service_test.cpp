@@ -27,11 +27,31 @@ TEST_F(AddressableServiceTest, SpritesLoadInTurnAndAFailedOneAnswersOnlyItsRepea
     RunFrames(8);
     EXPECT_THAT(Answers, ElementsAre("coin", "star", "coin", "none"));
     EXPECT_EQ(Logged.Count("from cache"), 2);
+}
+
+TEST_F(AddressableServiceTest, ASpriteThatTwoHoldersShareStaysUntilBothLetGo) {
+    std::weak_ptr<Sprite> coin;
+    for (int holder = 0; holder < 2; ++holder) {
+        Loader->LoadSprite("kit/coin", [&](const auto& sprite) { coin = sprite; });
+    }
+    RunFrames(4);
+    Loader->UnloadSprite("kit/coin");
+    EXPECT_FALSE(coin.expired());
+    EXPECT_TRUE(Await(Loader->IsCachedAsync("kit/coin")));
+    EXPECT_FALSE(Logged.Has("Unloaded sprite kit/coin"));
 
     Loader->UnloadSprite("kit/coin");
-    Loader->UnloadSprite("kit/coin");
+    EXPECT_TRUE(coin.expired());
     EXPECT_EQ(Logged.Count("Unloaded sprite kit/coin"), 1);
+    EXPECT_FALSE(Logged.Has("Failed to unload"));
+    Loader->UnloadSprite("kit/coin");
     EXPECT_EQ(Logged.Count("Failed to unload kit/coin"), 1);
+
+    // Let go of by everyone, the address is read anew.
+    LoadSprite("kit/coin");
+    RunFrames(2);
+    EXPECT_THAT(Answers, ElementsAre("coin"));
+    EXPECT_EQ(Logged.Count("from cache"), 1);
 }
 
 TEST_F(AddressableServiceTest, ACallbackMayQueueAnotherLoadAndMayFail) {
@@ -104,11 +124,14 @@ TEST_F(AddressableServiceTest, CallersShareOneSceneLoad) {
     EXPECT_EQ(failure->Status(), PendingTaskStatus::Failed);
     EXPECT_EQ(Loader->GetDownloadStatus("Missing"), nullptr);
 
-    bool isUnloaded = false;
-    Loader->UnloadScene("Extra", [&] { isUnloaded = true; });
-    RunFrames(2);
-    EXPECT_TRUE(isUnloaded);
-    EXPECT_FALSE(scenes.at(0));
+    // Each caller lets go of it once; the second takes it away.
+    int unloads = 0;
+    for (int caller = 0; caller < 2; ++caller) {
+        Loader->UnloadScene("Extra", [&] { ++unloads; });
+        RunFrames(2);
+        EXPECT_EQ(unloads, caller + 1);
+        EXPECT_EQ(static_cast<bool>(scenes.at(0)), caller == 0);
+    }
 }
 
 TEST_F(AddressableServiceTest, TakesOnlyAnAbsoluteRemotePath) {

@@ -53,11 +53,14 @@ TEST_F(AssetServiceTest, TheTiledMapHasAddressesOfItsOwn) {
 TEST_F(AssetServiceTest, AShippedFlagIsKeptUntilTheQuizEndsAndAFileWinsOverIt) {
     EXPECT_TRUE(Await(Quiz().IsFlagCachedAsync("Us")));
     EXPECT_NE(Await(Quiz().LoadCachedOutlineAsync("Us")), nullptr);
+    // The question and one of its options may show the same flag.
     const std::weak_ptr<Texture> flag = Await(Quiz().LoadCachedFlagAsync("Us"));
+    EXPECT_EQ(Await(Quiz().LoadCachedFlagAsync("Us")), flag.lock());
     RunFrames();
     EXPECT_FALSE(flag.expired());
     Quiz().UnloadQuizAssets();
     EXPECT_TRUE(flag.expired());
+    EXPECT_FALSE(Logged.Has("Failed to unload"));
 
     Files::Replace(Data("locations/Us/flag.png"), Png(3));
     EXPECT_EQ(Await(Quiz().LoadCachedFlagAsync("Us"))->Width(), 3);

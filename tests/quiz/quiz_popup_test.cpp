@@ -304,19 +304,27 @@ TEST_F(QuizPopupTest, BothResultScreensHaveTheAnswersPicturesAndLetGoOfThemWhenT
         }
         return held;
     };
-    for (const auto& quiz :
-         {Quiz("f", Flag, FLAG_QUESTION), Quiz("m", ContinentSouthAmerica, TEXT_QUESTION, NAME_OPTIONS)}) {
+    // The quiz screen and the wrong answer's screen share the host's picture, and a second flag quiz shows it again.
+    const auto isHostKept = [this](IxQuizCategory category) {
+        const std::string host = TileTypeExtensions::ToHostImagePath(TileTypeExtensions::ToTileType(category));
+        return Await(Services::Get<IAddressableService>()->IsCachedAsync(host));
+    };
+    for (const auto& quiz : {Quiz("f", Flag, FLAG_QUESTION), Quiz("g", Flag, FLAG_QUESTION),
+                             Quiz("m", ContinentSouthAmerica, TEXT_QUESTION, NAME_OPTIONS)}) {
         SCOPED_TRACE(quiz->Id);
         Ask(quiz);
         screens = {Find("Celebration"), Find("WrongAnswer")};
         Game().TapButton("Option1");
         WaitForResult();
         EXPECT_GE(heldPictures(), 2u);
+        EXPECT_TRUE(isHostKept(quiz->Category));
         Game().TapButton("TapToContinue");
         Game().WaitUntil([&] { return Tile->Result != nullptr; });
         Game().Wait(1);
         EXPECT_EQ(heldPictures(), 0u);
+        EXPECT_FALSE(isHostKept(quiz->Category));
     }
+    EXPECT_FALSE(Logged.Has("Failed to unload"));
 }
 
 TEST_F(QuizPopupTest, AClosedPopupHoldsNoneOfTheQuizsPictures) {

@@ -159,10 +159,27 @@ TEST_F(QuizServiceTest, ADamagedFileCountsAsEmptyAndIsReplaced) {
     EXPECT_EQ(Await(Quizzes().GetQuiz(Flag))->Id, "new");
     Answer(RIGHT, "answered");
     EXPECT_THAT(Reported(1), ElementsAre("answered"));
-    for (const char* text : {"Problem getting quiz: ", "Problem getting stored quizzes: ",
-                             "Problem saving quizzes with ids : ", "Problem saving quiz result: "}) {
+    for (const char* text :
+         {"Problem getting quiz: ", "Problem getting stored quizzes: ",
+          "The damaged file Flag.json was replaced by quizzes with ids new: ", "Problem saving quiz result: "}) {
         EXPECT_EQ(Logged.Count(text), 1) << text;
     }
+    EXPECT_FALSE(Logged.Has("Problem saving quizzes"));
+}
+
+TEST_F(QuizServiceTest, QuizzesThatThePeerNumbersArePlayedAndReported) {
+    const auto numbered = [](int id) {
+        return ReplaceAll(QuizJson("n"), R"("Id":"n")", fmt::format(R"("Id":{})", id));
+    };
+    Server.Answer("200 OK", ListJson({numbered(7), numbered(8)}));
+    const auto quiz = Await(Quizzes().GetQuiz(Flag));
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->Id, "7");
+    EXPECT_THAT(Stored(Flag), ElementsAre("8"));
+
+    const size_t before = Server.Requests().size();
+    Await(Quizzes().EvaluateAnswer({RIGHT, 1234}, quiz, {}));
+    EXPECT_THAT(Reported(before), ElementsAre("7"));
 }
 
 TEST_F(QuizServiceTest, WhatNoScreenCouldShowIsNeitherTakenNorPicked) {
@@ -264,16 +281,19 @@ TEST_F(QuizServiceTest, ARefillThatFailsCostsNeitherTheQuizNorTheStart) {
     EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: Flag"), 1);
 }
 
-TEST_F(QuizServiceTest, EachMissingPictureIsDownloadedOnce) {
+TEST_F(QuizServiceTest, EachMissingPictureIsDownloadedOnceAndOneWithoutAPlaceNever) {
     Await(Store->SaveImages({{"ixquizimage/old.png", Picture()}}));
     const auto asking = [](const char* id, const char* picture) {
         return QuizJson(id, Flag, PictureQuestion(picture));
     };
     Server.Answer("200 OK", ListJson({asking("a", "ixquizimage/old.png"), asking("b", "ixquizimage/new.png"),
-                                      asking("c", "ixquizimage/new.png"), asking("d", " ")}));
+                                      asking("c", "ixquizimage/new.png"), asking("d", " "), asking("e", "../up.png"),
+                                      asking("f", "/absolute.png"), asking("g", "Flag.json")}));
+    Logged.Clear();
     Await(Quizzes().UpdateQuizStorage());
     EXPECT_EQ(Server.Requests().size(), 2u);
     EXPECT_THAT(Store->GetStoredImageIds(), ElementsAre("ixquizimage/new.png", "ixquizimage/old.png"));
+    EXPECT_EQ(Logged.Count("Refused the "), 3);
 }
 
 TEST_F(QuizServiceTest, TheShippedQuizzesPlayOfflineAndEasyOnesArePickedFirst) {

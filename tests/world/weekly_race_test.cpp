@@ -183,12 +183,22 @@ TEST_F(WeeklyRaceTest, ADeletedRaceIsNotWrittenBackByASaveUnderWay) {
 TEST_F(WeeklyRaceTest, AnEventIdCannotLeaveItsFolder) {
     const Files::Path save = Data("kelmora_progression.json");
     Files::Replace(save, "{}");
-    const std::string id = "../../kelmora_progression";
-    AnswerGroup(Race(id, 0, 1));
-    Await(CoExplorerModuleInstaller::InitialiseAsync());
-    Races().DeleteEvent(id);
-    RunFor(1);
-    EXPECT_EQ(Files::ReadText(save), "{}");
+    for (const std::string& id : {std::string("../../kelmora_progression"), Data("kelmora_progression").string()}) {
+        SCOPED_TRACE(id);
+        AnswerGroup(Race(id, 0, 1));
+        Logged.Clear();
+        Await(CoExplorerModuleInstaller::InitialiseAsync());
+        EXPECT_EQ(Logged.Count("Refused the id"), 1);
+        const size_t requests = Server.Requests().size();
+        EXPECT_EQ(Await(CoExplorers().FetchEvent(id, RACE)).Event, nullptr);
+        Races().DeleteEvent(id);
+        RunFor(1);
+        EXPECT_EQ(Server.Requests().size(), requests);
+        EXPECT_EQ(Logged.Count("Refused the id"), 3);
+        EXPECT_EQ(Files::ReadText(save), "{}");
+        // Until the next fetch may start.
+        RunFor(60);
+    }
 
     Await(CoExplorers().StartEvent("quiz", CoExplorerEventType::QuizMaster));
     EXPECT_TRUE(Logged.Has("Failed to get coexplorer event path: unsupported event type."));

@@ -7,7 +7,7 @@ namespace {
 
 std::string IdOf(const JsonValue& json) {
     const std::optional<JsonValue> id = json.Find("Id") ? json.Find("Id") : json.Find("id");
-    return id ? Json::Read<std::string>(*id) : std::string();
+    return id && !id->IsNull() ? id->AsTextOrNumber() : std::string();
 }
 
 template <class Kind>

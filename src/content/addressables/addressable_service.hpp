@@ -19,8 +19,10 @@ using AssetCallback = std::function<void(std::shared_ptr<T>)>;
 /// Gets the address and a reason.
 using LoadFailedCallback = std::function<void(std::string, std::string)>;
 
-/// Loads assets by address and keeps them until the matching unload. Whoever else holds an asset keeps it beyond that.
-/// Any callback may be empty. One for an address that is kept runs inside the call, with null when its load had failed.
+/// Loads assets by address and keeps one of each address while anyone holds it: every load that answers counts one
+/// holder, every unload lets one go, and the last unload releases the asset. Whoever else holds an asset keeps it
+/// beyond that. Any callback may be empty. One for an address that is kept runs inside the call, with null when its
+/// load had failed.
 class IAddressableService {
 public:
     virtual ~IAddressableService() = default;

@@ -1,6 +1,7 @@
 #include "engine/files/files.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"
 
 #include <fcntl.h>
@@ -14,6 +15,10 @@ namespace kelmora::Files {
 namespace {
 
 constexpr std::string_view TEMPORARY_EXTENSION = ".partial";
+
+void Refuse(std::string_view id) {
+    Log::Warning(fmt::format("Refused the id {:?}, which would not stay inside its folder.", id));
+}
 constexpr mode_t SHARED_MODE = 0644;
 constexpr mode_t PRIVATE_MODE = 0600;
 
@@ -161,19 +166,25 @@ void RemoveLeftovers(const Path& folder) {
 }
 
 std::optional<Path> CheckedPath(const Path& folder, std::string_view relative) {
-    if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) {
+    const auto isOutside = [](std::string_view segment) {
+        return segment.empty() || segment == "." || segment == "..";
+    };
+    const bool isRefused = relative.find('\\') != std::string_view::npos ||
+                           relative.find('\0') != std::string_view::npos ||
+                           std::ranges::any_of(Split(relative, '/'), isOutside);
+    if (isRefused) {
+        Refuse(relative);
         return std::nullopt;
-    }
-    for (const std::string_view segment : Split(relative, '/')) {
-        if (segment.empty() || segment == "." || segment == "..") {
-            return std::nullopt;
-        }
     }
     return folder / relative;
 }
 
 std::optional<Path> CheckedChild(const Path& folder, std::string_view name) {
-    return name.find('/') == std::string_view::npos ? CheckedPath(folder, name) : std::nullopt;
+    if (name.find('/') != std::string_view::npos) {
+        Refuse(name);
+        return std::nullopt;
+    }
+    return CheckedPath(folder, name);
 }
 
 } // namespace kelmora::Files

@@ -37,7 +37,8 @@ std::vector<Path> List(const Path& folder, std::string_view extension = {});
 void RemoveLeftovers(const Path& folder);
 
 /// The only way from outside text to a path: `folder / relative`, or none when the text is empty or absolute, holds a
-/// backslash or NUL, or has an empty, "." or ".." segment.
+/// backslash or NUL, or has an empty, "." or ".." segment. A refusal logs one warning line. Whether the text is refused
+/// does not depend on the folder, so that an id can be checked before it is sent anywhere.
 std::optional<Path> CheckedPath(const Path& folder, std::string_view relative);
 /// The same for text that must be a single name, without any '/'.
 std::optional<Path> CheckedChild(const Path& folder, std::string_view name);

@@ -48,6 +48,11 @@ void ReadSlots(const JsonValue& json, std::span<const MemberSlot> slots, const R
     }
 }
 
+void ReadTextOrNumber(const JsonValue& json, void* address, const ReadContext&) {
+    std::string& member = *static_cast<std::string*>(address);
+    member = json.IsNull() ? std::string() : json.AsTextOrNumber();
+}
+
 void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys) {
     if (json.GetKind() == JsonValue::Kind::Number) {
         std::ranges::fill(values, json.AsFloat());

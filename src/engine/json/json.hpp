@@ -56,6 +56,7 @@ struct MemberSlot {
 };
 
 void ReadSlots(const JsonValue& json, std::span<const MemberSlot> slots, const ReadContext& context);
+void ReadTextOrNumber(const JsonValue& json, void* address, const ReadContext& context);
 void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys);
 void WriteFloats(JsonWriter& writer, std::span<const float> values, std::string_view keys);
 [[noreturn]] void ThrowUnknownName(std::string_view name, std::string_view kind);
@@ -83,6 +84,11 @@ struct SlotCollector {
         }
         slot.Address = &member;
         slot.Read = &ReadMember<T>;
+        if constexpr (std::same_as<T, std::string>) {
+            if (use == MemberUse::NumberAsText) {
+                slot.Read = &ReadTextOrNumber;
+            }
+        }
         if constexpr (requires { Codec<T>::IsUnset(member); }) {
             if (use == MemberUse::Plain) {
                 slot.IsUnset = [](const void* address) { return Codec<T>::IsUnset(*static_cast<const T*>(address)); };

@@ -125,6 +125,10 @@ const std::string& JsonValue::AsText() const {
     return Of(_node).get_ref<const std::string&>();
 }
 
+std::string JsonValue::AsTextOrNumber() const {
+    return GetKind() == Kind::Number ? Dump() : AsText();
+}
+
 std::vector<JsonValue> JsonValue::Items() const {
     Expect(Kind::List);
     std::vector<JsonValue> items;

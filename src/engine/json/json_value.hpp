@@ -40,6 +40,8 @@ public:
     double AsDouble() const;
     float AsFloat() const;
     const std::string& AsText() const;
+    /// The text, or a number as it is written, for ids that some peers give as numbers.
+    std::string AsTextOrNumber() const;
     std::vector<JsonValue> Items() const;
     /// In the order of the text.
     std::vector<std::pair<std::string_view, JsonValue>> Entries() const;

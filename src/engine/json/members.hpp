@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -31,7 +32,7 @@ namespace kelmora {
 
 namespace detail {
 
-enum class MemberUse { Plain, Optional, Computed };
+enum class MemberUse { Plain, Optional, Computed, NumberAsText };
 
 /// A member with a remark. `T` is a reference, except for a computed value.
 template <class T>
@@ -99,6 +100,12 @@ detail::Annotated<T&> Optional(std::string_view key, T& member) {
 template <class T>
 detail::Annotated<T&> Named(std::string_view key, T& member) {
     return {key, member, detail::MemberUse::Plain};
+}
+
+/// A text that is also read from a number, as the number is written: for an id that a peer may give either way. It is
+/// always written as text.
+inline detail::Annotated<std::string&> NumberAsText(std::string& member) {
+    return {{}, member, detail::MemberUse::NumberAsText};
 }
 
 /// A derived value that is written and never read back.

@@ -35,7 +35,8 @@ struct IxQuiz {
     /// These two are only carried along: the popup runs its own timer.
     std::vector<PlayerScore> Results;
     int TimeLimit = 15;
-    KELMORA_MEMBERS(IxQuiz, Id, Category, Difficulty, QuestionType, Question, AnswerType, Answer, Results, TimeLimit)
+    KELMORA_MEMBERS(IxQuiz, NumberAsText(Id), Category, Difficulty, QuestionType, Question, AnswerType, Answer, Results,
+                    TimeLimit)
 };
 
 } // namespace kelmora

@@ -24,6 +24,9 @@ public:
     /// Oldest first.
     virtual Task<QuizList> GetStoredQuizzes(IxQuizCategory quizCategory) = 0;
     virtual std::vector<std::string> GetStoredImageIds() = 0;
+    /// Whether a picture of that id has a place in the store: an id from the backend that would leave the quiz folder,
+    /// or stand in the way of one of the store's own files, is refused with one warning line.
+    virtual bool HasPlaceFor(std::string_view pictureId) = 0;
     /// Appends those of that category which are not stored yet.
     virtual Task<> SaveQuizzes(IxQuizCategory quizCategory, QuizList newQuizzes) = 0;
     /// A stored picture is never rewritten.

@@ -32,10 +32,17 @@ TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
 TEST_F(FilesTest, OutsideTextNeverLeavesItsFolder) {
     using namespace std::string_view_literals;
     EXPECT_EQ(Files::CheckedPath("/data", "pictures/a..b.png"), "/data/pictures/a..b.png");
+    EXPECT_EQ(Files::CheckedChild("/data", "a..b.png"), "/data/a..b.png");
+    EXPECT_FALSE(Logged.Has("Refused"));
     for (const auto bad : {""sv, "."sv, ".."sv, "a/../../b"sv, "/etc/passwd"sv, "a//b"sv, "a/"sv, "a\\b"sv, "a\0b"sv}) {
+        Logged.Clear();
         EXPECT_EQ(Files::CheckedPath("/data", bad), std::nullopt) << bad;
+        EXPECT_EQ(Files::CheckedChild("/data", bad), std::nullopt) << bad;
+        EXPECT_EQ(Logged.Count("Refused the id"), 2) << bad;
     }
+    Logged.Clear();
     EXPECT_EQ(Files::CheckedChild("/data", "a/b"), std::nullopt);
+    EXPECT_THAT(Logged.Lines(), testing::ElementsAre(testing::HasSubstr(R"(Refused the id "a/b")")));
 }
 
 } // namespace

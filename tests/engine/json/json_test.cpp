@@ -78,6 +78,26 @@ TEST(Json, ARecordIgnoresCaseNullsAndUnknownKeys) {
     EXPECT_EQ(Json::Read<std::shared_ptr<Basket>>("null"), nullptr);
 }
 
+struct Ticket {
+    std::string Id;
+    std::string Name;
+    KELMORA_MEMBERS(Ticket, NumberAsText(Id), Name)
+};
+
+TEST(Json, AnIdMayBeANumberAndIsWrittenAsText) {
+    for (const auto& [text, id] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"Id":42})", "42"}, {R"({"id":"a7"})", "a7"}, {R"({"Id":-3})", "-3"}, {R"({"Id":null})", ""}}) {
+        const auto ticket = Json::Read<Ticket>(text);
+        EXPECT_EQ(ticket.Id, id) << text;
+        EXPECT_EQ(Json::Write(ticket), fmt::format(R"({{"Id":"{}","Name":""}})", id));
+    }
+    for (const auto& [text, message] :
+         std::vector<std::pair<std::string, std::string>>{{R"({"Name":42})", "Name: expected a text, found a number"},
+                                                          {R"({"Id":true})", "Id: expected a text, found a flag"}}) {
+        EXPECT_THAT([&] { Json::Read<Ticket>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+    }
+}
+
 TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "not valid JSON"},

@@ -33,15 +33,18 @@ Task<std::shared_ptr<Texture>> AreasApi::GetLandmarkImage(std::string url) {
         co_return nullptr;
     }
     auto result = co_await GetPicture(_vantoroBaseUrl + "/images/plain/", url);
-    if (result.IsSuccessful) {
+    if (!result) {
+        co_return nullptr;
+    }
+    if (result->IsSuccessful) {
         // The pictures of every city are held from the start, and those of one city are seen.
         if (auto picture =
-                co_await Worker::Run([bytes = std::move(result.Content)] { return Texture::Stored(bytes); })) {
+                co_await Worker::Run([bytes = std::move(result->Content)] { return Texture::Stored(bytes); })) {
             co_return picture;
         }
-        result.Message = "The answer is no picture.";
+        result->Message = "The answer is no picture.";
     }
-    Logger().Error("{} GET Area[{}] Error: {}", LogChannel::Networking, url, result.Message);
+    Logger().Error("{} GET Area[{}] Error: {}", LogChannel::Networking, url, result->Message);
     co_return nullptr;
 }
 

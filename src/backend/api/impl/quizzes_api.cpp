@@ -30,7 +30,7 @@ Task<std::string> QuizzesApi::GetCustomImage(std::string url) {
         co_return {};
     }
     auto result = co_await GetPicture(_vantoroBaseUrl + "/images/resize:auto:0:572/gravity:ce/plain/", std::move(url));
-    co_return std::move(result.Content);
+    co_return result ? std::move(result->Content) : std::string();
 }
 
 Task<bool> QuizzesApi::ReportQuizResults(QuizResultRequest quizResults) {

@@ -1,6 +1,9 @@
 #include "backend/api/impl/sub_api.hpp"
 
+#include "engine/files/files.hpp"
 #include "frame/logging/logger.hpp"
+
+#include <charconv>
 
 namespace kelmora {
 namespace {
@@ -9,10 +12,20 @@ bool NeedsEscape(unsigned char byte) {
     return byte <= ' ' || byte > '~' || byte == '?' || byte == '#';
 }
 
-/// Also as a server would read it, after undoing escapes.
-bool HasParentSegment(std::string_view path) {
-    const std::string plain = ReplaceAll(ReplaceAll(ToLower(path), "%2e", "."), "%2f", "/");
-    return std::ranges::count(Split(plain, '/'), "..") > 0;
+/// The path as a server reads it, with its escapes undone.
+std::string Unescaped(std::string_view path) {
+    std::string plain;
+    for (size_t i = 0; i < path.size(); ++i) {
+        unsigned value = 0;
+        const char* digits = path.data() + i + 1;
+        if (path[i] == '%' && i + 2 < path.size() && std::from_chars(digits, digits + 2, value, 16).ptr == digits + 2) {
+            plain += static_cast<char>(value);
+            i += 2;
+        } else {
+            plain += path[i];
+        }
+    }
+    return plain;
 }
 
 } // namespace
@@ -35,17 +48,17 @@ std::optional<std::string> SubApi::EscapePath(std::string_view path) {
             escaped += static_cast<char>(byte);
         }
     }
-    if (HasParentSegment(path)) {
-        Logger().Error("{} Refused the path '{}'.", LogChannel::Networking, escaped);
+    // As a name below the folder that the path is appended to, it would have to stay inside that folder too.
+    if (!Files::CheckedPath({}, Unescaped(path))) {
         return std::nullopt;
     }
     return escaped;
 }
 
-Task<TaskResult<std::string>> SubApi::GetPicture(std::string folderUrl, std::string path) {
+Task<std::optional<TaskResult<std::string>>> SubApi::GetPicture(std::string folderUrl, std::string path) {
     const std::optional<std::string> escaped = EscapePath(path);
     if (!escaped) {
-        co_return {.Message = "The path is not valid."};
+        co_return std::nullopt;
     }
     co_return co_await _httpClient->GetBytes(folderUrl + *escaped);
 }

@@ -18,10 +18,12 @@ protected:
     static void LogFailure(std::string_view operation, const IxResponseBase& response);
 
     /// A path that came from the backend, made fit to stand in an address: its slashes stay, and whatever would end or
-    /// break the path is escaped. None when it would climb out of its folder, and take the bearer token along.
+    /// break the path is escaped. None, with one warning line, when it would not stay inside its folder (and would take
+    /// the bearer token along), also once its escapes are undone.
     static std::optional<std::string> EscapePath(std::string_view path);
-    /// Fetches `folderUrl` + `path`; unsuccessful, without a request, for a path that `EscapePath` refuses.
-    Task<TaskResult<std::string>> GetPicture(std::string folderUrl, std::string path);
+    /// Fetches `folderUrl` + `path`; none, without a request, for a path that `EscapePath` refuses, which it has
+    /// logged.
+    Task<std::optional<TaskResult<std::string>>> GetPicture(std::string folderUrl, std::string path);
 
     const std::shared_ptr<IHttpClient> _httpClient;
     const std::string _baseUrl;

@@ -69,8 +69,8 @@ Task<std::shared_ptr<T>> AddressableService::LoadAndKeep(std::string address, st
     if (!asset) {
         throw AssetError(failurePrefix + address);
     }
-    _loadedAssets[address] = asset;
     asset->SetName(address);
+    Keep(address, asset);
     co_return asset;
 }
 
@@ -88,7 +88,7 @@ Task<std::shared_ptr<Texture>> AddressableService::LoadTextureAsync(std::string 
     const auto texture = co_await Addressables::Load<Texture>(address);
     _isLoading = false;
     if (texture) {
-        _loadedAssets[address] = texture;
+        Keep(address, texture);
     }
     co_return texture;
 }
@@ -107,8 +107,10 @@ void AddressableService::LoadSprite(const std::string& address, SpriteCallback o
     }
     if (const auto kept = _loadedAssets.find(address); kept != _loadedAssets.end()) {
         Logger().Info("{} LoadSprite {} from cache", LogChannel::Addressables, address);
+        auto sprite = std::dynamic_pointer_cast<Sprite>(kept->second.Loaded);
+        ++kept->second.Holders;
         if (onCompleted) {
-            Guarded([&] { onCompleted(std::dynamic_pointer_cast<Sprite>(kept->second)); });
+            Guarded([&] { onCompleted(std::move(sprite)); });
         }
         RunNextQueued();
         return;
@@ -121,12 +123,15 @@ void AddressableService::LoadSprite(const std::string& address, SpriteCallback o
 Task<> AddressableService::FinishSpriteLoad(std::string address, SpriteCallback onCompleted) {
     const AssetHandle<Sprite> handle = Addressables::Load<Sprite>(address);
     const auto sprite = co_await handle;
-    _loadedAssets[address] = sprite;
     if (!sprite) {
+        KeepFailure(address);
         Logger().Error(AssetError(handle.Error()));
-    } else if (onCompleted) {
-        // One caller's error must not stall the queue.
-        Guarded([&] { onCompleted(sprite); });
+    } else {
+        Keep(address, sprite);
+        if (onCompleted) {
+            // One caller's error must not stall the queue.
+            Guarded([&] { onCompleted(sprite); });
+        }
     }
     _isLoading = false;
     RunNextQueued();
@@ -143,7 +148,9 @@ void AddressableService::RunNextQueued() {
 void AddressableService::LoadAnyDataAsset(const std::string& address, LoadStarter start,
                                           AssetCallback<Asset> onCompleted, LoadFailedCallback onFailed) {
     if (const auto kept = _loadedAssets.find(address); kept != _loadedAssets.end()) {
-        onCompleted(kept->second);
+        const std::shared_ptr<Asset> asset = kept->second.Loaded;
+        ++kept->second.Holders;
+        onCompleted(asset);
         return;
     }
     FinishDataAssetLoad(address, start(address), std::move(onCompleted), std::move(onFailed));
@@ -152,11 +159,14 @@ void AddressableService::LoadAnyDataAsset(const std::string& address, LoadStarte
 Task<> AddressableService::FinishDataAssetLoad(std::string address, AssetHandle<Asset> handle,
                                                AssetCallback<Asset> onCompleted, LoadFailedCallback onFailed) {
     const auto asset = co_await handle;
-    _loadedAssets[address] = asset;
     if (asset) {
+        Keep(address, asset);
         onCompleted(asset);
-    } else if (onFailed) {
-        onFailed(address, "Something went wrong.");
+    } else {
+        KeepFailure(address);
+        if (onFailed) {
+            onFailed(address, "Something went wrong.");
+        }
     }
 }
 
@@ -175,11 +185,11 @@ Task<> AddressableService::FinishSceneLoad(std::string address) {
         const Ref<Scene> scene = co_await info.Handle;
         // By index and by copy, since a callback may join the list.
         for (size_t i = 0; i < info.Completions.size(); ++i) {
+            Keep(address, nullptr);
             if (const auto completion = info.Completions[i]) {
                 Guarded([&] { completion(scene); });
             }
         }
-        _loadedAssets[address] = nullptr;
     } catch (const AssetError& error) {
         Logger().Error(error);
     }
@@ -187,8 +197,12 @@ Task<> AddressableService::FinishSceneLoad(std::string address) {
 }
 
 void AddressableService::UnloadScene(const std::string& address, std::function<void()> onCompleted) {
+    const bool isHeld = _loadedAssets.contains(address);
     if (Release(address, "scene")) {
         FinishSceneUnload({address}, std::move(onCompleted));
+    } else if (isHeld && onCompleted) {
+        // Another caller still has the scene: this one is done with it.
+        onCompleted();
     }
 }
 
@@ -213,11 +227,26 @@ void AddressableService::DeleteDependencies(const std::string& address) {
     Resources().Forget(address);
 }
 
+void AddressableService::Keep(const std::string& address, std::shared_ptr<Asset> asset) {
+    KeptAsset& kept = _loadedAssets[address];
+    kept.Loaded = std::move(asset);
+    ++kept.Holders;
+}
+
+void AddressableService::KeepFailure(const std::string& address) {
+    _loadedAssets.try_emplace(address);
+}
+
 bool AddressableService::Release(const std::string& address, std::string_view kind) {
-    if (_loadedAssets.erase(address) == 0) {
+    const auto kept = _loadedAssets.find(address);
+    if (kept == _loadedAssets.end()) {
         Logger().Warning("{} Failed to unload {}", LogChannel::Addressables, address);
         return false;
     }
+    if (--kept->second.Holders > 0) {
+        return false;
+    }
+    _loadedAssets.erase(kept);
     Logger().Info("{} Unloaded {} {}", LogChannel::Addressables, kind, address);
     return true;
 }

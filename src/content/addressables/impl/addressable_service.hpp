@@ -51,10 +51,22 @@ private:
     Task<> FinishDataAssetLoad(std::string address, AssetHandle<Asset> handle, AssetCallback<Asset> onCompleted,
                                LoadFailedCallback onFailed);
     Task<> FinishSceneLoad(std::string address);
+    /// Counts one more holder of the address.
+    void Keep(const std::string& address, std::shared_ptr<Asset> asset);
+    /// Remembers a load that failed, so that later requests answer at once.
+    void KeepFailure(const std::string& address);
+    /// Whether that was the last holder, so that the address is now let go.
     bool Release(const std::string& address, std::string_view kind);
 
-    /// Null for a load that failed, and for a scene, which the engine holds.
-    std::map<std::string, std::shared_ptr<Asset>> _loadedAssets;
+    struct KeptAsset {
+        /// Null for a load that failed, and for a scene, which the engine holds.
+        std::shared_ptr<Asset> Loaded;
+        /// The loads answered and not yet matched by an unload.
+        int Holders = 0;
+    };
+
+    /// One entry per address, however many hold it.
+    std::map<std::string, KeptAsset> _loadedAssets;
     std::map<std::string, SceneLoadInfo> _sceneLoadInfos;
     std::deque<std::function<void()>> _loadingQueue;
     bool _isLoading = false;

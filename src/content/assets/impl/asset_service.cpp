@@ -255,7 +255,10 @@ TextureTask AssetService::LoadCachedPicture(QuizPicture picture) {
         co_return nullptr;
     }
     auto shipped = co_await _addressableService->LoadTextureAsync(picture.Address);
-    _quizLoadedAddressableAssets.push_back(picture.Address);
+    // A picture that two quizzes or two options share is held once.
+    if (shipped && !_quizLoadedAddressableAssets.insert(picture.Address).second) {
+        _addressableService->UnloadTexture(picture.Address);
+    }
     co_return shipped;
 }
 

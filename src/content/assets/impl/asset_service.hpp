@@ -4,6 +4,8 @@
 #include "content/assets/asset_services.hpp"
 #include "engine/files/files.hpp"
 
+#include <set>
+
 namespace kelmora {
 
 // These three are not in the registry.
@@ -120,7 +122,7 @@ private:
     Ref<Node> _loadedArea;
     /// Null for one that did not load.
     std::map<std::string, std::shared_ptr<Sprite>> _loadedAvatars;
-    std::vector<std::string> _quizLoadedAddressableAssets;
+    std::set<std::string> _quizLoadedAddressableAssets;
 };
 
 } // namespace kelmora

@@ -239,7 +239,7 @@ Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
     std::set<std::string> known(stored.begin(), stored.end());
     IQuizStorage::Images downloaded;
     for (const std::string& id : imageIds) {
-        if (IsBlank(id) || !known.insert(id).second) {
+        if (IsBlank(id) || !known.insert(id).second || !_quizStorage->HasPlaceFor(id)) {
             continue;
         }
         std::string bytes = co_await QuizzesApi().GetQuizImage(id);

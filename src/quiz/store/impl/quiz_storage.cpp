@@ -29,12 +29,23 @@ ServiceRef<IQuizAssetService> QuizAssets() {
     return Services::Get<IQuizAssetService>();
 }
 
-std::string ProblemSaving(const QuizList& quizzes) {
+std::string IdsOf(const QuizList& quizzes) {
     std::vector<std::string_view> ids;
     for (const auto& quiz : quizzes) {
         ids.push_back(quiz->Id);
     }
-    return fmt::format("Problem saving quizzes with ids {}", fmt::join(ids, ", "));
+    return fmt::format("{}", fmt::join(ids, ", "));
+}
+
+std::string ProblemSaving(const QuizList& quizzes) {
+    return fmt::format("Problem saving quizzes with ids {}", IdsOf(quizzes));
+}
+
+/// Present quizzes only; throws `JsonError` for a damaged text.
+QuizList ReadQuizzes(const std::string& text) {
+    QuizList quizzes = text.empty() ? QuizList() : IxQuizConverter().ReadList(JsonValue::Parse(text));
+    std::erase(quizzes, nullptr);
+    return quizzes;
 }
 
 /// The stored ones and then the new ones, each id at its first occurrence only.
@@ -124,6 +135,8 @@ Files::Path QuizStorage::GetQuizCategoryPath(IxQuizCategory quizCategory) {
 std::optional<Files::Path> QuizStorage::GetBasePath(std::string_view path) {
     const std::string firstSegment = ToLower(path.substr(0, path.find('/')));
     if (firstSegment.find(".json") != std::string::npos) {
+        Logger().Warning("{} Refused the picture id {:?}, which stands in the way of the store's own files.",
+                         LogChannel::Quizzes, path);
         return std::nullopt;
     }
     return Files::CheckedPath(BasePath(), path);
@@ -165,8 +178,20 @@ Task<> QuizStorage::SaveQuizzes(IxQuizCategory quizCategory, QuizList newQuizzes
     try {
         const auto turn = co_await TakeTurn(file);
         const std::string text = co_await ReadFile(file);
-        merged = text.empty() ? newQuizzes : Union(ParseQuizzes(text, ProblemSaving({})), newQuizzes);
+        QuizList stored;
+        std::optional<JsonError> damage;
+        try {
+            stored = ReadQuizzes(text);
+        } catch (const JsonError& error) {
+            damage = error;
+        }
+        merged = text.empty() ? newQuizzes : Union(std::move(stored), newQuizzes);
         co_await WriteFile(file, Json::Write(merged));
+        if (damage) {
+            Report(fmt::format("The damaged file {} was replaced by quizzes with ids {}", file.filename().string(),
+                               IdsOf(merged)),
+                   *damage);
+        }
     } catch (const std::exception& error) {
         Report(ProblemSaving(merged), error);
     }
@@ -362,9 +387,7 @@ Task<> QuizStorage::RemoveQuizResults(int count) {
 
 QuizList QuizStorage::ParseQuizzes(const std::string& text, std::string_view problem) {
     try {
-        QuizList quizzes = text.empty() ? QuizList() : IxQuizConverter().ReadList(JsonValue::Parse(text));
-        std::erase(quizzes, nullptr);
-        return quizzes;
+        return ReadQuizzes(text);
     } catch (const JsonError& error) {
         Report(problem, error);
         return {};

@@ -16,8 +16,8 @@ public:
     static Files::Path ImagesPath();
     static Files::Path QuizReportPath();
     static Files::Path GetQuizCategoryPath(IxQuizCategory quizCategory);
-    /// The file of a picture's id. Ids come from the backend, so there is none for an id that leaves the quiz folder or
-    /// would stand in the way of one of the store's own files.
+    /// The file of a picture's id. Ids come from the backend, so there is none, and a warning line, for an id that
+    /// leaves the quiz folder or would stand in the way of one of the store's own files.
     static std::optional<Files::Path> GetBasePath(std::string_view path);
     /// The file of a shipped picture.
     static Files::Path GetImagePath(std::string_view id);
@@ -25,6 +25,7 @@ public:
     Task<QuizList> GetStoredQuizzes() override;
     Task<QuizList> GetStoredQuizzes(IxQuizCategory quizCategory) override;
     std::vector<std::string> GetStoredImageIds() override;
+    bool HasPlaceFor(std::string_view pictureId) override { return GetBasePath(pictureId).has_value(); }
     Task<> SaveQuizzes(IxQuizCategory quizCategory, QuizList newQuizzes) override;
     Task<> SaveImages(Images idsToBytes) override;
     Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizCategory) override;
