@@ -109,6 +109,34 @@ TEST_F(AreaCompletionTest, AnInterruptedCompletionRunsAtTheNextStart) {
     EXPECT_THAT(Attribution(), HasSubstr("finished_second_area"));
 }
 
+TEST_F(AreaCompletionTest, AQuitDuringTheWelcomeOrTheNewTilesShowsThemAgainUntilTheyAreClosed) {
+    const auto welcomeOfLa = [&](const Sight& sight) { return sight.HasText(AreaWithId(1)->Description); };
+    RestartWithAllBoughtIn(0);
+    Tap("Fly on!");
+    Game().WaitToSee(welcomeOfLa);
+    RestartGame();
+    EXPECT_THAT(WaitForPopup("AreaIntroduction").Popups, ElementsAre("AreaIntroduction"));
+    EXPECT_TRUE(Game().Look().HasText(AreaWithId(1)->Description));
+    Tap("Let's explore!");
+    WaitForPopup("NewTiles");
+
+    RestartGame();
+    EXPECT_THAT(WaitForPopup("NewTiles").Popups, ElementsAre("NewTiles"));
+    Tap("ContinueButton");
+    Game().Wait(1);
+    RestartGame();
+    WaitForPopup("NewTiles");
+    Tap("ContinueButton");
+    Game().WaitToSee([](const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); });
+
+    RestartGame();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    Game().Wait(3);
+    EXPECT_THAT(Game().Look().Popups, IsEmpty());
+    EXPECT_EQ(Record().AreaInfo.Id, 1);
+    EXPECT_FALSE(Logged.Has("Trying to show already active popup"));
+}
+
 TEST_F(AreaCompletionTest, TheLastAreaEndsWithTheMessageAndPaysNothing) {
     const int before = Coins();
     RestartWithAllBoughtIn(3);

@@ -5,8 +5,10 @@
 #include "board/service/current_board.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/raw_image.hpp"
+#include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
 #include "frame/motion/delay.hpp"
+#include "platform/settings/settings_store.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/rewards/reward_service.hpp"
 #include "ui/common_popups/general_info_popup_context.hpp"
@@ -58,6 +60,30 @@ void ShowEndOfContent() {
     Popups()->Show(GeneralInfoPopupContext::CreateEndOfContentPopup(close), true);
 }
 
+/// What of an arrival the player has still to see.
+enum class ArrivalStep { None, Welcome, NewTiles };
+
+ArrivalStep PendingArrivalStep(int areaId) {
+    using namespace Constants::SettingsKeys;
+    const auto isPending = [&](std::string_view key) {
+        return Settings().HasKey(key) && Settings().GetInt(key) == areaId;
+    };
+    return isPending(AreaWelcomePending) ? ArrivalStep::Welcome
+           : isPending(NewTilesPending)  ? ArrivalStep::NewTiles
+                                         : ArrivalStep::None;
+}
+
+/// Written at once, so that a kill right after keeps it.
+void SetPendingArrivalStep(int areaId, ArrivalStep step) {
+    using namespace Constants::SettingsKeys;
+    Settings().DeleteKey(AreaWelcomePending);
+    Settings().DeleteKey(NewTilesPending);
+    if (step != ArrivalStep::None) {
+        Settings().SetInt(step == ArrivalStep::Welcome ? AreaWelcomePending : NewTilesPending, areaId);
+    }
+    Settings().Save();
+}
+
 void ReportMilestone(int areaId) {
     const auto attribution = Services::Get<IAppsFlyerService>();
     attribution->SendEvent("area_completed", {{"id", std::to_string(areaId)}});
@@ -79,7 +105,9 @@ void AreaInfoWidget::OnCreate() {
 void AreaInfoWidget::OnUpgradeAnimationFinished() {
     const UserAreaInfo area = AreaInfo();
     if (area.UnlockedUpgrades.size() < CurrentBoard()->Upgrades()->GetUpgrades().size()) {
-        LockInteractionsAndHideUi(false);
+        if (!ResumeArrival(area.Id)) {
+            LockInteractionsAndHideUi(false);
+        }
     } else if (Areas()->IsLastArea(area.Id)) {
         LockInteractionsAndHideUi(false);
         ShowEndOfContent();
@@ -93,7 +121,15 @@ void AreaInfoWidget::CompleteArea(int areaId) {
     LockInteractionsAndHideUi(true);
     const RewardsList rewards = RewardBundleExtension::ToRewardsList(ClaimRewards());
     _rewardPanel->SetContext(std::make_shared<AreaCompletedRewardContext>(rewards));
+    // Pending before the move, so that no quit falls between the two.
+    if (const auto next = Areas()->GetNext(areaId)) {
+        SetPendingArrivalStep(next->Id, ArrivalStep::Welcome);
+    }
     _hasSetNextArea = Areas()->SetNextArea();
+    _isArriving = _hasSetNextArea;
+    if (!_hasSetNextArea) {
+        SetPendingArrivalStep(areaId, ArrivalStep::None);
+    }
     ShowPanels();
     _celebrationHelper.Show();
 }
@@ -195,11 +231,40 @@ void AreaInfoWidget::ShowWelcomeToArea() {
 void AreaInfoWidget::ShowTileSwapIfNeeded(const Area& area) {
     HidePanels();
     if (area.NewTileTypes.empty()) {
+        EndArrival(area.Id);
         LockInteractionsAndHideUi(false);
     } else {
-        // The board's tour of the new tiles releases the locks.
-        Popups()->Show(std::make_shared<NewTilesPopupContext>(area.NewTileTypes), false);
+        SetPendingArrivalStep(area.Id, ArrivalStep::NewTiles);
+        // The board's tour of the new tiles releases the locks and hides the popup at its end.
+        const auto tiles = std::make_shared<NewTilesPopupContext>(area.NewTileTypes);
+        tiles->OnClosed.Add(this, [this, id = area.Id] { EndArrival(id); });
+        Popups()->Show(tiles, false);
     }
+}
+
+void AreaInfoWidget::EndArrival(int areaId) {
+    _isArriving = false;
+    SetPendingArrivalStep(areaId, ArrivalStep::None);
+}
+
+bool AreaInfoWidget::ResumeArrival(int areaId) {
+    const ArrivalStep step = PendingArrivalStep(areaId);
+    const bool isOnScreen =
+        Popups()->IsPopupActive(PopupType::AreaIntroduction) || Popups()->IsPopupActive(PopupType::NewTiles);
+    if (step == ArrivalStep::None || _isArriving || isOnScreen) {
+        return false;
+    }
+    _isArriving = true;
+    // As the arrival left them: the input free for the popups, the camera held and the HUD away.
+    Events::ToggleInputLock.Raise(false);
+    Events::HideUI.Raise();
+    if (step == ArrivalStep::Welcome) {
+        ShowWelcomeToArea();
+    } else {
+        Events::ToggleCameraLock.Raise(true);
+        ShowTileSwapIfNeeded(Require(CurrentArea()));
+    }
+    return true;
 }
 
 } // namespace kelmora
