@@ -1,3 +1,5 @@
+#include "board/location/board_location_service.hpp"
+#include "board/model/tile_type.hpp"
 #include "content/rendering3d/passport_rendered3d_object.hpp"
 #include "engine/files/files.hpp"
 #include "engine/scene/scenes.hpp"
@@ -228,6 +230,26 @@ TEST_F(AreaCompletionTest, ThePassportAndTheAirplanePlayForTheirTime) {
     Popups()->Show(std::make_shared<AreaCompletedPopupContext>(AreaRewards(), "", true), true);
     play(Scenes::Find<AreaCompletedPassportPanel>(Inactive::Include), AreaCompletedPassportContext{loadPassport}, 5.2);
     play(Scenes::Find<AreaCompletedAirplanePanel>(Inactive::Include), AreaCompletedAirplaneContext{loadAirplane}, 4.0);
+}
+
+TEST_F(AreaCompletionTest, TheNewTilesPopupGoesWhenTheBoardGoesBeneathIt) {
+    for (const bool isTouring : {false, true}) {
+        SCOPED_TRACE(isTouring);
+        Popups()->Show(std::make_shared<NewTilesPopupContext>(std::vector{static_cast<int>(TileType::Flags)}), false);
+        Game().Wait(2);
+        if (isTouring) {
+            Tap("ContinueButton");
+        }
+        Services::Get<IBoardLocationService>()->LoadView();
+        Game().WaitToSee([](const Sight& sight) { return sight.View == "BoardLocation"; });
+        if (!isTouring) {
+            Tap("ContinueButton");
+        }
+        Tap("Start");
+        EXPECT_FALSE(WaitForPopup("QuizEvent").HasPopup("NewTiles"));
+        RestartGame();
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    }
 }
 
 TEST_F(AreaCompletionTest, TheWelcomeFallsBackToAWrittenNameAndForgetsEarlierFacts) {
