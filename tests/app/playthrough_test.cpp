@@ -11,6 +11,7 @@ class PlaythroughTest : public WholeGameTest {
 protected:
     static constexpr int LAST_AREA = 3;
 
+    /// A whole game played as it is meant to be logs no error line.
     PlaythroughTest() { Logged.FailOnErrorsBut({}); }
 
     void Respond(const Sight& sight) override {
