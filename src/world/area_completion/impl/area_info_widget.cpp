@@ -121,7 +121,7 @@ void AreaInfoWidget::CompleteArea(int areaId) {
     LockInteractionsAndHideUi(true);
     const RewardsList rewards = RewardBundleExtension::ToRewardsList(ClaimRewards());
     _rewardPanel->SetContext(std::make_shared<AreaCompletedRewardContext>(rewards));
-    // Pending before the move, so that no quit falls between the two.
+    // Pending before the move, so that no kill can fall between the two.
     if (const auto next = Areas()->GetNext(areaId)) {
         SetPendingArrivalStep(next->Id, ArrivalStep::Welcome);
     }
