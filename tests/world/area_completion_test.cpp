@@ -118,7 +118,10 @@ TEST_F(AreaCompletionTest, AQuitDuringTheWelcomeOrTheNewTilesShowsThemAgainUntil
     Game().WaitToSee(welcomeOfLa);
     RestartGame();
     EXPECT_THAT(WaitForPopup("AreaIntroduction").Popups, ElementsAre("AreaIntroduction"));
-    EXPECT_TRUE(Game().Look().HasText(AreaWithId(1)->Description));
+    Game().Wait(3);
+    const Sight welcome = Game().Look();
+    EXPECT_TRUE(welcome.HasText(AreaWithId(1)->Description));
+    EXPECT_FALSE(welcome.HasText(fmt::format("level {}", Record().Value(StatsType::Level)))) << "the HUD is away";
     Tap("Let's explore!");
     WaitForPopup("NewTiles");
 

@@ -84,6 +84,10 @@ void SetPendingArrivalStep(int areaId, ArrivalStep step) {
     Settings().Save();
 }
 
+bool IsArrivalOnScreen() {
+    return Popups()->IsPopupActive(PopupType::AreaIntroduction) || Popups()->IsPopupActive(PopupType::NewTiles);
+}
+
 void ReportMilestone(int areaId) {
     const auto attribution = Services::Get<IAppsFlyerService>();
     attribution->SendEvent("area_completed", {{"id", std::to_string(areaId)}});
@@ -162,10 +166,11 @@ void AreaInfoWidget::HidePanels() {
     _background->SetEnabled(false);
 }
 
-// A view that has just opened, or a popup that closes, calls the HUD back in the middle of the celebration.
+// A view that has just opened, a popup that closes or the start-up's last step calls the HUD back in the middle of
+// the celebration or of the arrival.
 void AreaInfoWidget::KeepHudAway() {
     Delay::UntilEndOfFrame(this).OnComplete([this] {
-        if (_completedContainer->ActiveSelf()) {
+        if (_completedContainer->ActiveSelf() || IsArrivalOnScreen()) {
             Events::HideUI.Raise();
         }
     });
@@ -249,9 +254,7 @@ void AreaInfoWidget::EndArrival(int areaId) {
 
 bool AreaInfoWidget::ResumeArrival(int areaId) {
     const ArrivalStep step = PendingArrivalStep(areaId);
-    const bool isOnScreen =
-        Popups()->IsPopupActive(PopupType::AreaIntroduction) || Popups()->IsPopupActive(PopupType::NewTiles);
-    if (step == ArrivalStep::None || _isArriving || isOnScreen) {
+    if (step == ArrivalStep::None || _isArriving || IsArrivalOnScreen()) {
         return false;
     }
     _isArriving = true;
