@@ -11,6 +11,9 @@ class PlaythroughTest : public WholeGameTest {
 protected:
     static constexpr int LAST_AREA = 3;
 
+    /// A whole game played as it is meant to be logs no error line.
+    PlaythroughTest() { Logged.FailOnErrorsBut({}); }
+
     void Respond(const Sight& sight) override {
         HasSeenTheEnd = HasSeenTheEnd || (sight.HasText("All Done!"));
         if (sight.HasButton("Option0") || (sight.HasPopup("ImageSeekr") && sight.HasButton("Photo"))) {
@@ -64,6 +67,17 @@ protected:
         PlayOnUntilRoll();
     }
 
+    /// Joins the weekly race, looks at the standings and closes them.
+    void VisitTheRace() {
+        for (const std::string_view button : {"GlobetrotterWidget", "Join the race!", "CloseButton"}) {
+            Game().WaitToSee([&](const Sight& sight) { return sight.HasButton(button); });
+            Game().Wait(1);
+            Game().TapButton(button);
+        }
+        Game().Wait(1);
+        PlayOnUntilRoll();
+    }
+
     void Start() {
         Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
         WatchPopups();
@@ -83,6 +97,9 @@ TEST_F(PlaythroughTest, ANewGameIsPlayedByTapsThroughAllFourCities) {
             TakeTurn();
         }
         std::cout << fmt::format("Area {} was finished after {} rolls in all.\n", area, Rolls);
+        if (area == 0) {
+            VisitTheRace();
+        }
         if (area == 1) {
             const int coins = Coins();
             StopGame();

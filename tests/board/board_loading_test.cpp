@@ -50,6 +50,7 @@ TEST_F(BoardLoadingTest, TheEndOfTheLastAreaIsAnnouncedAtEachStart) {
     EXPECT_TRUE(Sees("All Done!"));
     Game().TapButton("Got it!");
     Game().WaitToSee([](const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); }, 2);
+    EXPECT_FALSE(Logged.Has("Trying to show already active popup"));
 }
 
 TEST_F(BoardLoadingTest, EveryAreaReplacesTheOneBeforeAndASavedIndexBeyondItIsClamped) {

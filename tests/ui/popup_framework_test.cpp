@@ -21,9 +21,10 @@ struct NoteContext : PopupContext<NoteResult> {
 
     PopupType Kind;
     bool FailsToLeave = false;
+    bool LeavesAtOnce = false;
 };
 
-/// Takes a second to leave.
+/// Takes a second to leave, unless it has nothing to wait for.
 class NotePopup final : public Popup<NoteContext> {
     void OnContextSet(std::shared_ptr<NoteContext>) override {}
     void OnShow() override {}
@@ -32,8 +33,9 @@ class NotePopup final : public Popup<NoteContext> {
         if (Ctx->FailsToLeave) {
             throw std::runtime_error("stuck");
         }
-        co_await Wait::Seconds(1);
+        return Ctx->LeavesAtOnce ? Task<>() : Leave();
     }
+    Task<> Leave() { co_await Wait::Seconds(1); }
     KELMORA_COMPONENT(NotePopup)
 };
 
@@ -121,6 +123,19 @@ TEST_F(PopupFrameworkTest, AClosingMayOpenAnotherPopupOrAskForItsOwnHide) {
     EXPECT_TRUE(NodeOf(Arrow)->ActiveSelf());
     EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
     EXPECT_EQ(Heard, "hide closed hide closed show hide dismissed hide ");
+}
+
+TEST_F(PopupFrameworkTest, AWayOutWithNothingToWaitForEndsTheHideAtOnce) {
+    Show(Hint)->LeavesAtOnce = true;
+    Popups()->Hide(Hint, nullptr);
+    EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
+    EXPECT_FALSE(Logged.Has("Popup.Hide failed"));
+    Show(Hint);
+    RunFor(0.5);
+    PressClose(Hint);
+    RunFor(1);
+    EXPECT_FALSE(NodeOf(Hint)->ActiveSelf());
+    EXPECT_EQ(Heard, "hide dismissed show hide closed show ");
 }
 
 TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {

@@ -60,6 +60,24 @@ TEST_F(TransitionsTest, WhileOneRunsOthersAreAnsweredAtOnceAndAnyoneEndsIt) {
     EXPECT_TRUE(Popups()->IsPopupActive(PopupType::ScreenTransition));
 }
 
+TEST_F(TransitionsTest, ASecondEndOfTheSameTransitionChangesNothing) {
+    const auto first = Fade("A");
+    first->TransitionInCompleted.Add([] { Transitions()->TransitionOut(); });
+    Transitions()->TransitionIn(first);
+    RunFor(0.3);
+    Transitions()->TransitionOut();
+    RunFor(0.3);
+    Transitions()->TransitionOut();
+    EXPECT_EQ(Heard, "A in, A out, ");
+    EXPECT_FALSE(Logged.Has("Can't hide popup"));
+
+    Transitions()->TransitionIn(Fade("B"));
+    RunFor(0.3);
+    Transitions()->TransitionOut();
+    RunFor(0.3);
+    EXPECT_EQ(Heard, "A in, A out, B in, B out, ");
+}
+
 TEST_F(TransitionsTest, WithoutItsThemeOrItsAirplaneATransitionStillAnswersAndFreesTheService) {
     Provide<IThemeService, NoThemes>();
     Events::ShowUI.Add(&Listener, [this] { Heard += "hud "; });

@@ -1,3 +1,5 @@
+#include "board/location/board_location_service.hpp"
+#include "board/model/tile_type.hpp"
 #include "content/rendering3d/passport_rendered3d_object.hpp"
 #include "engine/files/files.hpp"
 #include "engine/scene/scenes.hpp"
@@ -109,6 +111,37 @@ TEST_F(AreaCompletionTest, AnInterruptedCompletionRunsAtTheNextStart) {
     EXPECT_THAT(Attribution(), HasSubstr("finished_second_area"));
 }
 
+TEST_F(AreaCompletionTest, AQuitDuringTheWelcomeOrTheNewTilesShowsThemAgainUntilTheyAreClosed) {
+    const auto welcomeOfLa = [&](const Sight& sight) { return sight.HasText(AreaWithId(1)->Description); };
+    RestartWithAllBoughtIn(0);
+    Tap("Fly on!");
+    Game().WaitToSee(welcomeOfLa);
+    RestartGame();
+    EXPECT_THAT(WaitForPopup("AreaIntroduction").Popups, ElementsAre("AreaIntroduction"));
+    Game().Wait(3);
+    const Sight welcome = Game().Look();
+    EXPECT_TRUE(welcome.HasText(AreaWithId(1)->Description));
+    EXPECT_FALSE(welcome.HasText(fmt::format("level {}", Record().Value(StatsType::Level)))) << "the HUD is away";
+    Tap("Let's explore!");
+    WaitForPopup("NewTiles");
+
+    RestartGame();
+    EXPECT_THAT(WaitForPopup("NewTiles").Popups, ElementsAre("NewTiles"));
+    Tap("ContinueButton");
+    Game().Wait(1);
+    RestartGame();
+    WaitForPopup("NewTiles");
+    Tap("ContinueButton");
+    Game().WaitToSee([](const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); });
+
+    RestartGame();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    Game().Wait(3);
+    EXPECT_THAT(Game().Look().Popups, IsEmpty());
+    EXPECT_EQ(Record().AreaInfo.Id, 1);
+    EXPECT_FALSE(Logged.Has("Trying to show already active popup"));
+}
+
 TEST_F(AreaCompletionTest, TheLastAreaEndsWithTheMessageAndPaysNothing) {
     const int before = Coins();
     RestartWithAllBoughtIn(3);
@@ -200,6 +233,26 @@ TEST_F(AreaCompletionTest, ThePassportAndTheAirplanePlayForTheirTime) {
     Popups()->Show(std::make_shared<AreaCompletedPopupContext>(AreaRewards(), "", true), true);
     play(Scenes::Find<AreaCompletedPassportPanel>(Inactive::Include), AreaCompletedPassportContext{loadPassport}, 5.2);
     play(Scenes::Find<AreaCompletedAirplanePanel>(Inactive::Include), AreaCompletedAirplaneContext{loadAirplane}, 4.0);
+}
+
+TEST_F(AreaCompletionTest, TheNewTilesPopupGoesWhenTheBoardGoesBeneathIt) {
+    for (const bool isTouring : {false, true}) {
+        SCOPED_TRACE(isTouring);
+        Popups()->Show(std::make_shared<NewTilesPopupContext>(std::vector{static_cast<int>(TileType::Flags)}), false);
+        Game().Wait(2);
+        if (isTouring) {
+            Tap("ContinueButton");
+        }
+        Services::Get<IBoardLocationService>()->LoadView();
+        Game().WaitToSee([](const Sight& sight) { return sight.View == "BoardLocation"; });
+        if (!isTouring) {
+            Tap("ContinueButton");
+        }
+        Tap("Start");
+        EXPECT_FALSE(WaitForPopup("QuizEvent").HasPopup("NewTiles"));
+        RestartGame();
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    }
 }
 
 TEST_F(AreaCompletionTest, TheWelcomeFallsBackToAWrittenNameAndForgetsEarlierFacts) {

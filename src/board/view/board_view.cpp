@@ -25,13 +25,11 @@
 #include "player/rewards/reward_service.hpp"
 #include "player/store/store_entry_point.hpp"
 #include "player/upgrades/upgrade_service.hpp"
-#include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "ui/roll_button/ix_button.hpp"
 #include "ui/tooltips/tooltip_service.hpp"
 #include "ui/widgets/player_info_widget.hpp"
 #include "ui/widgets/wallet_widget.hpp"
-#include "world/areas/area_service.hpp"
 #include "world/onboarding/onboarding_service.hpp"
 
 namespace kelmora {
@@ -71,14 +69,6 @@ bool SendCameraToPawn() {
 
 bool NeedsExplorationHint() {
     return !Services::Get<IOnboardingService>()->IsComplete() && Upgrades()->CompletedUpgradesInCurrentArea() == 0;
-}
-
-void CheckAndShowEndOfContent() {
-    const bool isLastArea = Services::Get<IAreaService>()->IsLastArea(SavedStats::Record()->AreaInfo.Id);
-    if (isLastArea && Upgrades()->HasUnlockedAllUpgradesInCurrentArea()) {
-        const auto close = [] { Services::Get<IPopupManager>()->Hide(PopupType::GeneralInfo, nullptr); };
-        Services::Get<IPopupManager>()->Show(GeneralInfoPopupContext::CreateEndOfContentPopup(close), true);
-    }
 }
 
 } // namespace
@@ -129,7 +119,7 @@ Task<> BoardView::LoadAndWire() {
     RefreshExplorationBar();
     _ixButton->Clicked.Add(this, &BoardView::OnIxButtonClicked);
     Events::Board::Loaded.Add(this, &BoardView::OnBoardLoaded);
-    CheckAndShowEndOfContent();
+    // The end of the content is shown by the area's widget, which hears every load of the board.
 }
 
 void BoardView::SetupHudEventListeners() {

@@ -94,6 +94,10 @@ inline constexpr std::string_view AppInstalledKey = "AppInstalledKey";
 inline constexpr std::string_view LastSuccessfulRequestTimeKey = "LastSuccessfulRequestTimeKey";
 inline constexpr std::string_view ForceSyncToServer = "ForceSyncProgression";
 inline constexpr std::string_view ImageSeekrIntroShown = "ImageSeekrIntroShown";
+/// The id of the area whose welcome the player has not closed yet.
+inline constexpr std::string_view AreaWelcomePending = "AreaWelcomePending";
+/// The id of the area whose new tiles the player has not been shown to the end yet.
+inline constexpr std::string_view NewTilesPending = "NewTilesPending";
 } // namespace SettingsKeys
 
 namespace Transitions::Colors {

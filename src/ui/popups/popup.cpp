@@ -55,7 +55,10 @@ Task<> PopupBase::HideSilently() {
     const int showing = _showing;
     std::exception_ptr failure;
     try {
-        co_await OnHide();
+        // An empty task stands for a way out that needs no waiting.
+        if (const Task<> leaving = OnHide()) {
+            co_await leaving;
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -36,7 +36,8 @@ protected:
     /// Runs after activation: wire the buttons, start the animations.
     virtual void OnShow() = 0;
     /// The way out and the clean-up; the popup is deactivated after it. It may be shown again meanwhile, so take
-    /// `Showing()` before a wait, and leave the popup alone afterwards if that has changed.
+    /// `Showing()` before a wait, and leave the popup alone afterwards if that has changed. An empty task counts as a
+    /// way out that is over at once.
     virtual Task<> OnHide() = 0;
     /// The close buttons start to work half a second after each show.
     virtual void OnCloseButtonClicked() = 0;

@@ -58,7 +58,7 @@ public:
     virtual void Initialize() = 0;
     /// While another transition runs, this one is answered at once, uncovered.
     virtual void TransitionIn(std::shared_ptr<ITransitionContext> context) = 0;
-    /// Ends the running transition, whoever began it.
+    /// Ends the running transition, whoever began it; once, however often it is asked.
     virtual void TransitionOut() = 0;
 };
 

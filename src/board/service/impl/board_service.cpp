@@ -54,7 +54,9 @@ void BoardService::Clear() {
     TileBonuses()->Cleanup();
     _handlers->AssetsHelper.Clear();
     Events::Board::ShowNewTiles.RemoveAll(this);
-    _newTilesTour.reset();
+    if (const auto tour = std::exchange(_newTilesTour, nullptr)) {
+        tour->CutShort();
+    }
 }
 
 Task<> BoardService::LoadContent(int id) {

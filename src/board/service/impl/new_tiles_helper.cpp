@@ -24,6 +24,7 @@ void NewTilesHelper::Show(const std::vector<TileType>& tiles) {
     _swapEffect = Resources().Get<BoardAssets>(BoardAssets::DEFAULT_KEY)->Get(BoardAssetType::TileSwap);
     Require(_swapEffect);
     LockInteractions(true);
+    _isUnderWay = true;
     float delay = 0;
     for (const TileType type : tiles) {
         const auto found = CurrentBoard()->Tiles()->GetTilesOfType(type);
@@ -34,7 +35,17 @@ void NewTilesHelper::Show(const std::vector<TileType>& tiles) {
         Delay::For(this, delay).OnComplete([this, index = found.front()->TileIndex(), type] { Visit(index, type); });
         delay += SECONDS_PER_TYPE;
     }
-    Delay::For(this, delay).OnComplete(&NewTilesHelper::End);
+    Delay::For(this, delay).OnComplete([this] { End(); });
+}
+
+void NewTilesHelper::CutShort() {
+    if (!std::exchange(_isUnderWay, false)) {
+        return;
+    }
+    if (const auto popups = Services::Get<IPopupManager>(); popups->IsPopupActive(PopupType::NewTiles)) {
+        popups->Hide(PopupType::NewTiles, nullptr);
+    }
+    LockInteractions(false);
 }
 
 void NewTilesHelper::LockInteractions(bool isLocked) {
@@ -43,6 +54,7 @@ void NewTilesHelper::LockInteractions(bool isLocked) {
 }
 
 void NewTilesHelper::End() {
+    _isUnderWay = false;
     const auto board = CurrentBoard();
     board->Camera()->SetFollowTarget(board->Pin()->GetPawn()->GetNode(), true);
     Services::Get<IPopupManager>()->HideAll();

@@ -26,8 +26,9 @@ void TransitionService::TransitionIn(std::shared_ptr<ITransitionContext> context
     _current->TransitionIn(std::move(context));
 }
 
+// Asked again while the screen clears, there is nothing more to do.
 void TransitionService::TransitionOut() {
-    if (_isFading) {
+    if (_isFading && !std::exchange(_isLeaving, true)) {
         // Behind the caller's own handlers, which therefore still find the service busy.
         SubscribeOnce(_context->TransitionOutCompleted, this, &TransitionService::BecomeIdle);
         _current->TransitionOut();

@@ -11,10 +11,12 @@ public:
     void TransitionOut() override;
 
 private:
-    void BecomeIdle() { _isFading = false; }
+    void BecomeIdle() { _isFading = _isLeaving = false; }
 
     std::unordered_map<FadeType, std::shared_ptr<ITransitionHandler>> _handlers;
     bool _isFading = false;
+    /// The running transition has been asked to end.
+    bool _isLeaving = false;
     std::shared_ptr<ITransitionHandler> _current;
     std::shared_ptr<ITransitionContext> _context;
 };

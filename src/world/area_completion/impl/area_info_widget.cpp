@@ -5,8 +5,10 @@
 #include "board/service/current_board.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/raw_image.hpp"
+#include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
 #include "frame/motion/delay.hpp"
+#include "platform/settings/settings_store.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/rewards/reward_service.hpp"
 #include "ui/common_popups/general_info_popup_context.hpp"
@@ -58,6 +60,34 @@ void ShowEndOfContent() {
     Popups()->Show(GeneralInfoPopupContext::CreateEndOfContentPopup(close), true);
 }
 
+/// What of an arrival the player has still to see.
+enum class ArrivalStep { None, Welcome, NewTiles };
+
+ArrivalStep PendingArrivalStep(int areaId) {
+    using namespace Constants::SettingsKeys;
+    const auto isPending = [&](std::string_view key) {
+        return Settings().HasKey(key) && Settings().GetInt(key) == areaId;
+    };
+    return isPending(AreaWelcomePending) ? ArrivalStep::Welcome
+           : isPending(NewTilesPending)  ? ArrivalStep::NewTiles
+                                         : ArrivalStep::None;
+}
+
+/// Written at once, so that a kill right after keeps it.
+void SetPendingArrivalStep(int areaId, ArrivalStep step) {
+    using namespace Constants::SettingsKeys;
+    Settings().DeleteKey(AreaWelcomePending);
+    Settings().DeleteKey(NewTilesPending);
+    if (step != ArrivalStep::None) {
+        Settings().SetInt(step == ArrivalStep::Welcome ? AreaWelcomePending : NewTilesPending, areaId);
+    }
+    Settings().Save();
+}
+
+bool IsArrivalOnScreen() {
+    return Popups()->IsPopupActive(PopupType::AreaIntroduction) || Popups()->IsPopupActive(PopupType::NewTiles);
+}
+
 void ReportMilestone(int areaId) {
     const auto attribution = Services::Get<IAppsFlyerService>();
     attribution->SendEvent("area_completed", {{"id", std::to_string(areaId)}});
@@ -79,7 +109,9 @@ void AreaInfoWidget::OnCreate() {
 void AreaInfoWidget::OnUpgradeAnimationFinished() {
     const UserAreaInfo area = AreaInfo();
     if (area.UnlockedUpgrades.size() < CurrentBoard()->Upgrades()->GetUpgrades().size()) {
-        LockInteractionsAndHideUi(false);
+        if (!ResumeArrival(area.Id)) {
+            LockInteractionsAndHideUi(false);
+        }
     } else if (Areas()->IsLastArea(area.Id)) {
         LockInteractionsAndHideUi(false);
         ShowEndOfContent();
@@ -93,7 +125,15 @@ void AreaInfoWidget::CompleteArea(int areaId) {
     LockInteractionsAndHideUi(true);
     const RewardsList rewards = RewardBundleExtension::ToRewardsList(ClaimRewards());
     _rewardPanel->SetContext(std::make_shared<AreaCompletedRewardContext>(rewards));
+    // Pending before the move, so that no kill can fall between the two.
+    if (const auto next = Areas()->GetNext(areaId)) {
+        SetPendingArrivalStep(next->Id, ArrivalStep::Welcome);
+    }
     _hasSetNextArea = Areas()->SetNextArea();
+    _isArriving = _hasSetNextArea;
+    if (!_hasSetNextArea) {
+        SetPendingArrivalStep(areaId, ArrivalStep::None);
+    }
     ShowPanels();
     _celebrationHelper.Show();
 }
@@ -126,10 +166,11 @@ void AreaInfoWidget::HidePanels() {
     _background->SetEnabled(false);
 }
 
-// A view that has just opened, or a popup that closes, calls the HUD back in the middle of the celebration.
+// A view that has just opened, a popup that closes or the start-up's last step calls the HUD back in the middle of
+// the celebration or of the arrival.
 void AreaInfoWidget::KeepHudAway() {
     Delay::UntilEndOfFrame(this).OnComplete([this] {
-        if (_completedContainer->ActiveSelf()) {
+        if (_completedContainer->ActiveSelf() || IsArrivalOnScreen()) {
             Events::HideUI.Raise();
         }
     });
@@ -195,11 +236,38 @@ void AreaInfoWidget::ShowWelcomeToArea() {
 void AreaInfoWidget::ShowTileSwapIfNeeded(const Area& area) {
     HidePanels();
     if (area.NewTileTypes.empty()) {
+        EndArrival(area.Id);
         LockInteractionsAndHideUi(false);
     } else {
-        // The board's tour of the new tiles releases the locks.
-        Popups()->Show(std::make_shared<NewTilesPopupContext>(area.NewTileTypes), false);
+        SetPendingArrivalStep(area.Id, ArrivalStep::NewTiles);
+        // The board's tour of the new tiles releases the locks and hides the popup at its end.
+        const auto tiles = std::make_shared<NewTilesPopupContext>(area.NewTileTypes);
+        tiles->OnClosed.Add(this, [this, id = area.Id] { EndArrival(id); });
+        Popups()->Show(tiles, false);
     }
+}
+
+void AreaInfoWidget::EndArrival(int areaId) {
+    _isArriving = false;
+    SetPendingArrivalStep(areaId, ArrivalStep::None);
+}
+
+bool AreaInfoWidget::ResumeArrival(int areaId) {
+    const ArrivalStep step = PendingArrivalStep(areaId);
+    if (step == ArrivalStep::None || _isArriving || IsArrivalOnScreen()) {
+        return false;
+    }
+    _isArriving = true;
+    // As the arrival left them: the input free for the popups, the camera held and the HUD away.
+    Events::ToggleInputLock.Raise(false);
+    Events::HideUI.Raise();
+    if (step == ArrivalStep::Welcome) {
+        ShowWelcomeToArea();
+    } else {
+        Events::ToggleCameraLock.Raise(true);
+        ShowTileSwapIfNeeded(Require(CurrentArea()));
+    }
+    return true;
 }
 
 } // namespace kelmora

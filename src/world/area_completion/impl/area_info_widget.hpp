@@ -12,8 +12,10 @@ class RewardBundle;
 struct Area;
 
 /// Notices that an area's last landmark stands, and leads the player to the next: reward and celebration, flight,
-/// welcome, new tiles. It is also what releases input and camera after every other purchase and every board load, so
-/// its node must be active before the board first loads. Its template is `areas/info_widget`.
+/// welcome, new tiles. The welcome and the new tiles are kept pending in the settings from the move on until the player
+/// has seen them to their end, and a board load shows again what a quit cut short. It is also what releases input and
+/// camera after every other purchase and every board load, so its node must be active before the board first loads.
+/// Its template is `areas/info_widget`.
 class AreaInfoWidget final : public Component {
 private:
     void OnCreate() override;
@@ -32,6 +34,9 @@ private:
     Task<> LoadNextArea();
     void ShowWelcomeToArea();
     void ShowTileSwapIfNeeded(const Area& area);
+    /// Shows again what a quit cut short of the arrival in this area. False when nothing was.
+    bool ResumeArrival(int areaId);
+    void EndArrival(int areaId);
 
     Ref<RawImage> _background;
     Ref<Node> _completedContainer;
@@ -40,6 +45,8 @@ private:
 
     AreaCelebrationHelper _celebrationHelper;
     bool _hasSetNextArea = false;
+    /// From the move to the next area to the end of its new tiles; a board load meanwhile has nothing to resume.
+    bool _isArriving = false;
     KELMORA_COMPONENT(AreaInfoWidget, _background, _completedContainer, _continueButton, _rewardPanel)
 };
 

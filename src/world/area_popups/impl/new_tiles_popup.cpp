@@ -50,6 +50,11 @@ Task<> NewTilesPopup::OnHide() {
 
 void NewTilesPopup::OnCloseButtonClicked() {
     _buttonContinue->Clicked.RemoveAll(this);
+    // Only a board that is loaded tours its new tiles, and hides this popup at the tour's end.
+    if (!Events::Board::ShowNewTiles.HasHandlers()) {
+        Close();
+        return;
+    }
     Group()->SetAlpha(0);
     Events::Board::ShowNewTiles.Raise(Ctx->Tiles);
 }
