@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 
 namespace kelmora {
 
@@ -109,6 +110,46 @@ TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
         }
         EXPECT_EQ(Coins(), group.Files.front() == RECORD ? 0 : SAVED_COINS);
         EXPECT_EQ(Services::Get<IIxUserService>()->GetUserId(), player);
+        EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+        StopGame();
+    }
+}
+
+using UnplayableRecordTest = WholeGameTest;
+
+TEST_F(UnplayableRecordTest, IsMendedAsItIsReadAndTheTicketsComeBackSoThatThePawnMovesAgain) {
+    constexpr int64_t REFILL_SECONDS = 1800;
+    StartOnBoard();
+    Record()->Set(StatsType::Coins, SAVED_COINS);
+    Record()->Set(StatsType::Xp, 8);
+    Record()->Set(StatsType::BackwardTurns, 2);
+    StopGame();
+    const std::string played = Files::ReadText(Home.Path() / RECORD).value();
+
+    struct Case {
+        std::string_view Name;
+        std::string Record;
+    };
+    const Case cases[] = {
+        {"every number negated", std::regex_replace(played, std::regex(":([0-9])"), ":-$1")},
+        {"no tickets and a maximum of none",
+         std::regex_replace(played, std::regex(R"("(Max)?Tickets":\{[^}]*\})"), R"("$1Tickets":{"Value":0})")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        ASSERT_NE(test.Record, played);
+        Files::Replace(Home.Path() / RECORD, test.Record);
+        Logged.Clear();
+        PlayOnUntilRoll();
+        EXPECT_EQ(Logged.Count("what no game reaches"), 1);
+        const Sight sight = Game().Look();
+        EXPECT_TRUE(sight.HasText("0/25")) << sight.ToJson();
+        EXPECT_FALSE(sight.HasText("Tickets full")) << sight.ToJson();
+        EXPECT_FALSE(sight.HasText("level -")) << sight.ToJson();
+        // The refill period that begins now brings tickets when it ends, also while the game is away.
+        Game().Wait(2);
+        RestartGame(REFILL_SECONDS);
+        RollAndSeeThePawnMove();
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();
     }
