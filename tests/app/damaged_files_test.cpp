@@ -3,6 +3,7 @@
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -149,6 +150,35 @@ TEST_F(UnplayableRecordTest, IsMendedAsItIsReadAndTheTicketsComeBackSoThatThePaw
         // The refill period that begins now brings tickets when it ends, also while the game is away.
         Game().Wait(2);
         RestartGame(REFILL_SECONDS);
+        RollAndSeeThePawnMove();
+        EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+        StopGame();
+    }
+}
+
+TEST_F(UnplayableRecordTest, AnAreaThatNoCatalogueKnowsGivesWayToOneThatIsKnown) {
+    StartOnBoard();
+    StopGame();
+    const Files::Path file = Home.Path() / RECORD;
+    const auto played = Json::Read<UserProgression>(Files::ReadText(file).value());
+
+    struct Case {
+        int Id;
+        std::vector<int> Completed;
+        /// Where the journey goes on.
+        int Expected;
+    };
+    const Case cases[] = {{99, {}, 0}, {-1, {0}, 1}, {99, {0, 1, 2, 3}, 3}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("area {} after {}", test.Id, fmt::join(test.Completed, ", ")));
+        UserProgression record = played;
+        record.AreaInfo.Id = test.Id;
+        record.AreaInfo.CompletedAreas = test.Completed;
+        Files::Replace(file, Json::Write(record));
+        Logged.Clear();
+        PlayOnUntilRoll();
+        EXPECT_EQ(Record()->AreaInfo.Id, test.Expected);
+        EXPECT_TRUE(Logged.Has(fmt::format("No catalogue knows the record's area {};", test.Id)));
         RollAndSeeThePawnMove();
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();

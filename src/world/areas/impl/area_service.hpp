@@ -36,6 +36,9 @@ public:
 private:
     Task<> RefreshRegistry();
     Task<> RefreshAreas();
+    static int PlayedArea();
+    /// Moves the record on to an area of the catalogue when it names none, and logs it.
+    void KeepPlayerInAKnownArea();
 
     AreaRegistry _registry;
     /// A refresh makes new objects, so that one that was handed out stays as it is.
