@@ -110,7 +110,13 @@ Task<> AreaService::RefreshAreas() {
         Logger().Warning("{} Failed to get areas from server.", LogChannel::Exploration);
         co_return;
     }
-    _areas = AreaMapper::Map(*answer);
+    Areas areas = AreaMapper::Map(*answer);
+    if (const int played = PlayedArea(); Get(played) && std::ranges::find(areas, played, &Area::Id) == areas.end()) {
+        Logger().Warning("{} The areas from server lack area {}, which is being played; the cached ones stay.",
+                         LogChannel::Exploration, played);
+        co_return;
+    }
+    _areas = std::move(areas);
     Logger().Info("{} Loaded {} areas from server.", LogChannel::Exploration, _areas.size());
     co_await LoadImages(_areas);
     co_await SaveAreas(_areas);

@@ -35,6 +35,7 @@ public:
 
 private:
     Task<> RefreshRegistry();
+    /// Keeps the catalogue when an answer lacks the area being played.
     Task<> RefreshAreas();
     static int PlayedArea();
     /// Moves the record on to an area of the catalogue when it names none, and logs it.
