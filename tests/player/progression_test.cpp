@@ -116,7 +116,8 @@ TEST_F(ProgressionTest, ValuesThatNoGameReachesAreMendedAsTheRecordIsRead) {
         SCOPED_TRACE(test.Stats);
         Logged.Clear();
         StartOn(R"({"Stats":{)" + test.Stats +
-                R"(},"AreaInfo":{"LocationMiniGameProgress":{"CurrentUnlocks":-2,"CurrentTileIndex":-3}}})");
+                R"(},"AreaInfo":{"LocationMiniGameProgress":{"CurrentUnlocks":-2,"CurrentTileIndex":-3}},)"
+                R"("PendingLevelUps":2})");
         for (const auto& record : {Record(), SavedRecord()}) {
             for (const auto [type, value] : test.Expected) {
                 EXPECT_EQ(record.Value(type), value) << EnumName(type);
@@ -124,6 +125,7 @@ TEST_F(ProgressionTest, ValuesThatNoGameReachesAreMendedAsTheRecordIsRead) {
             EXPECT_EQ(record.AreaInfo.LocationMiniGameProgress.CurrentUnlocks, 0);
             EXPECT_EQ(record.AreaInfo.LocationMiniGameProgress.CurrentTileIndex, 0);
         }
+        EXPECT_EQ(Record().PendingLevelUps, 0);
         EXPECT_EQ(Logged.Count("what no game reaches"), 1);
         EXPECT_THAT(Logged.Lines(), testing::Contains(testing::ContainsRegex(test.Logged)));
     }

@@ -62,6 +62,8 @@ std::vector<std::string> RecordMending::MendUnreachable(UserProgression& progres
             progression.Set(range.Type, value);
         }
     }
+    // A rise that is owed was risen.
+    Mend(progression.PendingLevelUps, 0, progression.Value(Level) - 1, "PendingLevelUps", mended);
     constexpr int NO_END = std::numeric_limits<int>::max();
     LocationMiniGameProgress& miniGame = progression.AreaInfo.LocationMiniGameProgress;
     Mend(miniGame.CurrentUnlocks, 0, NO_END, "LocationMiniGameProgress.CurrentUnlocks", mended);
