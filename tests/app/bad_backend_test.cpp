@@ -1,3 +1,4 @@
+#include "backend/api/areas_api.hpp"
 #include "tests/app/whole_game_test.hpp"
 #include "tests/support/scripted_server.hpp"
 
@@ -90,6 +91,53 @@ TEST_P(BadBackendTest, ARegisteredPlayerGetsToTheBoardAndNothingIsWrittenOutside
         const std::string path = entry.path().string();
         EXPECT_TRUE(path.starts_with(data) || path.find("escaped") == path.npos) << path;
     }
+}
+
+using AreasAnswerTest = BadBackendTest;
+
+TEST_F(AreasAnswerTest, OneThatLacksTheAreaBeingPlayedKeepsItAndAGoodOneIsTakenAtTheNextStart) {
+    constexpr int PLAYED = 2;
+    StartOnBoard();
+    const auto sound = Await(Services::Get<IVantoroApi>()->Areas().GetAllAreas()).value();
+    ASSERT_GT(sound.size(), PLAYED);
+    Record()->AreaInfo.Id = PLAYED;
+    Record()->AreaInfo.CompletedAreas = {0, 1};
+    StopGame();
+
+    auto lacking = sound;
+    std::erase_if(lacking, [](const IxArea& area) { return area.Id == PLAYED; });
+    Server.Answer("200 OK", "{}");
+    const auto answerAreas = [this](const std::vector<IxArea>& areas) {
+        Server.AnswerRawTo("GET /api/ix/v1/areas", ScriptedServer::Response("200 OK", Json::Write(areas)),
+                           ScriptedServer::Ending::Close);
+    };
+    Server.AnswerRawTo("GET /api/ix/v1/areas/registry",
+                       ScriptedServer::Response("200 OK", R"({"Areas": [{"Id": 0, "Status": 1}]})"),
+                       ScriptedServer::Ending::Close);
+    answerAreas(lacking);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    const auto areasWereAsked = [this] {
+        const auto requests = Server.Requests();
+        return std::ranges::any_of(requests,
+                                   [](const auto& request) { return request.Line == "GET /api/ix/v1/areas"; });
+    };
+    Game().WaitUntil(areasWereAsked);
+    PlayOnUntilRoll();
+    EXPECT_TRUE(Logged.Has(fmt::format("lack area {}, which is being played", PLAYED)));
+    RollAndSeeThePawnMove();
+
+    // The registry that came lacks the area too, and the area is still read from the cache.
+    answerAreas(sound);
+    Logged.Clear();
+    RestartGame();
+    PlayOnUntilRoll();
+    EXPECT_EQ(Record()->AreaInfo.Id, PLAYED);
+    RollAndSeeThePawnMove();
+    Game().WaitUntil([&] { return Logged.Has(fmt::format("Loaded {} areas from server.", sound.size())); });
+    EXPECT_FALSE(Logged.Has("which is being played"));
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadBackendTest, testing::ValuesIn(MISBEHAVIOURS),

@@ -3,10 +3,12 @@
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 
 namespace kelmora {
 
@@ -109,6 +111,75 @@ TEST_P(DamagedFilesTest, TheGameStartsAndKeepsWhatTheOtherFilesHold) {
         }
         EXPECT_EQ(Coins(), group.Files.front() == RECORD ? 0 : SAVED_COINS);
         EXPECT_EQ(Services::Get<IIxUserService>()->GetUserId(), player);
+        EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+        StopGame();
+    }
+}
+
+using UnplayableRecordTest = WholeGameTest;
+
+TEST_F(UnplayableRecordTest, IsMendedAsItIsReadAndTheTicketsComeBackSoThatThePawnMovesAgain) {
+    constexpr int64_t REFILL_SECONDS = 1800;
+    StartOnBoard();
+    Record()->Set(StatsType::Coins, SAVED_COINS);
+    Record()->Set(StatsType::Xp, 8);
+    Record()->Set(StatsType::BackwardTurns, 2);
+    StopGame();
+    const std::string played = Files::ReadText(Home.Path() / RECORD).value();
+
+    struct Case {
+        std::string_view Name;
+        std::string Record;
+    };
+    const Case cases[] = {
+        {"every number negated", std::regex_replace(played, std::regex(":([0-9])"), ":-$1")},
+        {"no tickets and a maximum of none",
+         std::regex_replace(played, std::regex(R"("(Max)?Tickets":\{[^}]*\})"), R"("$1Tickets":{"Value":0})")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        ASSERT_NE(test.Record, played);
+        Files::Replace(Home.Path() / RECORD, test.Record);
+        Logged.Clear();
+        PlayOnUntilRoll();
+        EXPECT_EQ(Logged.Count("what no game reaches"), 1);
+        const Sight sight = Game().Look();
+        EXPECT_TRUE(sight.HasText("0/25")) << sight.ToJson();
+        EXPECT_FALSE(sight.HasText("Tickets full")) << sight.ToJson();
+        EXPECT_FALSE(sight.HasText("level -")) << sight.ToJson();
+        // The refill period that begins now brings tickets when it ends, also while the game is away.
+        Game().Wait(2);
+        RestartGame(REFILL_SECONDS);
+        RollAndSeeThePawnMove();
+        EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+        StopGame();
+    }
+}
+
+TEST_F(UnplayableRecordTest, AnAreaThatNoCatalogueKnowsGivesWayToOneThatIsKnown) {
+    StartOnBoard();
+    StopGame();
+    const Files::Path file = Home.Path() / RECORD;
+    const auto played = Json::Read<UserProgression>(Files::ReadText(file).value());
+
+    struct Case {
+        int Id;
+        std::vector<int> Completed;
+        /// Where the journey goes on.
+        int Expected;
+    };
+    const Case cases[] = {{99, {}, 0}, {-1, {0}, 1}, {99, {0, 1, 2, 3}, 3}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("area {} after {}", test.Id, fmt::join(test.Completed, ", ")));
+        UserProgression record = played;
+        record.AreaInfo.Id = test.Id;
+        record.AreaInfo.CompletedAreas = test.Completed;
+        Files::Replace(file, Json::Write(record));
+        Logged.Clear();
+        PlayOnUntilRoll();
+        EXPECT_EQ(Record()->AreaInfo.Id, test.Expected);
+        EXPECT_TRUE(Logged.Has(fmt::format("No catalogue knows the record's area {};", test.Id)));
+        RollAndSeeThePawnMove();
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();
     }

@@ -35,6 +35,17 @@ protected:
         throw std::runtime_error("There is no way back to the roll button from " + Game().Look().ToJson());
     }
 
+    /// Plays on to the roll button, taps it and runs until the pawn sets off. Throws when it never does.
+    void RollAndSeeThePawnMove() {
+        constexpr double PAUSE_BEFORE_ROLL = 0.6;
+        constexpr double MOST_SECONDS = 30;
+        PlayOnUntilRoll();
+        Game().Wait(PAUSE_BEFORE_ROLL);
+        const int before = Record()->Value(StatsType::CurrentTileIndex);
+        Game().TapButton("RollButton");
+        Game().WaitUntil([&] { return Record()->Value(StatsType::CurrentTileIndex) != before; }, MOST_SECONDS);
+    }
+
     /// Taps one of the buttons by chance.
     virtual void Respond(const Sight& sight) {
         if (!sight.Buttons.empty()) {

@@ -50,7 +50,8 @@ TEST_F(ProgressionTest, ANewRecordIsSavedAtOnceAndAFullOneSurvivesARestartUnchan
     EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
 
     const std::string full =
-        R"({"Stats":{"Streak":{"Value":2,"Delta":-1},"Coins":{"Value":7}},"UserId":"other","AreaInfo":{"Id":2,)"
+        R"({"Stats":{"Streak":{"Value":2,"Delta":-1},"Coins":{"Value":7},"Level":{"Value":3},"MaxTickets":{"Value":30},)"
+        R"("MaxMultiplier":{"Value":2},"TouristClashAmount":{"Value":60000}},"UserId":"other","AreaInfo":{"Id":2,)"
         R"("UnlockedUpgrades":["2_0"],"CompletedAreas":[0,1],"TileBonuses":[{"TileIndex":4,"Reward":{"Type":7,"Amount":2},)"
         R"("IsPermanent":true,"IsClaimed":true}],"LocationMiniGameProgress":{"CurrentUnlocks":1,"CurrentTileIndex":3,)"
         R"("IsCompleted":true}},"MissionInfo":{"Active":[{"Id":"m","Description":"d","UtcExpirationTime":5,)"
@@ -75,6 +76,64 @@ TEST_F(ProgressionTest, ADamagedRecordIsKeptBesideANewOne) {
         EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
     }
     EXPECT_EQ(Logged.Count("Failed to deserialize user progression."), 2);
+}
+
+TEST_F(ProgressionTest, ValuesThatNoGameReachesAreMendedAsTheRecordIsRead) {
+    struct Case {
+        std::string Stats;
+        std::vector<std::pair<StatsType, int>> Expected;
+        /// What the one warning names.
+        std::string Logged;
+    };
+    const int now = UnixTime::Seconds();
+    const std::vector<Case> cases = {
+        {R"("Coins":{"Value":-1200},"Xp":{"Value":-8},"Level":{"Value":-8},"Tickets":{"Value":-11},)"
+         R"("MaxTickets":{"Value":-32},"TicketsTimerStarted":{"Value":-5},"MaxMultiplier":{"Value":-3},)"
+         R"("CurrentTileIndex":{"Value":-12},"TouristClashAmount":{"Value":-50000},"BackwardTurns":{"Value":-2},)"
+         R"("Streak":{"Value":-2},"Onboarding":{"Value":-1},"OnboardingRoll":{"Value":-3})",
+         {{Coins, 0},
+          {Xp, 0},
+          {Level, 1},
+          {Tickets, 0},
+          {MaxTickets, 25},
+          {TicketsTimerStarted, 0},
+          {MaxMultiplier, 1},
+          {CurrentTileIndex, 0},
+          {TouristClashAmount, 50000},
+          {BackwardTurns, 0},
+          {Streak, 0},
+          {Onboarding, 0},
+          {OnboardingRoll, 0}},
+         "Coins -1200 → 0, Xp -8 → 0, Level -8 → 1, Tickets -11 → 0, MaxTickets -32 → 25"},
+        {R"("Tickets":{"Value":3},"MaxTickets":{},"Onboarding":{"Value":7})",
+         {{Tickets, 3}, {MaxTickets, 25}, {Onboarding, 1}, {Level, 1}},
+         "Level \\(absent\\) 0 → 1, MaxTickets 0 → 25.*Onboarding 7 → 1"},
+        {fmt::format(R"("Tickets":{{"Value":3}},"TicketsTimerStarted":{{"Value":{}}})", now + 3600),
+         {{Tickets, 3}, {TicketsTimerStarted, now}},
+         fmt::format("TicketsTimerStarted {} → {}", now + 3600, now)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Stats);
+        Logged.Clear();
+        StartOn(R"({"Stats":{)" + test.Stats +
+                R"(},"AreaInfo":{"LocationMiniGameProgress":{"CurrentUnlocks":-2,"CurrentTileIndex":-3}},)"
+                R"("PendingLevelUps":2})");
+        for (const auto& record : {Record(), SavedRecord()}) {
+            for (const auto [type, value] : test.Expected) {
+                EXPECT_EQ(record.Value(type), value) << EnumName(type);
+            }
+            EXPECT_EQ(record.AreaInfo.LocationMiniGameProgress.CurrentUnlocks, 0);
+            EXPECT_EQ(record.AreaInfo.LocationMiniGameProgress.CurrentTileIndex, 0);
+        }
+        EXPECT_EQ(Record().PendingLevelUps, 0);
+        EXPECT_EQ(Logged.Count("what no game reaches"), 1);
+        EXPECT_THAT(Logged.Lines(), testing::Contains(testing::ContainsRegex(test.Logged)));
+    }
+    // A played record is left as it is, and nothing is logged.
+    Logged.Clear();
+    StartOn(NEW_RECORD);
+    EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
+    EXPECT_FALSE(Logged.Has("what no game reaches"));
 }
 
 TEST_F(ProgressionTest, QuittingBeforeTheRecordIsLoadedLeavesItsFileAlone) {

@@ -95,10 +95,13 @@ void ScriptedServer::Run() {
     }
 }
 
+std::string ScriptedServer::Response(std::string_view status, std::string_view body, std::string_view headers) {
+    return fmt::format("HTTP/1.1 {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status, headers,
+                       body.size(), body);
+}
+
 void ScriptedServer::Answer(std::string_view status, std::string_view body, std::string_view headers) {
-    AnswerRaw(fmt::format("HTTP/1.1 {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status, headers,
-                          body.size(), body),
-              Ending::Close);
+    AnswerRaw(Response(status, body, headers), Ending::Close);
 }
 
 void ScriptedServer::AnswerRaw(std::string bytes, Ending ending) {
@@ -108,6 +111,12 @@ void ScriptedServer::AnswerRaw(std::string bytes, Ending ending) {
 
 void ScriptedServer::AnswerRawTo(std::string lineStart, std::string bytes, Ending ending) {
     const std::scoped_lock lock(_mutex);
+    const auto given =
+        std::ranges::find(_answersByLineStart, lineStart, &decltype(_answersByLineStart)::value_type::first);
+    if (given != _answersByLineStart.end()) {
+        given->second = {std::move(bytes), ending};
+        return;
+    }
     _answersByLineStart.emplace_back(std::move(lineStart), Reply{std::move(bytes), ending});
 }
 

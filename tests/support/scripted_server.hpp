@@ -33,8 +33,11 @@ public:
     /// Sets the answer to all later requests. `status` is like "404 Not Found"; each header ends with "\r\n".
     void Answer(std::string_view status, std::string_view body = {}, std::string_view headers = {});
     void AnswerRaw(std::string bytes, Ending ending);
-    /// Answers the requests whose line, like "POST /path", starts so, in place of the answer to all.
+    /// Answers the requests whose line, like "POST /path", starts so, in place of the answer to all. The first start
+    /// given that fits is taken; giving one again replaces its answer.
     void AnswerRawTo(std::string lineStart, std::string bytes, Ending ending);
+    /// The whole of an answer, as `Answer` sends it.
+    static std::string Response(std::string_view status, std::string_view body = {}, std::string_view headers = {});
 
     std::vector<Request> Requests() const;
     Request LastRequest() const { return Requests().at(Requests().size() - 1); }

@@ -2,6 +2,9 @@
 
 #include "engine/core/strings.hpp"
 #include "frame/logging/logger.hpp"
+#include "player/progression/impl/record_mending.hpp"
+
+#include <fmt/ranges.h>
 
 namespace kelmora {
 
@@ -24,6 +27,10 @@ std::shared_ptr<UserProgression> ProgressionStorage::GetLocalProgression() {
     }
     std::erase(progression->MissionInfo.Active, nullptr);
     std::erase(progression->AreaInfo.TileBonuses, nullptr);
+    if (const auto mended = RecordMending::MendUnreachable(*progression); !mended.empty()) {
+        Logger().Warning("{} The record holds what no game reaches, mended: {}.", LogChannel::Progression,
+                         fmt::to_string(fmt::join(mended, ", ")));
+    }
     Logger().Info("{} Loaded from disk", LogChannel::Progression);
     return progression;
 }

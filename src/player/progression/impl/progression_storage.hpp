@@ -15,7 +15,8 @@ public:
 };
 
 /// The record's file, read and written on the calling thread. One that does not parse is renamed, so that the next save
-/// does not destroy what might be rescued. Errors of the file system are thrown.
+/// does not destroy what might be rescued; values that no game reaches are mended as they are read. Errors of the file
+/// system are thrown.
 class ProgressionStorage final : public IProgressionStorage {
 public:
     std::shared_ptr<UserProgression> GetLocalProgression() override;

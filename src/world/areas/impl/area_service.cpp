@@ -75,15 +75,19 @@ Task<> AreaService::InitialiseAsync() {
     for (const int id : SEEDED_AREAS) {
         _areas.push_back(co_await cache.LoadSeeded<Area>(AreaFile(id)));
     }
-    // A player who is further on must be able to start without the backend.
-    for (const AreaRegistryItem& item : _registry.Areas) {
-        if (Get(item.Id)) {
+    // A player who is further on must be able to start without the backend, also when the registry has lost the area.
+    std::vector<int> ids;
+    std::ranges::transform(_registry.Areas, std::back_inserter(ids), &AreaRegistryItem::Id);
+    ids.push_back(PlayedArea());
+    for (const int id : ids) {
+        if (Get(id)) {
             continue;
         }
-        if (auto area = co_await LoadUnseeded(item.Id)) {
+        if (auto area = co_await LoadUnseeded(id)) {
             _areas.push_back(std::move(area));
         }
     }
+    KeepPlayerInAKnownArea();
     LogFailure(RefreshRegistry());
     LogFailure(RefreshAreas());
 }
@@ -106,10 +110,45 @@ Task<> AreaService::RefreshAreas() {
         Logger().Warning("{} Failed to get areas from server.", LogChannel::Exploration);
         co_return;
     }
-    _areas = AreaMapper::Map(*answer);
+    Areas areas = AreaMapper::Map(*answer);
+    if (const int played = PlayedArea(); Get(played) && std::ranges::find(areas, played, &Area::Id) == areas.end()) {
+        Logger().Warning("{} The areas from server lack area {}, which is being played; the cached ones stay.",
+                         LogChannel::Exploration, played);
+        co_return;
+    }
+    _areas = std::move(areas);
     Logger().Info("{} Loaded {} areas from server.", LogChannel::Exploration, _areas.size());
     co_await LoadImages(_areas);
     co_await SaveAreas(_areas);
+}
+
+int AreaService::PlayedArea() {
+    return Require(Services::Get<IProgressionService>()->Get()).AreaInfo.Id;
+}
+
+// A damaged or hand-made record may name an area that no catalogue has, and no board can show. The journey goes on
+// after the last completed area that the catalogue knows, or from its start.
+void AreaService::KeepPlayerInAKnownArea() {
+    const int played = PlayedArea();
+    if (Get(played)) {
+        return;
+    }
+    const auto progression = Services::Get<IProgressionService>();
+    const auto record = progression->Get();
+    const auto& completed = record->AreaInfo.CompletedAreas;
+    const auto known =
+        std::find_if(completed.rbegin(), completed.rend(), [this](int id) { return Get(id) != nullptr; });
+    std::shared_ptr<Area> area = _areas.at(0);
+    if (known != completed.rend()) {
+        const auto next = GetNext(*known);
+        area = next ? next : Get(*known);
+    }
+    Logger().Warning("{} No catalogue knows the record's area {}; the player goes on in area {}.",
+                     LogChannel::Exploration, played, area->Id);
+    EnterArea(record->AreaInfo, area->Id);
+    record->Set(StatsType::CurrentTileIndex, 0);
+    progression->Update(record);
+    progression->Save();
 }
 
 AreaService::Areas AreaService::GetAllByStatus(int status) const {

@@ -35,7 +35,11 @@ public:
 
 private:
     Task<> RefreshRegistry();
+    /// Keeps the catalogue when an answer lacks the area being played.
     Task<> RefreshAreas();
+    static int PlayedArea();
+    /// Moves the record on to an area of the catalogue when it names none, and logs it.
+    void KeepPlayerInAKnownArea();
 
     AreaRegistry _registry;
     /// A refresh makes new objects, so that one that was handed out stays as it is.
