@@ -185,6 +185,29 @@ TEST_F(UnplayableRecordTest, AnAreaThatNoCatalogueKnowsGivesWayToOneThatIsKnown)
     }
 }
 
+TEST_P(DamagedFilesTest, QuizzesWhoseStoredPicturesAreSpoiltOrGoneAreStillPlayed) {
+    StartOnBoard();
+    StopGame();
+    const fs::path pictures = Home.Path() / "data/quiz/ixquizimage";
+    const std::vector<fs::directory_entry> stored(fs::directory_iterator(pictures), {});
+    ASSERT_GE(stored.size(), 2);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (i % 2 == 0) {
+            fs::remove(stored[i]);
+        } else {
+            Spoil(stored[i]);
+        }
+    }
+    StartOnBoard();
+    for (int turn = 0; turn < 3; ++turn) {
+        RollOnto(TileType::ImageSeekrPlaces);
+        AnswerQuiz(true);
+        PlayOnUntilRoll();
+    }
+    EXPECT_FALSE(Logged.Has("Failed to get quizzes"));
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+}
+
 /// Every file below the folder, with what it holds.
 std::map<fs::path, std::string> Contents(const fs::path& folder) {
     std::map<fs::path, std::string> contents;

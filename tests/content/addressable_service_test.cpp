@@ -29,6 +29,15 @@ TEST_F(AddressableServiceTest, SpritesLoadInTurnAndAFailedOneAnswersOnlyItsRepea
     EXPECT_EQ(Logged.Count("from cache"), 2);
 }
 
+TEST_F(AddressableServiceTest, ASpriteLoadWaitsForNoLoadByTask) {
+    const auto star = Loader->LoadSpriteAsync("kit/star");
+    const auto outline = Loader->LoadTextureAsync("CountryOutlines/FR.png");
+    LoadSprite("kit/coin");
+    RunFrames(8);
+    EXPECT_TRUE(star.IsDone() && outline.IsDone());
+    EXPECT_THAT(Answers, ElementsAre("coin"));
+}
+
 TEST_F(AddressableServiceTest, ASpriteThatTwoHoldersShareStaysUntilBothLetGo) {
     std::weak_ptr<Sprite> coin;
     for (int holder = 0; holder < 2; ++holder) {

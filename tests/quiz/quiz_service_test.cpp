@@ -228,6 +228,28 @@ TEST_F(QuizServiceTest, AQuizWhosePicturesFailIsDroppedWithItsFile) {
     EXPECT_THAT(Store->GetStoredImageIds(), ElementsAre("ixquizimage/ok.png"));
 }
 
+TEST_F(QuizServiceTest, AStoredPictureThatIsGoneOrSpoiltIsDownloadedAgainWhileTheBackendAnswers) {
+    Await(Store->SaveImages({{"ixquizimage/spoilt.png", "no picture"}}));
+    const auto asking = [](const char* id) {
+        return QuizJson(id, Flag, PictureQuestion(fmt::format("ixquizimage/{}.png", id)));
+    };
+    Put(Flag, {asking("gone"), asking("spoilt"), asking("offline")});
+    Server.Answer("200 OK", Picture());
+    for (const char* id : {"gone", "spoilt"}) {
+        SCOPED_TRACE(id);
+        const auto quiz = Await(Store->GetQuiz(Flag));
+        ASSERT_NE(quiz, nullptr);
+        EXPECT_EQ(Require(quiz->QuestionAs<IxQuizQuestionCustomImage>()->ImageTexture).Width(), 3);
+        EXPECT_EQ(Files::ReadBytes(Data(fmt::format("quiz/ixquizimage/{}.png", id))), Picture());
+    }
+    EXPECT_EQ(Server.LastRequest().Line, "GET /images/resize:auto:0:572/gravity:ce/plain/ixquizimage/spoilt.png");
+
+    Server.Answer("503 Service Unavailable");
+    EXPECT_EQ(Await(Store->GetQuiz(Flag)), nullptr);
+    EXPECT_THAT(Stored(Flag), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(Data("quiz/ixquizimage/offline.png")));
+}
+
 TEST_F(QuizServiceTest, APictureIdReachesNoFileButAPicture) {
     Files::Replace(Data("secret.png"), Picture());
     Put(Distance, {QuizJson("kept", Distance)});

@@ -41,7 +41,8 @@ public:
     virtual Task<std::shared_ptr<Texture>> LoadTextureAsync(std::string address) = 0;
     virtual void UnloadTexture(const std::string& address) = 0;
 
-    /// One at a time, in the order of the calls. A load that fails is logged and does not call back.
+    /// One at a time, in the order of these calls; the loads that answer by a task neither wait for them nor hold them
+    /// up. A load that fails is logged and does not call back.
     virtual void LoadSprite(const std::string& address, SpriteCallback onCompleted) = 0;
     /// Null when the load fails. Keeps nothing.
     virtual Task<std::shared_ptr<Sprite>> LoadSpriteAsync(std::string address) = 0;

@@ -34,7 +34,8 @@ public:
     /// Takes the oldest playable quiz out of its file, dropping what lies before it. Null when there is none, and when
     /// its pictures can't be loaded; it is gone then too.
     virtual Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizCategory) = 0;
-    /// These two set the textures on the records, and tell whether all could be had.
+    /// These two set the textures on the records, and tell whether all could be had. A picture that is not on the
+    /// device, or no longer a picture, is downloaded again and stored, as a flag or an outline is.
     virtual Task<bool> LoadQuestionImages(std::shared_ptr<IxQuizQuestion> question) = 0;
     virtual Task<bool> LoadAnswerImages(std::shared_ptr<IxQuizAnswer> answer) = 0;
     /// Starts to copy all shipped pictures into the store, unless `imageIds` is empty.

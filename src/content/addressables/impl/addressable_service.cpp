@@ -84,9 +84,7 @@ Task<std::shared_ptr<Template>> AddressableService::LoadTemplate(std::string add
 }
 
 Task<std::shared_ptr<Texture>> AddressableService::LoadTextureAsync(std::string address) {
-    _isLoading = true;
     const auto texture = co_await Addressables::Load<Texture>(address);
-    _isLoading = false;
     if (texture) {
         Keep(address, texture);
     }
@@ -94,10 +92,7 @@ Task<std::shared_ptr<Texture>> AddressableService::LoadTextureAsync(std::string 
 }
 
 Task<std::shared_ptr<Sprite>> AddressableService::LoadSpriteAsync(std::string address) {
-    _isLoading = true;
-    const auto sprite = co_await Addressables::Load<Sprite>(address);
-    _isLoading = false;
-    co_return sprite;
+    co_return co_await Addressables::Load<Sprite>(address);
 }
 
 void AddressableService::LoadSprite(const std::string& address, SpriteCallback onCompleted) {

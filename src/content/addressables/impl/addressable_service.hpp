@@ -68,6 +68,7 @@ private:
     /// One entry per address, however many hold it.
     std::map<std::string, KeptAsset> _loadedAssets;
     std::map<std::string, SceneLoadInfo> _sceneLoadInfos;
+    /// `LoadSprite` calls take turns, so that a repeated address is answered from what the first one kept.
     std::deque<std::function<void()>> _loadingQueue;
     bool _isLoading = false;
 };

@@ -1,5 +1,6 @@
 #include "quiz/store/impl/quiz_storage.hpp"
 
+#include "backend/api/quizzes_api.hpp"
 #include "backend/models/ix_quiz_converter.hpp"
 #include "content/assets/asset_services.hpp"
 #include "engine/assets/asset_library.hpp"
@@ -78,14 +79,37 @@ void DeletePictureOf(const IxQuiz& quiz) {
     }
 }
 
+TextureTask DecodePicture(std::string bytes) {
+    return Worker::Run([bytes = std::move(bytes)] { return Texture::DecodeToDraw(bytes); });
+}
+
+/// The stored picture; one that is gone or holds no picture is downloaded again and stored in its place.
 Task<bool> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> question) {
-    const auto path = StoredPicture(*question);
+    const auto path = QuizStorage::GetBasePath(question->CustomImageUrl);
     if (!path) {
         co_return false;
     }
-    question->ImageTexture =
-        co_await Worker::Run([path] { return Texture::DecodeToDraw(Files::ReadBytes(*path).value_or("")); });
-    co_return question->ImageTexture != nullptr;
+    question->ImageTexture = co_await Worker::Run([path] {
+        std::error_code ignored;
+        return fs::is_regular_file(*path, ignored) ? Texture::DecodeToDraw(Files::ReadBytes(*path).value_or(""))
+                                                   : nullptr;
+    });
+    if (question->ImageTexture) {
+        co_return true;
+    }
+    std::string bytes = co_await Services::Get<IVantoroApi>()->Quizzes().GetQuizImage(question->CustomImageUrl);
+    question->ImageTexture = co_await DecodePicture(bytes);
+    if (!question->ImageTexture) {
+        co_return false;
+    }
+    try {
+        co_await WriteFile(*path, std::move(bytes));
+    } catch (const std::system_error& error) {
+        // The quiz is played all the same, and the picture is downloaded once more the next time.
+        Logger().Warning("{} The quiz picture {} was downloaded again but can't be stored: {}", LogChannel::Quizzes,
+                         question->CustomImageUrl, error.what());
+    }
+    co_return true;
 }
 
 Task<bool> LoadFlag(std::shared_ptr<IxLocation> place) {
