@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
 #include "frame/events/events.hpp"
@@ -101,6 +103,20 @@ TEST_F(PlayerPopupsTest, TheProfileHandsBackOnlyWhatThePlayerChanged) {
     Game().Tap({5, 5});
     Game().Wait(0.5);
     EXPECT_EQ(Changes, "|;|;Åsa|player_avatar_07;");
+}
+
+TEST_F(PlayerPopupsTest, ThePlayerIdKeepsALineOfItsOwnClearOfTheCopyButton) {
+    ShowProfile();
+    Game().Wait(1);
+    const Ref<Text> label = Scenes::Find("PlayerId")->Get<Text>();
+    const int first = static_cast<int>(std::string_view("Player ID: ").size());
+    const int last = label->CharacterCount() - 1;
+    ASSERT_EQ(label->PlainText().substr(first), Record().UserId);
+    EXPECT_EQ(label->CharacterRect(first).Min.y, label->CharacterRect(last).Min.y);
+    EXPECT_GE(label->FittedFontSize(), 12);
+    const float idEnd = label->GetNode().TransformPoint(Vec3(label->CharacterRect(last).Max().x, 0, 0)).x;
+    const auto button = Scenes::Find("CopyButton")->GetRect().WorldCorners();
+    EXPECT_LT(idEnd, std::ranges::min(button, {}, [](Vec3 corner) { return corner.x; }).x);
 }
 
 TEST(ProfileTextsTest, NamesLoseWhatIsInvisibleAndAmountsTheirHundreds) {
