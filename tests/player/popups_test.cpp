@@ -51,6 +51,8 @@ TEST_F(PlayerPopupsTest, ALevelUpTellsOfItsTitleItsRewardsAndTheNewCapacityInTur
     ShowLevelUp({.Coins = 15000, .TopUpTickets = true, .IncreaseMaximumTicketsTo = 30});
     EXPECT_TRUE(After(1.6).HasText("Lvl 2"));
     EXPECT_TRUE(After(1).HasText("Lvl 3") && Game().Look().HasText("Sightseer"));
+    // The title that was stays as easy to read as the new one.
+    EXPECT_EQ(Scenes::Find("OldTitle")->Get<CanvasGroup>()->Alpha(), 1);
     EXPECT_TRUE(After(3).HasText("15K") && Game().Look().HasText("MAX"));
     EXPECT_TRUE(Game().Look().Buttons.empty());
     Game().TapButton("NextButton", 0.6);
