@@ -1,5 +1,6 @@
 #include "board/hospital/hospital_view.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "player/progression/progression_service.hpp"
 #include "tests/support/game_test.hpp"
@@ -64,6 +65,31 @@ TEST_F(HospitalTest, ASevenAtTheLastAttemptCostsNothing) {
     WaitForBoard();
     EXPECT_EQ(Record().Value(StatsType::Coins), 8000);
     EXPECT_EQ(Record().Value(StatsType::BackwardTurns), 0);
+}
+
+TEST_F(HospitalTest, ThePatientAndTheStaffAreShorterThanTheDoor) {
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+    const MeshRenderer& grounds = *Scenes::Find("Grounds")->Get<MeshRenderer>();
+    const auto& parts = grounds.GetModel()->Parts;
+    const auto door = std::ranges::find(parts, "Door", &Model::Part::Name);
+    ASSERT_NE(door, parts.end());
+    Bounds doorBox = door->Surfaces.front().Geometry->Box();
+    for (const Surface& surface : door->Surfaces) {
+        doorBox.Encapsulate(surface.Geometry->Box());
+    }
+    const float doorHeight = doorBox.Transformed(grounds.GetNode().WorldMatrix()).Size.y;
+    // Over a whole hop and sway.
+    std::map<std::string, float> tallest;
+    for (int frame = 0; frame < 120; ++frame) {
+        Game().RunFrames(1);
+        for (const char* who : {"Patient", "Staff0", "Staff1"}) {
+            const float height = Scenes::Find(who)->Get<MeshRenderer>()->WorldBounds().Size.y;
+            tallest[who] = std::max(tallest[who], height);
+        }
+    }
+    for (const auto& [who, height] : tallest) {
+        EXPECT_LT(height, doorHeight) << who;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_field.hpp"
 #include "frame/events/events.hpp"
@@ -49,6 +51,8 @@ TEST_F(PlayerPopupsTest, ALevelUpTellsOfItsTitleItsRewardsAndTheNewCapacityInTur
     ShowLevelUp({.Coins = 15000, .TopUpTickets = true, .IncreaseMaximumTicketsTo = 30});
     EXPECT_TRUE(After(1.6).HasText("Lvl 2"));
     EXPECT_TRUE(After(1).HasText("Lvl 3") && Game().Look().HasText("Sightseer"));
+    // The title that was stays as easy to read as the new one.
+    EXPECT_EQ(Scenes::Find("OldTitle")->Get<CanvasGroup>()->Alpha(), 1);
     EXPECT_TRUE(After(3).HasText("15K") && Game().Look().HasText("MAX"));
     EXPECT_TRUE(Game().Look().Buttons.empty());
     Game().TapButton("NextButton", 0.6);
@@ -101,6 +105,20 @@ TEST_F(PlayerPopupsTest, TheProfileHandsBackOnlyWhatThePlayerChanged) {
     Game().Tap({5, 5});
     Game().Wait(0.5);
     EXPECT_EQ(Changes, "|;|;Åsa|player_avatar_07;");
+}
+
+TEST_F(PlayerPopupsTest, ThePlayerIdKeepsALineOfItsOwnClearOfTheCopyButton) {
+    ShowProfile();
+    Game().Wait(1);
+    const Ref<Text> label = Scenes::Find("PlayerId")->Get<Text>();
+    const int first = static_cast<int>(std::string_view("Player ID: ").size());
+    const int last = label->CharacterCount() - 1;
+    ASSERT_EQ(label->PlainText().substr(first), Record().UserId);
+    EXPECT_EQ(label->CharacterRect(first).Min.y, label->CharacterRect(last).Min.y);
+    EXPECT_GE(label->FittedFontSize(), 12);
+    const float idEnd = label->GetNode().TransformPoint(Vec3(label->CharacterRect(last).Max().x, 0, 0)).x;
+    const auto button = Scenes::Find("CopyButton")->GetRect().WorldCorners();
+    EXPECT_LT(idEnd, std::ranges::min(button, {}, [](Vec3 corner) { return corner.x; }).x);
 }
 
 TEST(ProfileTextsTest, NamesLoseWhatIsInvisibleAndAmountsTheirHundreds) {

@@ -9,7 +9,10 @@ import { Site } from '../areas/_scenery/site.mjs';
 import { car } from '../areas/_scenery/vehicles.mjs';
 
 const FORECOURT = [0, -6.1];
-const HOSPITAL = [0, -3.3];
+const HOSPITAL = [0, -3.2];
+// The patient and the staff on the forecourt stand at 1.4 and 1.15 times their size, and could walk in at the door.
+const HOSPITAL_SCALE = 1.6;
+const DOOR = { width: 0.26, height: 0.62 };
 const WAY_OUT = smoothPath([[0, -2.4], [0.5, 0.5], [-0.6, 3.5], [0.4, 6.5], [0, 9.2]]);
 const SHORE = 9.3;
 const SEA = 11.6;
@@ -38,16 +41,18 @@ function ward(width, floors, depth, color, trim) {
 
 function hospital() {
     const helipad = group(disc(0.52, 'gold', { sides: 24 }), disc(0.46, 'muted', { sides: 24 }).up(0.003));
+    const doors = panel(DOOR.width, DOOR.height, 'blue').part('Door').row(2, [DOOR.width + 0.02, 0, 0]);
     const porch = group(
-        block(0.8, 0.46, 0.24, 'white'),
-        panel(0.24, 0.32, 'blue').row(2, [0.26, 0, 0]).move(0, 0.16, -0.125),
-        awning(0.9, 'red', 9, 0.2).move(0, 0.47, -0.12),
+        block(0.84, DOOR.height + 0.1, 0.26, 'white'),
+        doors.move(0, DOOR.height / 2, -0.135),
+        awning(0.94, 'red', 9, 0.2).move(0, DOOR.height + 0.11, -0.13),
     );
     const sign = group(cylinder(0.3, 0.06, 'white', { sides: 20 }).turnX(90), emblem(0.25).move(0, 0, -0.07));
+    const floors = 3;
     return group(
-        ward(1.3, 4, 1.25, '#FFFFFF', 'red'),
+        ward(1.3, floors, 1.25, '#FFFFFF', 'red'),
         group(ward(1.05, 2, 0.95, '#CFF3EE', 'teal'), box(0.26, 0.12, 0.2, 'white').move(0.1, 0.88, 0.1)).move(1.17, 0, 0).mirror('x'),
-        helipad.up(1.606),
+        helipad.up(floors * 0.36 + 0.166),
         porch.move(0, 0, -0.74),
         sign.move(0, 1.06, -0.66),
     );
@@ -103,14 +108,14 @@ function forecourt(site) {
     );
     road(site, [[-REACH, -7.75], [0, -7.75], [REACH, -7.75]], { pavement: '#E6E9F5', asphalt: '#7C86AE', width: 0.6 });
     site.add(zebra({ at: [0, -7.75], heading: 90 }).up(0.002));
-    site.put(hospital(), HOSPITAL);
-    site.put(ambulance(), [1.12, -4.6], -14);
+    site.put(hospital().scale(HOSPITAL_SCALE), HOSPITAL);
+    site.put(ambulance(), [1.6, -4.78], -14);
     site.put(car('blue').scale(1.7), [-1.15, -7.62], 90);
     site.put(car('pink').scale(1.7), [1.9, -7.88], -90);
-    site.put(bench().scale(2), [-1.2, -4.3]);
+    site.put(bench().scale(2), [-2.3, -4.6]);
     site.put(fountain().scale(1.1), [-1.35, -4.95]);
     for (const side of [-1, 1]) {
-        site.put(topiary(LEAVES[0], 'orange').scale(2), [side * 0.58, -4.2]);
+        site.put(topiary(LEAVES[0], 'orange').scale(2), [side * 0.95, -4.85]);
         site.put(streetLamp().scale(2), [side * 1.25, -7.15]);
     }
 }

@@ -162,9 +162,9 @@ void Text::OnRectChanged() {
 const Typesetter& Text::Shaped() const {
     if (!_shaped) {
         const std::shared_ptr<Font> regular = _isBold ? Font::Heavy() : _font ? _font : Font::Default();
-        _shaped =
-            std::make_unique<Typesetter>(_isRich ? RichText::Parse(_value, _size) : RichText::Plain(_value),
-                                         TypeStyle{regular, Font::Heavy(), _characterSpacing, _lineHeight, _wraps});
+        _shaped = std::make_unique<Typesetter>(
+            _isRich ? RichText::Parse(_value, _size) : RichText::Plain(_value),
+            TypeStyle{regular, Font::Heavy(), _characterSpacing, _lineHeight, _wraps, _breaksAtHyphens});
     }
     return *_shaped;
 }

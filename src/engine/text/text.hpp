@@ -118,6 +118,7 @@ private:
     float _characterSpacing = 0;
     float _lineHeight = 1.2f;
     bool _wraps = true;
+    bool _breaksAtHyphens = true;
     bool _shrinks = true;
     bool _isBold = false;
     bool _isRich = true;
@@ -133,10 +134,10 @@ private:
     KELMORA_COMPONENT(Text, Named("Value", _value), Optional("Font", _font), Named("Size", _size),
                       Named("MinSize", _minSize), Named("Align", _alignment), Named("Margin", _margin),
                       Named("CharacterSpacing", _characterSpacing), Named("LineHeight", _lineHeight),
-                      Named("Wrap", _wraps), Named("Shrink", _shrinks), Named("Bold", _isBold), Named("Rich", _isRich),
-                      Named("Outline", _outlineWidth), Named("OutlineColor", _outlineColor),
-                      Named("ShadowColor", _shadowColor), Named("ShadowOffset", _shadowOffset),
-                      Named("ShadowBlur", _shadowBlur))
+                      Named("Wrap", _wraps), Named("BreakAtHyphens", _breaksAtHyphens), Named("Shrink", _shrinks),
+                      Named("Bold", _isBold), Named("Rich", _isRich), Named("Outline", _outlineWidth),
+                      Named("OutlineColor", _outlineColor), Named("ShadowColor", _shadowColor),
+                      Named("ShadowOffset", _shadowOffset), Named("ShadowBlur", _shadowBlur))
 };
 
 } // namespace kelmora

@@ -55,6 +55,18 @@ TEST_F(TextTest, WrapsAtSpacesHyphensAndLineBreaksButNotAtItsPreferredWidth) {
     EXPECT_EQ(text->LineCount(), 2);
 }
 
+TEST_F(TextTest, AnIdentifierThatMustStayWholeBreaksOnlyAtABlank) {
+    const auto text = ShowText({150, 500}, R"("Value":"Id: 85c61a30-0ec7-4fa1","Size":20,"Align":"TopLeft")");
+    EXPECT_EQ(text->LineCount(), 2);
+    EXPECT_NE(text->CharacterRect(4).Min.y, text->CharacterRect(21).Min.y);
+
+    const auto whole =
+        ShowText({150, 500}, R"("Value":"Id: 85c61a30-0ec7-4fa1","Size":20,"Align":"TopLeft","BreakAtHyphens":false)");
+    EXPECT_EQ(whole->LineCount(), 2);
+    EXPECT_EQ(whole->CharacterRect(4).Min.x, -75);
+    EXPECT_EQ(whole->CharacterRect(4).Min.y, whole->CharacterRect(21).Min.y);
+}
+
 TEST_F(TextTest, ShrinksUntilNoWordIsBrokenButNotBelowItsLeastSize) {
     const auto text = ShowText({120, 100}, R"("Value":"Liechtenstein","Size":30,"MinSize":12)");
     EXPECT_EQ(text->LineCount(), 1);

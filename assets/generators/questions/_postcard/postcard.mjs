@@ -12,6 +12,7 @@ import { WONDERS } from './wonders.mjs';
 
 const WIDTH = 600;
 const HEIGHT = 400;
+export const POSTCARD = { width: WIDTH, height: HEIGHT };
 const GROUND_LINE = 280;
 const BORDER = 11;
 // The height that the game asks pictures to have.
@@ -20,6 +21,8 @@ const PIXELS_HIGH = 572;
 const INK = '#22305C';
 const LARGEST_LETTERS = 74;
 const NAME_WIDTH = 520;
+const GREETING_SIZE = 19;
+const GREETING_OUTLINE = 5;
 // In ems, near enough for Nunito Black.
 const LETTER_WIDTHS = [
     [/[ilíj.,’ ]/, 0.29],
@@ -97,16 +100,22 @@ function globe() {
     return all(slab(0, -24, 64, 48, '#FFE070'), oval(0, 0, 19, 19, '#2F92F0'), grid);
 }
 
+const BASELINE = HEIGHT - 32;
+const nameSize = (name) => Math.min(LARGEST_LETTERS, NAME_WIDTH / widthInEms(name));
+const greetingBaseline = (name) => BASELINE - nameSize(name) * 0.8 - 8;
+
+/** How far down the picture its lettering begins, in pixels of the 600 by 400 card. */
+export const letteringTop = (name) => greetingBaseline(name) - GREETING_SIZE - GREETING_OUTLINE / 2;
+
 function lettering(name, chance) {
-    const size = Math.min(LARGEST_LETTERS, NAME_WIDTH / widthInEms(name));
-    const baseline = HEIGHT - 32;
+    const size = nameSize(name);
     const text = (content, y, fontSize, fill, outline) =>
         `<text x="${WIDTH / 2}" y="${y}" font-size="${fontSize}" text-anchor="middle" fill="${fill}" stroke="${INK}"
             stroke-width="${outline}" stroke-linejoin="round" paint-order="stroke">${content}</text>`;
     return all(
-        text(name, baseline + 4, size, INK, size / 6),
-        text(name, baseline, size, chance.pick(LETTER_COLORS), size / 6),
-        text('Greetings from', baseline - size * 0.8 - 8, 19, '#FFFFFF', 5),
+        text(name, BASELINE + 4, size, INK, size / 6),
+        text(name, BASELINE, size, chance.pick(LETTER_COLORS), size / 6),
+        text('Greetings from', greetingBaseline(name), GREETING_SIZE, '#FFFFFF', GREETING_OUTLINE),
     );
 }
 

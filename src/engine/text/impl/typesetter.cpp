@@ -16,8 +16,8 @@ bool IsBreakingSpace(char32_t character) {
     return character <= U' ';
 }
 
-bool AllowsBreakAfter(char32_t character) {
-    return IsBreakingSpace(character) || character == U'-' || character == EN_DASH;
+bool IsHyphen(char32_t character) {
+    return character == U'-' || character == EN_DASH;
 }
 
 } // namespace
@@ -138,7 +138,8 @@ Typesetter::Line Typesetter::TakeLine(size_t begin, float width) const {
         if (character == U'\n') {
             break;
         }
-        if (AllowsBreakAfter(character) && i > begin) {
+        const bool allowsBreak = IsBreakingSpace(character) || (_style.BreaksAtHyphens && IsHyphen(character));
+        if (allowsBreak && i > begin) {
             atLastBreak = line;
         }
     }

@@ -33,6 +33,8 @@ struct TypeStyle {
     float CharacterSpacing = 0;
     float LineHeight = 1;
     bool Wraps = true;
+    /// Off for what must stay whole, such as an identifier.
+    bool BreaksAtHyphens = true;
 };
 
 /// Shapes a text once, and then breaks it into lines for any size and width. Capitals are centred in their line.

@@ -14,6 +14,9 @@
 #include "player/upgrades/upgrade_service.hpp"
 #include "world/areas/area_service.hpp"
 
+#include <numeric>
+#include <span>
+
 namespace kelmora {
 
 namespace {
@@ -110,13 +113,41 @@ void ExplorationBottomBarController::SetAreaTitle(const std::string& title) {
     Layout::RebuildNow(_plaqueRect->GetNode());
 }
 
+void ExplorationBottomBarController::FitViewportToWholeCards() {
+    Layout::RebuildNow(*_cardsContainer);
+    if (_upgradeCards.empty()) {
+        return;
+    }
+    std::vector<float> widths;
+    for (const Card& card : _upgradeCards) {
+        widths.push_back(card.View->GetWidth());
+    }
+    const UpgradeCard& first = *_upgradeCards.front().View;
+    const float lead = first.GetNode().LocalPosition().x - first.GetWidth() / 2;
+    const float room = _cardsScroll->GetRect().Size().x;
+    float width = _cardsScroll->Content().SizeDelta().x;
+    // The widest run of cards holds the next one to buy, which the row shows once it has scrolled.
+    for (size_t count = widths.size(); count > 0 && width > room; --count) {
+        float widest = 0;
+        for (size_t start = 0; start + count <= widths.size(); ++start) {
+            const auto run = std::span(widths).subspan(start, count);
+            widest = std::max(widest, std::accumulate(run.begin(), run.end(), 0.0f));
+        }
+        width = lead + widest;
+    }
+    RectTransform& viewport = _cardsScroll->Viewport();
+    viewport.SetAnchors({0.5f, 0}, {0.5f, 1});
+    viewport.SetSizeDelta({std::min(width, room), 0});
+    viewport.SetAnchoredPosition({0, 0});
+}
+
 void ExplorationBottomBarController::ScrollToUnlockedCard() {
+    FitViewportToWholeCards();
     const auto isNext = [](const Card& card) { return card.Context->CardState == UpgradeCardState::InProgress; };
     const auto next = std::ranges::find_if(_upgradeCards, isNext);
     if (next == _upgradeCards.end()) {
         return;
     }
-    Layout::RebuildNow(*_cardsContainer);
     const float contentWidth = _cardsScroll->Content().SizeDelta().x;
     const float viewportWidth = _cardsScroll->Viewport().Size().x;
     const float centre = next->View->GetNode().LocalPosition().x + next->View->GetWidth() / 2;

@@ -33,6 +33,9 @@ private:
     void ClearUpgrades();
     void SetupUpgrades(const Area& currentArea, const UserProgression& record);
     void SetAreaTitle(const std::string& title);
+    /// Narrows the row's window to as many whole cards as fit, however they lie, so that the row at rest ends on
+    /// whole cards and an arrow at an end shows where more follow.
+    void FitViewportToWholeCards();
     void ScrollToUnlockedCard();
     void OnUpgradeCardClicked(const UpgradeCardContext& card);
     void OnCloseButtonClicked();
