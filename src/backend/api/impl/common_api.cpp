@@ -9,7 +9,7 @@
 namespace kelmora {
 namespace {
 
-/// A bearer token is a few hundred characters; a longer one would make every request after it too long to send.
+/// A bearer token is a few hundred characters, and goes with every request after it.
 constexpr size_t MAX_TOKEN_LENGTH = 8 * 1024;
 
 /// Whether it can stand in a header: visible ASCII only, as RFC 6750 allows.
@@ -36,9 +36,9 @@ Task<TaskResult<std::string>> CommonApi::Authenticate(std::optional<std::string>
         co_return {.Message = response.ErrorMessage};
     }
     if (!IsFitForHeader(response.Data.Token)) {
-        Logger().Error("{} Refused a token of {} bytes that can't be sent.", LogChannel::Networking,
-                       response.Data.Token.size());
-        co_return {.Message = "The token can't be sent."};
+        Logger().Error("{} Refused a token of {} bytes: one is at most {} visible ASCII characters.",
+                       LogChannel::Networking, response.Data.Token.size(), MAX_TOKEN_LENGTH);
+        co_return {.Message = "The token is not valid."};
     }
     co_return {.Content = response.Data.Token, .IsSuccessful = true};
 }
