@@ -2,6 +2,8 @@
 #include "tests/app/whole_game_test.hpp"
 #include "tests/support/scripted_server.hpp"
 
+#include <fmt/ranges.h>
+
 namespace kelmora {
 
 namespace {
@@ -141,6 +143,80 @@ TEST_F(AreasAnswerTest, OneThatLacksTheAreaBeingPlayedKeepsItAndAGoodOneIsTakenA
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadBackendTest, testing::ValuesIn(MISBEHAVIOURS),
+                         [](const auto& info) { return info.param.Name; });
+
+/// One answer that no sound backend would send, to requests whose line starts so; every other request is answered
+/// with nothing.
+struct Oversized {
+    const char* Name;
+    const char* LineStart;
+    std::string (*Body)();
+    /// Of the log line that refuses it.
+    const char* Refusal;
+};
+
+constexpr int LONG_LIST = 200'000;
+
+template <class Entry>
+std::string ListOf(Entry entry) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < LONG_LIST; ++i) {
+        entries.push_back(entry(i));
+    }
+    return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+const Oversized OVERSIZED[] = {
+    {"Token", "POST /api/ix/v1/auth", [] { return fmt::format(R"({{"Token":"{}"}})", std::string(2 << 20, 'a')); },
+     "Refused a token"},
+    {"Areas", "GET /api/ix/v1/areas",
+     [] {
+         return ListOf([](int i) {
+             return fmt::format(
+                 R"({{"Id":{0},"Status":1,"Rewards":{{"Coins":1}},"Upgrades":[{{"ImageUrl":"{0}.png"}}]}})", i);
+         });
+     },
+     "The answer is longer than"},
+    {"Experiments", "POST /api/v3/experiments", [] { return ListOf([](int) { return std::string("{}"); }); },
+     "the answer holds more than"},
+};
+
+class OversizedAnswerTest : public WholeGameTest, public testing::WithParamInterface<Oversized> {
+protected:
+    void TearDown() override {
+        StopGame();
+        unsetenv("KELMORA_SIGNING_KEY");
+        unsetenv("KELMORA_CLIENT_MAGIC");
+    }
+
+    ScriptedServer Server;
+};
+
+TEST_P(OversizedAnswerTest, IsRefusedOnceAndTheGameGoesOn) {
+    StartOnBoard();
+    StopGame();
+    const Oversized& answer = GetParam();
+    Server.Answer("200 OK");
+    Server.AnswerRawTo(answer.LineStart, ScriptedServer::Response("200 OK", answer.Body()),
+                       ScriptedServer::Ending::Close);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    Game().WaitToSee([](const Sight& sight) { return sight.View == "Board"; }, 900);
+    Game().Wait(60);
+    RollAndSeeThePawnMove();
+
+    EXPECT_GE(Logged.Count(answer.Refusal), 1);
+    // What the answer was refused for is the only request that failed in the client.
+    EXPECT_EQ(Logged.Count("SendRequestInternal failed"), Logged.Count("The answer is longer than"));
+    const auto requests = Server.Requests();
+    EXPECT_LT(std::ranges::count_if(
+                  requests, [](const auto& request) { return request.Line.find("/images/") != std::string::npos; }),
+              100);
+    EXPECT_LT(Logged.Lines().size(), 10'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OversizedAnswerTest, testing::ValuesIn(OVERSIZED),
                          [](const auto& info) { return info.param.Name; });
 
 } // namespace

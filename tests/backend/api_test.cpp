@@ -8,6 +8,7 @@
 #include "backend/api/impl/store_api.hpp"
 #include "backend/api/quizzes_api.hpp"
 #include "backend/api/users_api.hpp"
+#include "backend/models/auth_models.hpp"
 #include "backend/version/force_update_app_service.hpp"
 #include "engine/files/files.hpp"
 #include "engine/graphics/texture.hpp"
@@ -17,6 +18,8 @@
 #include "platform/install_folders.hpp"
 #include "server/local_backend.hpp"
 #include "tests/backend/client_test.hpp"
+
+#include <fmt/ranges.h>
 
 namespace kelmora {
 namespace {
@@ -223,6 +226,66 @@ TEST_F(ApiTest, ABodyThatDoesNotParse) {
     EXPECT_TRUE(Logged.Has("UpdateAppCheck FAILED"));
     EXPECT_EQ(Await(Api().Areas().GetLandmarkImage("a.png")), nullptr);
     EXPECT_TRUE(Logged.Has("GET Area[a.png] Error: "));
+}
+
+TEST_F(ApiTest, ATokenThatCantStandInAHeaderIsRefused) {
+    for (const std::string& token : {std::string(2 << 20, 'a'), std::string("a\r\nX-Evil: 1"), std::string("tö")}) {
+        Server.Answer("200 OK", Json::Write(IxAuthResponse{token}));
+        EXPECT_FALSE(Await(Api().Common().Authenticate("u")).IsSuccessful);
+    }
+    EXPECT_EQ(Logged.Count("Refused a token"), 3);
+    EXPECT_FALSE(Logged.Has("aaaa"));
+    Server.Answer("200 OK", Json::Write(IxAuthResponse{std::string(1000, 'a')}));
+    EXPECT_TRUE(Await(Api().Common().Authenticate("u")).IsSuccessful);
+}
+
+TEST_F(ApiTest, OfEntriesWithTheSameIdTheFirstIsKept) {
+    Server.Answer("200 OK", R"([{"Id":1,"Name":"a","Upgrades":[{"Id":"1_0","Title":"x"},{"Id":"1_0"},{"Id":"1_1"}]},
+                                {"Id":2},{"Id":1,"Name":"b"}])");
+    const auto areas = Await(Api().Areas().GetAllAreas()).value();
+    EXPECT_THAT(areas, ElementsAre(Field(&IxArea::Name, "a"), Field(&IxArea::Id, 2)));
+    EXPECT_THAT(areas[0].Upgrades, ElementsAre(Field(&IxAreaUpgrade::Title, "x"), Field(&IxAreaUpgrade::Id, "1_1")));
+    EXPECT_EQ(Logged.Count("GET Areas dropped 2 entries"), 1);
+
+    Server.Answer("200 OK", R"({"Areas":[{"Id":1},{"Id":1,"Status":1}]})");
+    EXPECT_THAT(Await(Api().Areas().GetRegistry()).value().Areas,
+                ElementsAre(Field(&IxAreaRegistryItemSnapshot::Status, IxAreaStatus::Inactive)));
+
+    Server.Answer("200 OK", R"([{"experimentId":"e","sourceCodeKey":"a"},{"experimentId":"e","sourceCodeKey":"b"},
+                                {"experimentId":"e","sourceCodeKey":"a","trackingKey":"t"}])");
+    EXPECT_THAT(Await(Api().Experiments().Get({})).Content,
+                ElementsAre(Field(&Experiment::SourceCodeKey, "a"), Field(&Experiment::SourceCodeKey, "b")));
+    EXPECT_EQ(Logged.Count("dropped 1 entries"), 2);
+}
+
+// Each entry may start a download, so that a longer list would never end.
+TEST_F(ApiTest, AnAnswerWithTooManyEntriesIsRefused) {
+    constexpr size_t MOST = IxResponseExtensions::MAX_LIST_ENTRIES;
+    const auto listOf = [](size_t count, std::string_view entry) {
+        std::vector<std::string_view> entries(count, entry);
+        return fmt::format("[{}]", fmt::join(entries, ","));
+    };
+    std::vector<std::string> experiments;
+    for (size_t i = 0; i < MOST; ++i) {
+        experiments.push_back(fmt::format(R"({{"experimentId":"{}"}})", i));
+    }
+    Server.Answer("200 OK", fmt::format("[{}]", fmt::join(experiments, ",")));
+    EXPECT_THAT(Await(Api().Experiments().Get({})).Content, SizeIs(MOST));
+
+    const std::string area = fmt::format(R"({{"Upgrades":{}}})", listOf(MOST / 2, "{}"));
+    std::string bundles;
+    for (size_t i = 0; i <= MOST; ++i) {
+        bundles += fmt::format(R"({}"{}":{{}})", i == 0 ? "" : ",", i);
+    }
+    const std::pair<std::string, std::function<void()>> answers[] = {
+        {listOf(MOST + 1, "{}"), [this] { Await(Api().Experiments().Get({})); }},
+        {fmt::format("[{},{}]", area, area), [this] { Await(Api().Areas().GetAllAreas()); }},
+        {fmt::format(R"({{"Bundles":{{{}}}}})", bundles), [this] { Await(Api().Dlcs().GetManifest("a", "1", 0)); }},
+    };
+    for (const auto& [body, request] : answers) {
+        Server.Answer("200 OK", body);
+        EXPECT_THROW(request(), JsonError) << body.substr(0, 40);
+    }
 }
 
 TEST_F(ApiTest, FailedRequestsGiveTheirFallbacks) {

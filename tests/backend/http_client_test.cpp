@@ -183,6 +183,20 @@ TEST_F(HttpClientTest, CookiesAreSavedPrivatelyBeforeTheAnswerAndNoSecretIsLogge
     EXPECT_FALSE(Logged.Has(App.ClientMagic));
 }
 
+TEST_F(HttpClientTest, ACookieThatTheBackendTakesAwayStaysAwayAfterARestart) {
+    Server.Answer("200 OK", "", "Set-Cookie: devicetoken=a; Path=/\r\n");
+    Get(Url);
+    Server.Answer("200 OK", "", "Set-Cookie: devicetoken=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT\r\n");
+    Get(Url);
+    EXPECT_EQ(Client->DeviceToken(), "");
+
+    NewClient();
+    EXPECT_EQ(Client->DeviceToken(), "");
+    Server.Answer("200 OK");
+    Get(Url);
+    EXPECT_THAT(Server.LastRequest().Headers, Not(Contains(StartsWith("Cookie"))));
+}
+
 TEST_F(HttpClientTest, AFailedCookieSaveLeavesTheAnswerAsItIs) {
     std::filesystem::create_directories(CookieStore::Path() / "in the way");
     Server.Answer("200 OK", "", "Set-Cookie: devicetoken=a; Path=/\r\n");

@@ -47,16 +47,35 @@ TEST_F(HttpTransportTest, ABurstIsAnsweredWholeAndLoopbackIgnoresTheProxy) {
                                       Field(&HttpResponse::ReasonPhrase, "Fine"))));
 }
 
-TEST_F(HttpTransportTest, FollowsARedirectOnlyForGetAndKeepsTheTokenFromOtherSites) {
+// A request carries the client's headers and the bearer token, which are for the backend alone.
+TEST_F(HttpTransportTest, FollowsARedirectOnlyForGetAndOnlyToTheSameServer) {
+    const std::string port = Server.SiteRoot().substr(Server.SiteRoot().rfind(':'));
     ScriptedServer other;
     other.Answer("200 OK", "moved");
-    Server.Answer("302 Found", "", "Location: " + other.SiteRoot() + "/new\r\n");
+    Server.AnswerRawTo("GET /new", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nmoved", ScriptedServer::Ending::Close);
+    const auto redirectTo = [&](const std::string& location) {
+        Server.Answer("302 Found", "", "Location: " + location + "\r\n");
+    };
+    const HttpRequest get{.Url = Server.SiteRoot() + "/old", .Headers = {{"Authorization", "Bearer t"}}};
 
-    const HttpResponse response =
-        Await(Transport->Send({.Url = Server.SiteRoot(), .Headers = {{"Authorization", "Bearer t"}}}));
+    redirectTo("/new");
+    HttpResponse response = Await(Transport->Send(get));
     EXPECT_EQ(response.Body, "moved");
     EXPECT_FALSE(response.FindHeader("location"));
-    EXPECT_THAT(other.LastRequest().Headers, Not(Contains(HasSubstr("Bearer"))));
+    EXPECT_EQ(Server.LastRequest().Line, "GET /new");
+    EXPECT_THAT(Server.LastRequest().Headers, Contains("Authorization: Bearer t"));
+
+    for (const std::string& elsewhere : {other.SiteRoot() + "/new", "http://localhost" + port + "/new"}) {
+        redirectTo(elsewhere);
+        const size_t before = Server.Requests().size();
+        response = Await(Transport->Send(get));
+        EXPECT_EQ(response.Status, 302) << elsewhere;
+        EXPECT_EQ(response.FindHeader("Location"), elsewhere);
+        EXPECT_EQ(Server.Requests().size(), before + 1) << elsewhere;
+    }
+    EXPECT_THAT(other.Requests(), IsEmpty());
+
+    redirectTo("/new");
     EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Status, 302);
 }
 
@@ -96,6 +115,59 @@ TEST_F(HttpTransportTest, RefusesWhatIsNoWebRequest) {
         EXPECT_TRUE(Await(Transport->Send(request)).Failure) << request.Url;
     }
     EXPECT_THAT(Server.Requests(), IsEmpty());
+}
+
+TEST_F(HttpTransportTest, RefusesHeadersAndBodiesBeyondTheirLimits) {
+    const std::string tooLong(HttpLimits::MAX_HEADER_BYTES, 'a');
+    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot(), .Headers = {{"Authorization", tooLong}}})).ErrorText(),
+              "The headers are longer than 65536 bytes.");
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+
+    // Each line is short enough for the library.
+    std::string headers;
+    for (int i = 0; headers.size() <= HttpLimits::MAX_HEADER_BYTES; ++i) {
+        headers += fmt::format("X-{}: {}\r\n", i, std::string(1000, 'h'));
+    }
+    const std::string body(1000, 'b');
+    Server.Answer("200 OK", body, headers);
+    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot()})).ErrorText(),
+              "The answer's headers are longer than 65536 bytes.");
+
+    Server.Answer("200 OK", body);
+    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot(), .MaxBodyBytes = body.size()})).Body, body);
+    // Also without a length that gives it away.
+    Server.AnswerRaw("HTTP/1.1 200 OK\r\n\r\n" + body, ScriptedServer::Ending::Stall);
+    const HttpResponse cut = Await(Transport->Send({.Url = Server.SiteRoot(), .MaxBodyBytes = body.size() - 1}));
+    EXPECT_EQ(cut.ErrorText(), "The answer is longer than 999 bytes.");
+    EXPECT_EQ(cut.Body, "");
+}
+
+// The next request to the same folder tells what the jar made of each header.
+TEST_F(HttpTransportTest, TakesTheCookiesOfAnswersAsTheStandardSays) {
+    const auto jar = std::make_shared<CookieJar>();
+    const std::pair<std::string, std::string> steps[] = {
+        {"token=a; Path=/", "token=a"},
+        // Without a name, whatever follows.
+        {"=b; Path=/", "token=a"},
+        {"; Path=/; Secure", "token=a"},
+        {"c; Path=/", "token=a"},
+        {"bad=a\x01b; Path=/", "token=a"},
+        // Of the request's folder.
+        {"near=d", "near=d; token=a"},
+        {"token=x; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT", "near=d"},
+        {"near=; Max-Age=0", ""},
+        {"wide=e; Domain=example.com; Path=/", ""},
+        {"long=" + std::string(CookieJar::MAX_COOKIE_BYTES, 'f'), ""},
+    };
+    for (const auto& [setCookie, sent] : steps) {
+        Server.Answer("200 OK", "", "Set-Cookie: " + setCookie + "\r\n");
+        Await(Transport->Send({.Url = Server.SiteRoot() + "/api/set", .Cookies = jar}));
+        Await(Transport->Send({.Url = Server.SiteRoot() + "/api/get", .Cookies = jar}));
+        const auto headers = Server.LastRequest().Headers;
+        const auto cookie =
+            std::ranges::find_if(headers, [](const std::string& h) { return h.starts_with("Cookie: "); });
+        EXPECT_EQ(cookie == headers.end() ? "" : cookie->substr(8), sent) << setCookie;
+    }
 }
 
 TEST_F(HttpTransportTest, ItsEndFailsWhatIsUnderWay) {

@@ -25,13 +25,21 @@ struct IxResponse<void> : IxResponseBase {};
 
 namespace IxResponseExtensions {
 
-/// Throws for a text that is no JSON of that shape.
+/// Far above what any answer holds, and low enough that what each entry starts, such as a picture's download, stays
+/// within bounds: the entries of all lists of one answer together, and the keys of each of its maps.
+inline constexpr size_t MAX_LIST_ENTRIES = 10'000;
+
+/// Throws `JsonError` for an answer with more entries.
+void CheckListSizes(const JsonValue& json);
+
+/// Throws for a text that is no JSON of that shape, or that holds too many entries.
 template <class T>
 T Deserialize(const std::string& input) {
     if constexpr (std::same_as<T, std::string>) {
         return input;
     } else {
         const JsonValue json = IsBlank(input) ? JsonValue() : JsonValue::Parse(input);
+        CheckListSizes(json);
         if constexpr (std::same_as<T, std::vector<std::shared_ptr<IxQuiz>>>) {
             return IxQuizConverter().ReadList(json);
         } else {

@@ -7,96 +7,181 @@
 
 #include <algorithm>
 #include <ctime>
-#include <mutex>
+#include <limits>
+#include <span>
 
 namespace kelmora {
 namespace {
 
-// The library trades cookies as lines of these fields, with tabs between them.
-enum Field { DOMAIN_NAME, INCLUDES_SUBDOMAINS, PATH, SECURE, EXPIRES, NAME, VALUE, FIELD_COUNT };
-constexpr std::string_view HTTP_ONLY_PREFIX = "#HttpOnly_";
-constexpr std::string_view YES = "TRUE";
-constexpr std::string_view NO = "FALSE";
+/// What an expiry in the past becomes, since 0 stands for the session.
+constexpr int64_t LONG_AGO = 1;
 
-std::string ToLine(const Cookie& cookie) {
-    return fmt::format("{}{}\t{}\t{}\t{}\t{}\t{}\t{}", cookie.HttpOnly ? HTTP_ONLY_PREFIX : "", cookie.Domain,
-                       cookie.IncludesSubdomains ? YES : NO, cookie.Path, cookie.Secure ? YES : NO, cookie.Expires,
-                       cookie.Name, cookie.Value);
+// Cookies go by the system's clock, as the servers that set them do, and not by the engine's.
+int64_t Now() {
+    return std::time(nullptr);
 }
 
-std::optional<Cookie> FromLine(std::string_view line) {
-    const bool isHttpOnly = line.starts_with(HTTP_ONLY_PREFIX);
-    const auto fields = Split(line.substr(isHttpOnly ? HTTP_ONLY_PREFIX.size() : 0), '\t');
-    if (fields.size() != FIELD_COUNT) {
-        return std::nullopt;
-    }
-    const std::string_view domain = fields[DOMAIN_NAME];
-    return Cookie{.Name = std::string(fields[NAME]),
-                  .Value = std::string(fields[VALUE]),
-                  .Domain = ToLower(domain.substr(domain.starts_with('.') ? 1 : 0)),
-                  .IncludesSubdomains = fields[INCLUDES_SUBDOMAINS] == YES,
-                  .Path = std::string(fields[PATH]),
-                  .Expires = ParseNumber<int64_t>(fields[EXPIRES]).value_or(0),
-                  .Secure = fields[SECURE] == YES,
-                  .HttpOnly = isHttpOnly};
+bool HasExpired(const Cookie& cookie, int64_t now) {
+    return cookie.Expires != 0 && cookie.Expires < now;
 }
 
-// By the system's clock, as in the library, and not by the engine's.
-bool HasExpired(const Cookie& cookie) {
-    return cookie.Expires != 0 && cookie.Expires < std::time(nullptr);
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7F';
+}
+
+/// One that fits in a header, and that no sound server would send longer.
+bool IsFit(const Cookie& cookie) {
+    return !cookie.Name.empty() && cookie.Name.size() + cookie.Value.size() <= CookieJar::MAX_COOKIE_BYTES &&
+           !std::ranges::any_of(cookie.Name + cookie.Value, IsControl);
 }
 
 bool IsWithin(std::string_view path, std::string_view folder) {
     return path == folder || (path.starts_with(folder) && (folder.ends_with('/') || path[folder.size()] == '/'));
 }
 
+/// A channel that a secure cookie may use.
+bool IsSafeEnough(const Curl::Address& address) {
+    return address.IsSecure || address.IsLoopback();
+}
+
 bool IsSentTo(const Cookie& cookie, const Curl::Address& address) {
     const bool isSubdomain = cookie.IncludesSubdomains && address.Host.ends_with("." + cookie.Domain);
-    const bool isSafeEnough = !cookie.Secure || address.IsSecure || address.IsLoopback();
-    return (address.Host == cookie.Domain || isSubdomain) && IsWithin(address.Path, cookie.Path) && isSafeEnough;
+    return (address.Host == cookie.Domain || isSubdomain) && IsWithin(address.Path, cookie.Path) &&
+           (!cookie.Secure || IsSafeEnough(address));
+}
+
+/// The folder of the request's path, where a cookie without a path of its own belongs.
+std::string DefaultPath(std::string_view requestPath) {
+    const size_t lastSlash = requestPath.rfind('/');
+    if (!requestPath.starts_with('/') || lastSlash == 0) {
+        return "/";
+    }
+    return std::string(requestPath.substr(0, lastSlash));
+}
+
+/// Whether the host may set a cookie for that domain: its own, or one of its parents. Neither an address nor a name
+/// without a dot has parents that cookies could be shared through.
+bool MaySetFor(const Curl::Address& address, std::string_view domain) {
+    if (address.Host == domain) {
+        return true;
+    }
+    return !address.IsIpAddress() && domain.find('.') != std::string_view::npos &&
+           address.Host.ends_with(fmt::format(".{}", domain));
+}
+
+/// The seconds of a "Max-Age": digits, perhaps after a minus.
+std::optional<int64_t> ParseMaxAge(std::string_view text) {
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return ParseNumber<int64_t>(text).value_or(text.starts_with('-') ? std::numeric_limits<int64_t>::min()
+                                                                     : std::numeric_limits<int64_t>::max());
+}
+
+int64_t ExpiryAfter(int64_t seconds, int64_t now) {
+    if (seconds <= 0) {
+        return LONG_AGO;
+    }
+    return seconds > std::numeric_limits<int64_t>::max() - now ? std::numeric_limits<int64_t>::max() : now + seconds;
+}
+
+/// None for one that the standard ignores.
+std::optional<Cookie> Parse(std::string_view setCookie, const Curl::Address& address, int64_t now) {
+    const std::vector<std::string_view> pieces = Split(setCookie, ';');
+    const std::string_view pair = pieces.front();
+    const size_t equals = pair.find('=');
+    if (equals == std::string_view::npos || Trim(pair.substr(0, equals)).empty()) {
+        return std::nullopt;
+    }
+    Cookie cookie{.Name = std::string(Trim(pair.substr(0, equals))),
+                  .Value = std::string(Trim(pair.substr(equals + 1)))};
+
+    std::optional<int64_t> expires;
+    std::optional<int64_t> maxAge;
+    std::string domain;
+    std::string path;
+    for (const std::string_view piece : std::span(pieces).subspan(1)) {
+        const size_t separator = piece.find('=');
+        const std::string_view name = Trim(piece.substr(0, separator));
+        const std::string value(separator == std::string_view::npos ? "" : Trim(piece.substr(separator + 1)));
+        if (EqualsIgnoringCase(name, "Expires")) {
+            if (const time_t date = curl_getdate(value.c_str(), nullptr); date != -1) {
+                expires = date;
+            }
+        } else if (EqualsIgnoringCase(name, "Max-Age")) {
+            if (const auto seconds = ParseMaxAge(value)) {
+                maxAge = ExpiryAfter(*seconds, now);
+            }
+        } else if (EqualsIgnoringCase(name, "Domain") && !value.empty()) {
+            domain = ToLower(std::string_view(value).substr(value.starts_with('.') ? 1 : 0));
+        } else if (EqualsIgnoringCase(name, "Path")) {
+            path = value;
+        } else if (EqualsIgnoringCase(name, "Secure")) {
+            cookie.Secure = true;
+        } else if (EqualsIgnoringCase(name, "HttpOnly")) {
+            cookie.HttpOnly = true;
+        }
+    }
+
+    // "Max-Age" wins, wherever it stands.
+    if (const auto expiry = maxAge ? maxAge : expires) {
+        cookie.Expires = std::max(*expiry, LONG_AGO);
+    }
+    if (domain.empty()) {
+        cookie.Domain = address.Host;
+    } else if (MaySetFor(address, domain)) {
+        cookie.Domain = domain;
+        cookie.IncludesSubdomains = true;
+    } else {
+        return std::nullopt;
+    }
+    cookie.Path = path.starts_with('/') ? path : DefaultPath(address.Path);
+    if (cookie.Secure && !IsSafeEnough(address)) {
+        return std::nullopt;
+    }
+    return cookie;
 }
 
 } // namespace
 
-struct CookieJar::Shared {
-    static void Lock(CURL*, curl_lock_data, curl_lock_access, void* self) { static_cast<Shared*>(self)->Mutex.lock(); }
-    static void Unlock(CURL*, curl_lock_data, void* self) { static_cast<Shared*>(self)->Mutex.unlock(); }
-
-    std::recursive_mutex Mutex;
-    Curl::Share Handle;
-};
-
-CookieJar::CookieJar() : _shared(std::make_unique<Shared>()) {
-    Curl::Initialise();
-    _shared->Handle.reset(curl_share_init());
-    CURLSH* share = _shared->Handle.get();
-    curl_share_setopt(share, CURLSHOPT_USERDATA, _shared.get());
-    curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Shared::Lock);
-    curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Shared::Unlock);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+void CookieJar::Add(const Cookie& cookie) {
+    if (!IsFit(cookie)) {
+        return;
+    }
+    const auto isSame = [&](const Cookie& other) {
+        return other.Name == cookie.Name && other.Domain == cookie.Domain && other.Path == cookie.Path;
+    };
+    const std::scoped_lock lock(_mutex);
+    const auto same = std::ranges::find_if(_cookies, isSame);
+    if (HasExpired(cookie, Now())) {
+        if (same != _cookies.end()) {
+            _cookies.erase(same);
+        }
+    } else if (same != _cookies.end()) {
+        *same = cookie;
+    } else {
+        _cookies.push_back(cookie);
+    }
 }
 
-CookieJar::~CookieJar() = default;
-
-void CookieJar::Add(const Cookie& cookie) {
-    const Curl::Easy access(curl_easy_init());
-    AttachTo(access.get());
-    curl_easy_setopt(access.get(), CURLOPT_COOKIELIST, ToLine(cookie).c_str());
+void CookieJar::Take(std::string_view setCookie, const std::string& url) {
+    const auto address = Curl::Address::Parse(url);
+    if (!address) {
+        return;
+    }
+    if (const auto cookie = Parse(setCookie, *address, Now())) {
+        Add(*cookie);
+    }
 }
 
 std::vector<Cookie> CookieJar::GetAllCookies() const {
-    const Curl::Easy access(curl_easy_init());
-    AttachTo(access.get());
-    curl_slist* first = nullptr;
-    curl_easy_getinfo(access.get(), CURLINFO_COOKIELIST, &first);
-    const Curl::TextList lines(first);
-
     std::vector<Cookie> cookies;
-    for (const curl_slist* line = first; line; line = line->next) {
-        if (const auto cookie = FromLine(line->data); cookie && !HasExpired(*cookie)) {
-            cookies.push_back(*cookie);
-        }
+    {
+        const std::scoped_lock lock(_mutex);
+        cookies = _cookies;
     }
+    std::erase_if(cookies, [now = Now()](const Cookie& cookie) { return HasExpired(cookie, now); });
     return cookies;
 }
 
@@ -108,8 +193,16 @@ std::vector<Cookie> CookieJar::GetCookies(const std::string& url) const {
     return cookies;
 }
 
-void CookieJar::AttachTo(void* transfer) const {
-    curl_easy_setopt(transfer, CURLOPT_SHARE, _shared->Handle.get());
+std::string CookieJar::HeaderFor(const std::string& url) const {
+    std::string header;
+    for (const Cookie& cookie : GetCookies(url)) {
+        const std::string pair = fmt::format("{}{}={}", header.empty() ? "" : "; ", cookie.Name, cookie.Value);
+        if (header.size() + pair.size() > MAX_HEADER_BYTES) {
+            break;
+        }
+        header += pair;
+    }
+    return header;
 }
 
 } // namespace kelmora

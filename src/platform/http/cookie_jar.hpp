@@ -3,7 +3,7 @@
 #include "engine/json/members.hpp"
 
 #include <cstdint>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,21 +27,27 @@ struct Cookie {
 /// Gives a request its cookies and takes those of the answer, by the rules of RFC 6265. Safe from any thread.
 class CookieJar {
 public:
-    CookieJar();
-    ~CookieJar();
+    /// Longer ones are ignored, and a request carries no more than `MAX_HEADER_BYTES` of them.
+    static constexpr size_t MAX_COOKIE_BYTES = 4096;
+    static constexpr size_t MAX_HEADER_BYTES = 8192;
 
+    /// Takes the place of the cookie of the same name, domain and path; an expired one only takes it away.
     void Add(const Cookie& cookie);
+    /// Reads the value of a "Set-Cookie" header of the answer from that address. One that the standard ignores, such as
+    /// one without a name, changes nothing.
+    void Take(std::string_view setCookie, const std::string& url);
+
     /// Of every domain and path, unless expired.
     std::vector<Cookie> GetAllCookies() const;
     /// Those that a request to that address would carry, the longest path first.
     std::vector<Cookie> GetCookies(const std::string& url) const;
-
-    /// The transport's own: makes a transfer use this jar, which must outlive it.
-    void AttachTo(void* transfer) const;
+    /// The value of the "Cookie" header for a request to that address; empty without any.
+    std::string HeaderFor(const std::string& url) const;
 
 private:
-    struct Shared;
-    std::unique_ptr<Shared> _shared;
+    mutable std::mutex _mutex;
+    /// Those that came first, first.
+    std::vector<Cookie> _cookies;
 };
 
 } // namespace kelmora

@@ -31,6 +31,14 @@ inline constexpr int TooManyRequests = 429;
 inline constexpr int InternalServerError = 500;
 } // namespace HttpStatus
 
+/// Far above what a sound server sends or needs: a request or an answer beyond them fails.
+namespace HttpLimits {
+/// The header lines of a request, or those of an answer, all together.
+inline constexpr size_t MAX_HEADER_BYTES = 64 * 1024;
+/// Room for the largest content bundle.
+inline constexpr size_t MAX_BODY_BYTES = 256 * 1024 * 1024;
+} // namespace HttpLimits
+
 struct HttpHeader {
     std::string Name;
     std::string Value;
@@ -56,6 +64,8 @@ struct HttpRequest {
     std::stop_token Cancellation;
     /// Kept up to date when it is given.
     std::shared_ptr<DownloadProgress> Progress;
+    /// A longer answer fails.
+    size_t MaxBodyBytes = HttpLimits::MAX_BODY_BYTES;
 };
 
 struct HttpResponse {

@@ -13,7 +13,26 @@ Task<std::optional<T>> AreasApi::Fetch(std::string operation, std::string path) 
     if (!response.Success) {
         LogFailure(operation, response);
     }
+    if (response.Data) {
+        LogRepeatedIds(operation, DropRepeats(*response.Data));
+    }
     co_return std::move(response.Data);
+}
+
+size_t AreasApi::DropRepeats(IxAreaRegistrySnapshot& registry) {
+    return DropRepeatedIds(registry.Areas, &IxAreaRegistryItemSnapshot::Id);
+}
+
+size_t AreasApi::DropRepeats(std::vector<IxArea>& areas) {
+    size_t dropped = DropRepeatedIds(areas, &IxArea::Id);
+    for (IxArea& area : areas) {
+        dropped += DropRepeats(area);
+    }
+    return dropped;
+}
+
+size_t AreasApi::DropRepeats(IxArea& area) {
+    return DropRepeatedIds(area.Upgrades, &IxAreaUpgrade::Id);
 }
 
 Task<std::optional<IxAreaRegistrySnapshot>> AreasApi::GetRegistry() {

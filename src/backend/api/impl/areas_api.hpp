@@ -18,6 +18,10 @@ public:
 private:
     template <class T>
     Task<std::optional<T>> Fetch(std::string operation, std::string path);
+    /// Each tells how many entries went.
+    static size_t DropRepeats(IxAreaRegistrySnapshot& registry);
+    static size_t DropRepeats(std::vector<IxArea>& areas);
+    static size_t DropRepeats(IxArea& area);
 
     const std::string _vantoroBaseUrl;
 };

@@ -16,10 +16,8 @@ void CookieStore::ClearAllCookies() {
 
 void CookieStore::SaveContainer(const CookieJar& cookieContainer) {
     const std::scoped_lock lock(_saving);
-    const std::vector<Cookie> cookies = cookieContainer.GetAllCookies();
-    if (!cookies.empty()) {
-        Files::Replace(Path(), Json::Write(cookies), Files::Access::OwnerOnly);
-    }
+    // Also when the last cookie went, or it would come back with the next start.
+    Files::Replace(Path(), Json::Write(cookieContainer.GetAllCookies()), Files::Access::OwnerOnly);
 }
 
 std::shared_ptr<CookieJar> CookieStore::LoadContainer() {

@@ -11,7 +11,7 @@ class ICookieStore {
 public:
     virtual ~ICookieStore() = default;
 
-    /// Writes the whole jar, unless it is empty. Waits for the disk, so call it from a worker. Throws when it fails.
+    /// Writes the whole jar. Waits for the disk, so call it from a worker. Throws when it fails.
     virtual void SaveContainer(const CookieJar& cookieContainer) = 0;
     /// An empty jar when there is no file, and also, with a logged error, when it can't be read.
     virtual std::shared_ptr<CookieJar> LoadContainer() = 0;

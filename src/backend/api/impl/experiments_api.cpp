@@ -10,6 +10,10 @@ Task<TaskResult<std::vector<Experiment>>> ExperimentsApi::Get(std::vector<std::s
     if (!response.Data) {
         co_return {.Message = response.ErrorMessage};
     }
+    // One is known by its id together with its key, by which the code asks for it.
+    LogRepeatedIds("POST Experiments", DropRepeatedIds(*response.Data, [](const Experiment& experiment) {
+                       return std::pair(experiment.ExperimentId, experiment.SourceCodeKey);
+                   }));
     co_return {.Content = std::move(*response.Data), .IsSuccessful = true};
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view SET_COOKIE = "Set-Cookie";
 constexpr std::string_view DEVICE_TOKEN_COOKIE = "devicetoken";
 constexpr std::string_view MASK = "***";
+/// The longest answers that are read: a whole catalogue of areas is a few kilobytes, and a picture a few hundred.
+constexpr size_t MAX_JSON_BODY_BYTES = 4 * 1024 * 1024;
+constexpr size_t MAX_PICTURE_BYTES = 16 * 1024 * 1024;
 
 /// "Name: first;second, Other: value", without what cookies hold.
 std::string HeaderText(const HttpResponse& response) {
@@ -90,7 +93,9 @@ IxResponse<> HttpClient::SendRequestAndWait(HttpMethod method, std::string uri, 
 }
 
 Task<TaskResult<std::string>> HttpClient::GetBytes(std::string uri) {
-    HttpResponse response = co_await _transport->Send(NewRequest(HttpMethod::GET, uri));
+    HttpRequest request = NewRequest(HttpMethod::GET, uri);
+    request.MaxBodyBytes = MAX_PICTURE_BYTES;
+    HttpResponse response = co_await _transport->Send(std::move(request));
     if (response.Failure) {
         const int status = response.Status != 0 ? response.Status : HttpStatus::Ok;
         Logger().Error("Failed to get bytes for {} failed with code {} and headers: {}", uri, status,
@@ -118,6 +123,7 @@ HttpRequest HttpClient::NewRequest(HttpMethod method, std::string uri) const {
 HttpRequest HttpClient::NewJsonRequest(HttpMethod method, std::string uri, Body body, std::stop_token token) const {
     HttpRequest request = NewRequest(method, std::move(uri));
     request.Cancellation = std::move(token);
+    request.MaxBodyBytes = MAX_JSON_BODY_BYTES;
     request.Headers.push_back({"x-client", _header});
     if (body) {
         request.Headers.push_back({"Content-Type", "application/json; charset=utf-8"});

@@ -39,6 +39,12 @@ void SubApi::LogFailure(std::string_view operation, const IxResponseBase& respon
                    response.ErrorMessage);
 }
 
+void SubApi::LogRepeatedIds(std::string_view operation, size_t dropped) {
+    if (dropped > 0) {
+        Logger().Warning("{} {} dropped {} entries whose ids came before.", LogChannel::Networking, operation, dropped);
+    }
+}
+
 std::optional<std::string> SubApi::EscapePath(std::string_view path) {
     std::string escaped;
     for (const unsigned char byte : path) {

@@ -7,9 +7,9 @@
 namespace kelmora::Curl {
 namespace {
 
-std::string PartOf(CURLU* url, CURLUPart part) {
+std::string PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
+    curl_url_get(url, part, &text, flags);
     const std::unique_ptr<char, Releaser<curl_free>> owned(text);
     return text ? text : "";
 }
@@ -30,6 +30,7 @@ std::optional<Address> Address::Parse(const std::string& url) {
     }
     return Address{.IsSecure = PartOf(parsed.get(), CURLUPART_SCHEME) == "https",
                    .Host = ToLower(PartOf(parsed.get(), CURLUPART_HOST)),
+                   .Port = PartOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT),
                    .Path = PartOf(parsed.get(), CURLUPART_PATH)};
 }
 
@@ -39,6 +40,15 @@ bool Address::IsLoopback() const {
         return ntohl(number.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     }
     return Host == "localhost" || Host == "[::1]";
+}
+
+bool Address::IsIpAddress() const {
+    in_addr number{};
+    return inet_pton(AF_INET, Host.c_str(), &number) == 1 || Host.starts_with('[');
+}
+
+bool Address::IsSameOrigin(const Address& other) const {
+    return IsSecure == other.IsSecure && Host == other.Host && Port == other.Port;
 }
 
 } // namespace kelmora::Curl

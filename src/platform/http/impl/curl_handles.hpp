@@ -26,10 +26,15 @@ struct Address {
     static std::optional<Address> Parse(const std::string& url);
 
     bool IsLoopback() const;
+    bool IsIpAddress() const;
+    /// Whether both have the same scheme, host and port.
+    bool IsSameOrigin(const Address& other) const;
 
     bool IsSecure = false;
     /// In lower case.
     std::string Host;
+    /// The scheme's own when the address names none.
+    std::string Port;
     std::string Path;
 };
 

@@ -6,11 +6,25 @@
 namespace kelmora {
 namespace {
 
-constexpr long MAX_REDIRECTS = 8;
+constexpr int MAX_REDIRECTS = 8;
 constexpr size_t STATUS_DIGITS = 3;
 
 bool HoldsLineBreak(const HttpHeader& header) {
     return (header.Name + header.Value).find_first_of("\r\n") != std::string::npos;
+}
+
+/// As they go out, each as "Name: value" and a line break.
+size_t HeaderBytes(const std::vector<HttpHeader>& headers) {
+    constexpr size_t framing = std::string_view(": \r\n").size();
+    size_t bytes = 0;
+    for (const HttpHeader& header : headers) {
+        bytes += header.Name.size() + header.Value.size() + framing;
+    }
+    return bytes;
+}
+
+bool IsRedirect(int status) {
+    return status >= HttpStatus::MultipleChoices && status < HttpStatus::BadRequest;
 }
 
 /// From "HTTP/1.1 404 Not Found".
@@ -37,6 +51,9 @@ void Transfer::Begin(CURLM* multi, const HttpTransportSettings& settings) {
     if (std::ranges::any_of(_request.Headers, HoldsLineBreak)) {
         return Fail("A header holds a line break.");
     }
+    if (HeaderBytes(_request.Headers) > HttpLimits::MAX_HEADER_BYTES) {
+        return Fail(fmt::format("The headers are longer than {} bytes.", HttpLimits::MAX_HEADER_BYTES));
+    }
     if (_request.Cancellation.stop_requested()) {
         return Fail(CANCELLED);
     }
@@ -52,17 +69,13 @@ void Transfer::Begin(CURLM* multi, const HttpTransportSettings& settings) {
 }
 
 void Transfer::SetConnectionOptions(const Curl::Address& address, const HttpTransportSettings& settings) {
-    Set(CURLOPT_URL, _request.Url.c_str());
+    Set(CURLOPT_URL, _url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.ConnectTimeout.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
     // Or ending a request would wait for its name look-up.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    // Any other method would go on as a GET, whose success would say that a lost body was accepted.
-    Set(CURLOPT_FOLLOWLOCATION, long{_request.Method == HttpMethod::GET});
-    Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, address.IsSecure ? "https" : "http,https");
     Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (address.IsLoopback()) {
         Set(CURLOPT_PROXY, "");
@@ -85,11 +98,13 @@ void Transfer::SetMessage() {
         AddHeaderLine("Expect:");
     }
     Set(CURLOPT_HTTPHEADER, _headerLines.get());
-    if (_request.Cookies) {
-        _request.Cookies->AttachTo(_handle.get());
-        // Naming no file switches the handling of cookies on.
-        Set(CURLOPT_COOKIEFILE, "");
-    }
+    SetCookies();
+}
+
+// The jar reads the answer's cookies itself, so that the library's own handling of them stays off.
+void Transfer::SetCookies() {
+    const std::string cookies = _request.Cookies ? _request.Cookies->HeaderFor(_url) : "";
+    Set(CURLOPT_COOKIE, cookies.empty() ? nullptr : cookies.c_str());
 }
 
 void Transfer::AddHeaderLine(const std::string& line) {
@@ -124,24 +139,44 @@ int Transfer::OnConnected(void* self, char*, char*, int, int) {
 }
 
 size_t Transfer::OnHeaderLine(char* bytes, size_t, size_t count, void* self) noexcept {
-    static_cast<Transfer*>(self)->TakeHeaderLine({bytes, count});
-    return count;
-}
-
-void Transfer::TakeHeaderLine(std::string_view line) {
-    _lastProgress = Clock::now();
-    _isAnswered = true;
-    if (line.starts_with("HTTP/")) {
-        // Only the last answer of a chain of redirects counts.
-        _response = FromStatusLine(line);
-    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-        _response.Headers.push_back({std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
+    try {
+        return static_cast<Transfer*>(self)->TakeHeaderLine({bytes, count}) ? count : 0;
+    } catch (const std::exception&) {
+        return 0;
     }
 }
 
+bool Transfer::TakeHeaderLine(std::string_view line) {
+    _lastProgress = Clock::now();
+    _isAnswered = true;
+    if (line.starts_with("HTTP/")) {
+        // Only the last answer counts, after the one that says to go on and after redirects.
+        _response = FromStatusLine(line);
+        _headerBytes = 0;
+    }
+    _headerBytes += line.size();
+    if (_headerBytes > HttpLimits::MAX_HEADER_BYTES) {
+        _refusal = fmt::format("The answer's headers are longer than {} bytes.", HttpLimits::MAX_HEADER_BYTES);
+        return false;
+    }
+    if (const size_t colon = line.find(':'); colon != std::string_view::npos && !line.starts_with("HTTP/")) {
+        HttpHeader header{std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))};
+        if (_request.Cookies && EqualsIgnoringCase(header.Name, "Set-Cookie")) {
+            _request.Cookies->Take(header.Value, _url);
+        }
+        _response.Headers.push_back(std::move(header));
+    }
+    return true;
+}
+
 size_t Transfer::OnBody(char* bytes, size_t, size_t count, void* self) noexcept {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer._response.Body.size() + count > transfer._request.MaxBodyBytes) {
+        transfer._refusal = fmt::format("The answer is longer than {} bytes.", transfer._request.MaxBodyBytes);
+        return CURL_WRITEFUNC_ERROR;
+    }
     try {
-        static_cast<Transfer*>(self)->_response.Body.append(bytes, count);
+        transfer._response.Body.append(bytes, count);
         return count;
     } catch (const std::bad_alloc&) {
         return CURL_WRITEFUNC_ERROR;
@@ -178,10 +213,39 @@ void Transfer::Finish(CURLcode result) {
     if (result != CURLE_OK) {
         return Fail(_errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result));
     }
+    if (FollowRedirect()) {
+        return;
+    }
     if (_request.Progress) {
         *_request.Progress = 1;
     }
     Complete();
+}
+
+// Only a GET goes on, since another method would go on as a GET, whose success would say that a lost body was
+// accepted. And only to the same server, since the request carries the client's headers and the bearer token.
+bool Transfer::FollowRedirect() {
+    if (_request.Method != HttpMethod::GET || !IsRedirect(_response.Status) || _redirects == MAX_REDIRECTS) {
+        return false;
+    }
+    char* target = nullptr;
+    curl_easy_getinfo(_handle.get(), CURLINFO_REDIRECT_URL, &target);
+    const auto from = Curl::Address::Parse(_url);
+    const auto to = target ? Curl::Address::Parse(target) : std::nullopt;
+    if (!from || !to || !from->IsSameOrigin(*to)) {
+        return false;
+    }
+    ++_redirects;
+    _url = target;
+    _response = {};
+    curl_multi_remove_handle(_multi, _handle.get());
+    Set(CURLOPT_URL, _url.c_str());
+    SetCookies();
+    if (const CURLMcode result = curl_multi_add_handle(_multi, _handle.get()); result != CURLM_OK) {
+        _multi = nullptr;
+        Fail(curl_multi_strerror(result));
+    }
+    return true;
 }
 
 void Transfer::Fail(const std::string& reason) {

@@ -14,7 +14,7 @@ public:
     static constexpr const char* CANCELLED = "The request was cancelled.";
 
     Transfer(HttpRequest request, IHttpTransport::Completion completion)
-        : _request(std::move(request)), _completion(std::move(completion)) {}
+        : _request(std::move(request)), _completion(std::move(completion)), _url(_request.Url) {}
 
     static Transfer& Of(CURL* handle);
 
@@ -38,8 +38,12 @@ private:
     void SetConnectionOptions(const Curl::Address& address, const HttpTransportSettings& settings);
     void SetMessage();
     void SetCallbacks();
+    void SetCookies();
     void AddHeaderLine(const std::string& line);
-    void TakeHeaderLine(std::string_view line);
+    /// False to stop the transfer.
+    bool TakeHeaderLine(std::string_view line);
+    /// Tells whether the request goes on to where the answer points.
+    bool FollowRedirect();
     void Complete();
 
     static int OnConnected(void* self, char*, char*, int, int);
@@ -51,6 +55,11 @@ private:
     HttpRequest _request;
     IHttpTransport::Completion _completion;
     HttpResponse _response;
+    /// Where the request is sent now, after the redirects that were followed.
+    std::string _url;
+    int _redirects = 0;
+    /// Of the answer's header lines so far.
+    size_t _headerBytes = 0;
 
     CURLM* _multi = nullptr;
     Curl::TextList _headerLines;
@@ -66,7 +75,7 @@ private:
     /// Whether the request went out on a connection, and whether an answer has begun since.
     bool _isSent = false;
     bool _isAnswered = false;
-    /// Why the transfer was stopped before it could send the request a second time.
+    /// Why the transfer was stopped: before it could send the request a second time, or because the answer is too long.
     std::string _refusal;
 };
 
