@@ -21,6 +21,9 @@ namespace {
 
 using QuizList = QuizService::QuizList;
 
+/// How often a quiz that is asked for may cost a refill, when what comes lacks its pictures too.
+constexpr int MOST_REFILLS_PER_QUIZ = 3;
+
 constexpr std::array REFILL_ORDER = {
     IxQuizCategory::Flag,
     IxQuizCategory::ContinentSouthAmerica,
@@ -93,10 +96,18 @@ Task<std::shared_ptr<IxQuiz>> QuizService::GetQuiz(IxQuizCategory quizType) {
     if (quizType == IxQuizCategory::None) {
         co_return nullptr;
     }
+    constexpr int LIMIT = Constants::Board::MAX_STORED_QUESTIONS;
     auto quiz = co_await _quizStorage->GetQuiz(quizType);
-    co_await UpdateQuizStorage(quizType, Constants::Board::MAX_STORED_QUESTIONS);
-    if (!quiz) {
+    int received = co_await TopUp(quizType, LIMIT);
+    for (int refills = 1; !quiz; ++refills) {
         quiz = co_await _quizStorage->GetQuiz(quizType);
+        // None of what came could be played, as when the backend lacks the pictures of what it sends. While it sends
+        // quizzes, the next may do.
+        const bool isWorthAnotherRefill = !quiz && received > 0 && refills < MOST_REFILLS_PER_QUIZ;
+        if (!isWorthAnotherRefill) {
+            break;
+        }
+        received = co_await TopUp(quizType, LIMIT);
     }
     if (!quiz) {
         Logger().Error("Failed to get quizzes from storage and API for type: {}", quizType);
@@ -139,20 +150,24 @@ Task<> QuizService::UpdateQuizStorage() {
 }
 
 Task<> QuizService::UpdateQuizStorage(IxQuizCategory quizType, int limit) {
-    Logger().Info("{} Updating quiz storage for {}", LogChannel::Quizzes, quizType);
-    return Refill({quizType}, limit);
+    co_await TopUp(quizType, limit);
 }
 
 Task<> QuizService::UpdateQuizStorages(std::vector<IxQuizCategory> quizTypes, int limit) {
     Logger().Info("{} Updating quiz storage for {} categories", LogChannel::Quizzes, quizTypes.size());
-    return Refill(std::move(quizTypes), limit);
+    co_await Refill(std::move(quizTypes), limit);
 }
 
-Task<> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
+Task<int> QuizService::TopUp(IxQuizCategory quizType, int limit) {
+    Logger().Info("{} Updating quiz storage for {}", LogChannel::Quizzes, quizType);
+    return Refill({quizType}, limit);
+}
+
+Task<int> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
     try {
         const std::vector<IxQuizRequest> requests = co_await RequestsToFill(categories, limit);
         if (requests.empty()) {
-            co_return;
+            co_return 0;
         }
         const int areaId = Services::Get<IProgressionService>()->Get()->AreaInfo.Id;
         QuizList received = co_await QuizzesApi().GetRandomAreaQuizzes(requests, areaId);
@@ -161,9 +176,11 @@ Task<> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
             co_await _quizStorage->SaveQuizzes(category, received);
         }
         co_await UpdateQuizImages(received);
+        co_return static_cast<int>(received.size());
     } catch (const std::exception& error) {
         Logger().Error(fmt::format("{} Failed to update quiz storage", LogChannel::Quizzes), error);
     }
+    co_return 0;
 }
 
 Task<std::vector<IxQuizRequest>> QuizService::RequestsToFill(std::vector<IxQuizCategory> categories, int limit) {
@@ -242,9 +259,9 @@ Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
         if (IsBlank(id) || !known.insert(id).second || !_quizStorage->HasPlaceFor(id)) {
             continue;
         }
-        std::string bytes = co_await QuizzesApi().GetQuizImage(id);
-        if (!bytes.empty()) {
-            downloaded.emplace_back(id, std::move(bytes));
+        IxResponse<std::string> answer = co_await QuizzesApi().GetQuizImage(id);
+        if (answer.Success && !answer.Data.empty()) {
+            downloaded.emplace_back(id, std::move(answer.Data));
         }
     }
     co_await _quizStorage->SaveImages(std::move(downloaded));

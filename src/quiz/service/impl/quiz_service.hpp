@@ -36,7 +36,9 @@ public:
     Task<> GetQuizImages(std::vector<std::string> imageIds);
 
 private:
-    Task<> Refill(std::vector<IxQuizCategory> categories, int limit);
+    /// These two tell how many quizzes the backend sent.
+    Task<int> TopUp(IxQuizCategory quizType, int limit);
+    Task<int> Refill(std::vector<IxQuizCategory> categories, int limit);
     Task<std::vector<IxQuizRequest>> RequestsToFill(std::vector<IxQuizCategory> categories, int limit);
     Task<> CacheFlagsAndOutline(std::shared_ptr<IxQuiz> quiz);
     Task<> CacheFlag(std::shared_ptr<IxLocation> place);
