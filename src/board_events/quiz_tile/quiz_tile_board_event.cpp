@@ -137,7 +137,8 @@ Task<> QuizTileBoardEvent::OpenQuiz(TileType tileType, int tileIndex) {
     _quiz = co_await GetQuizOfCategory(quizType);
     if (!_quiz) {
         Logger().Error("There is no stored quiz for this type and we failed to fetch one: {}", quizType);
-        TileEventSteps::ShowNoConnectionPopup();
+        ForgetQuiz();
+        TileEventSteps::EndWithoutQuizzes();
         co_return;
     }
 
