@@ -184,9 +184,7 @@ TEST_F(QuizTileTest, WithoutAnyQuizTheTurnGoesBackWhileTheBackendAnswersAndElseT
     RollOnto(TileType::Flags);
     ExpectTurnBackWith(coins);
     EXPECT_TRUE(Logged.Has("There is no stored quiz for this type and we failed to fetch one: Flag"));
-    EXPECT_TRUE(std::ranges::none_of(ShownContexts(), [](const auto& shown) {
-        return shown->Type() == PopupType::GeneralInfo;
-    }));
+    EXPECT_FALSE(HasToldOfNoConnection());
     EXPECT_THAT(Reported("alert_data_error"), testing::IsEmpty());
 
     Services::Replace<INetworkService>(std::make_shared<OfflineNetwork>());

@@ -226,9 +226,7 @@ TEST_F(TouristClashTest, WithTooFewQuizzesTheTurnGoesBackWhileTheBackendAnswersA
     Land();
     ExpectTurnBackWith(0, CHEST);
     EXPECT_TRUE(Logged.Has("Run Durovod Izavo Event FAILED: Store doesn't have enough quizzes."));
-    EXPECT_TRUE(std::ranges::none_of(ShownContexts(), [](const auto& shown) {
-        return shown->Type() == PopupType::GeneralInfo;
-    }));
+    EXPECT_FALSE(HasToldOfNoConnection());
 
     Services::Replace<INetworkService>(std::make_shared<OfflineNetwork>());
     Land();
