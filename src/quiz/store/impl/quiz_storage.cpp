@@ -263,9 +263,9 @@ Task<std::shared_ptr<IxQuiz>> QuizStorage::GetQuiz(IxQuizCategory quizCategory) 
             QuizAssets()->UnloadQuizAssets();
             DeletePictureOf(*quiz);
             // Each quiz whose picture the backend lacks costs a request, so a take asks only for so many.
-            const bool isAtMostLacking =
+            const bool hasAskedEnough =
                 readiness == Readiness::PicturesLacking && ++lacking == MOST_LACKING_PICTURES_PER_TAKE;
-            if (readiness == Readiness::PicturesMissing || isAtMostLacking) {
+            if (readiness == Readiness::PicturesMissing || hasAskedEnough) {
                 break;
             }
         }
