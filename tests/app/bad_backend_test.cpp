@@ -186,7 +186,7 @@ TEST_F(LostPicturesTest, QuizzesWhosePicturesTheBackendLacksGiveWayToOthersAndNo
     std::filesystem::remove(Home.Path() / "data/quiz" / fresh);
     RollOnto(TileType::ImageSeekrPlaces);
     PlayOnUntilRoll();
-    EXPECT_TRUE(Logged.Has("Failed to get quizzes from storage and API for type: ImagePlaces"));
+    EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: ImagePlaces"), 1);
 
     RollOnto(TileType::Flags);
     AnswerQuiz(true);

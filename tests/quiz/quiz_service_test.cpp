@@ -303,11 +303,15 @@ TEST_F(QuizServiceTest, QuizzesWhosePicturesTheBackendLacksAreRefilledAFewTimesA
     std::filesystem::remove(Data("quiz/ixquizimage/fresh.png"));
     const size_t before = Server.Requests().size();
     EXPECT_EQ(Await(Quizzes().GetQuiz(ImagePlaces)), nullptr);
-    const auto requests = Server.Requests();
-    EXPECT_EQ(std::count_if(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
-                            [](const auto& request) { return request.Line.starts_with("POST"); }),
-              3);
     EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: ImagePlaces"), 1);
+    // Each refill asks for the picture once, and drops the quiz when it is lacking.
+    const auto requests = Server.Requests();
+    std::vector<std::string> lines;
+    for (size_t i = before; i < requests.size(); ++i) {
+        lines.push_back(requests[i].Line.substr(0, requests[i].Line.find(' ')));
+    }
+    EXPECT_THAT(lines, ElementsAre("POST", "GET", "POST", "GET", "POST", "GET"));
+    EXPECT_THAT(Stored(ImagePlaces), IsEmpty());
 }
 
 TEST_F(QuizServiceTest, APictureIdReachesNoFileButAPicture) {

@@ -175,7 +175,13 @@ Task<int> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit)
         for (const IxQuizCategory category : categories) {
             co_await _quizStorage->SaveQuizzes(category, received);
         }
-        co_await UpdateQuizImages(received);
+        const QuizList lacking = co_await UpdateQuizImages(received);
+        for (const auto& quiz : lacking) {
+            // Its picture would be asked for again when its turn comes, and be lacking all the same.
+            if (std::ranges::count(categories, quiz->Category)) {
+                co_await _quizStorage->DeleteQuiz(quiz->Category, quiz->Id);
+            }
+        }
         co_return static_cast<int>(received.size());
     } catch (const std::exception& error) {
         Logger().Error(fmt::format("{} Failed to update quiz storage", LogChannel::Quizzes), error);
@@ -221,13 +227,18 @@ Task<> QuizService::GetBundledQuizzes() {
     Logger().Info("{} Unbundled {} quizzes.", LogChannel::Onboarding, quizzes.size());
 }
 
-Task<> QuizService::UpdateQuizImages(QuizList quizzes) {
+Task<QuizList> QuizService::UpdateQuizImages(QuizList quizzes) {
     // These are dropped when their turn comes, and may lack the very places that are read here.
     std::erase_if(quizzes, [](const auto& quiz) { return !IsPlayable(*quiz); });
     for (const auto& quiz : quizzes) {
         co_await CacheFlagsAndOutline(quiz);
     }
-    co_await GetQuizImages(PictureIdsOf(quizzes));
+    const std::vector<std::string> lacking = co_await GetQuizImages(PictureIdsOf(quizzes));
+    std::erase_if(quizzes, [&](const std::shared_ptr<IxQuiz>& quiz) {
+        const auto question = quiz->QuestionAs<IxQuizQuestionCustomImage>();
+        return !question || !std::ranges::count(lacking, question->CustomImageUrl);
+    });
+    co_return quizzes;
 }
 
 Task<> QuizService::CacheFlagsAndOutline(std::shared_ptr<IxQuiz> quiz) {
@@ -248,9 +259,10 @@ Task<> QuizService::CacheFlag(std::shared_ptr<IxLocation> place) {
     return _quizStorage->ValidateFlagCacheFor(place->CountryCode.value_or(""), place->FlagUrl.value_or(""));
 }
 
-Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
+Task<std::vector<std::string>> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
+    std::vector<std::string> lacking;
     if (imageIds.empty()) {
-        co_return;
+        co_return lacking;
     }
     const std::vector<std::string> stored = _quizStorage->GetStoredImageIds();
     std::set<std::string> known(stored.begin(), stored.end());
@@ -262,9 +274,12 @@ Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
         IxResponse<std::string> answer = co_await QuizzesApi().GetQuizImage(id);
         if (answer.Success && !answer.Data.empty()) {
             downloaded.emplace_back(id, std::move(answer.Data));
+        } else if (!answer.IsUnanswered()) {
+            lacking.push_back(id);
         }
     }
     co_await _quizStorage->SaveImages(std::move(downloaded));
+    co_return lacking;
 }
 
 Task<std::shared_ptr<QuizResult>> QuizService::EvaluateAnswer(PlayerAnswer playerAnswer, std::shared_ptr<IxQuiz> quiz,
