@@ -1,6 +1,7 @@
 #include "board_events/tile_event_steps.hpp"
 
 #include "backend/analytics/analytics_extensions.hpp"
+#include "backend/network/network_service.hpp"
 #include "board/events/board_analytics.hpp"
 #include "board/model/tile_type_extensions.hpp"
 #include "content/assets/asset_services.hpp"
@@ -35,7 +36,11 @@ Task<std::shared_ptr<MiniGameTheme>> TileEventSteps::GetTheme(TileType tileType)
     co_return theme;
 }
 
-void TileEventSteps::ShowNoConnectionPopup() {
+void TileEventSteps::EndWithoutQuizzes() {
+    if (Services::Get<INetworkService>()->IsOnline()) {
+        HandBack();
+        return;
+    }
     Services::Get<IAnalyticsService>()->SendOnDataError("Reconnect popup shown. Could not retrieve quizzes.");
     const auto popup = GeneralInfoPopupContext::CreateNoNetworkPopup(
         [] { Engine::Current().RequestQuit(); }, Services::Get<IInfoPopupImageAssetService>().Shared());

@@ -18,8 +18,9 @@ void HandBack();
 
 /// Fails when the tile's theme does not load.
 Task<std::shared_ptr<MiniGameTheme>> GetTheme(TileType tileType);
-/// For an event that has no quiz to ask. The popup's only button quits the game.
-void ShowNoConnectionPopup();
+/// For an event that got no quiz to ask. While the backend answers, the turn is handed back, as no connection is
+/// lost then; else the no-connection popup is shown, and its only button quits the game.
+void EndWithoutQuizzes();
 
 /// Flies coins and tickets to their counters. No bundle pays nothing.
 void Pay(const std::shared_ptr<RewardBundle>& bundle);

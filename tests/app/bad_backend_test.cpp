@@ -1,5 +1,8 @@
 #include "backend/api/areas_api.hpp"
+#include "engine/files/files.hpp"
+#include "platform/install_folders.hpp"
 #include "tests/app/whole_game_test.hpp"
+#include "tests/quiz/sample_quizzes.hpp"
 #include "tests/support/scripted_server.hpp"
 
 #include <fmt/ranges.h>
@@ -7,6 +10,10 @@
 namespace kelmora {
 
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Pair;
 
 struct Misbehaviour {
     const char* Name;
@@ -139,6 +146,53 @@ TEST_F(AreasAnswerTest, OneThatLacksTheAreaBeingPlayedKeepsItAndAGoodOneIsTakenA
     RollAndSeeThePawnMove();
     Game().WaitUntil([&] { return Logged.Has(fmt::format("Loaded {} areas from server.", sound.size())); });
     EXPECT_FALSE(Logged.Has("which is being played"));
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+}
+
+using LostPicturesTest = BadBackendTest;
+
+TEST_F(LostPicturesTest, QuizzesWhosePicturesTheBackendLacksGiveWayToOthersAndNoConnectionIsNeverClaimed) {
+    using namespace Sample;
+    StartOnBoard();
+    StopGame();
+    // The device has lost every stored quiz picture, and the backend those of the quizzes that the device holds.
+    std::filesystem::remove_all(Home.Path() / "data/quiz/ixquizimage");
+    const std::string fresh = "ixquizimage/fresh.png";
+    const auto answerFreshPicture = [&](std::string_view status, std::string_view body) {
+        Server.AnswerRawTo("GET /images/resize:auto:0:572/gravity:ce/plain/" + fresh,
+                           ScriptedServer::Response(status, body), ScriptedServer::Ending::Close);
+    };
+    answerFreshPicture("200 OK",
+                       Files::ReadBytes(InstallFolders::BackendContent() / "images/ixquizimage/lima.png").value());
+    Server.AnswerRawTo("GET /images/", ScriptedServer::Response("404 Not Found"), ScriptedServer::Ending::Close);
+    const std::string refill =
+        ListJson({QuizJson("fresh", IxQuizCategory::ImagePlaces, PictureQuestion(fresh), MAP_GUESS)});
+    Server.AnswerRawTo("POST /api/ix/v1/quizzes/", ScriptedServer::Response("200 OK", refill),
+                       ScriptedServer::Ending::Close);
+    Server.Answer("200 OK", "{}");
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    StartOnBoard();
+
+    // The stored quizzes give way to one that the refill brings.
+    RollOnto(TileType::ImageSeekrPlaces);
+    AnswerQuiz(true);
+    PlayOnUntilRoll();
+    EXPECT_THAT(Reported("board_event_started"), ElementsAre(Contains(Pair("quiz_id", "fresh"))));
+
+    // With no picture to be had at all, the tile gives the turn back.
+    answerFreshPicture("404 Not Found", "");
+    std::filesystem::remove(Home.Path() / "data/quiz" / fresh);
+    RollOnto(TileType::ImageSeekrPlaces);
+    PlayOnUntilRoll();
+    EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: ImagePlaces"), 1);
+
+    RollOnto(TileType::Flags);
+    AnswerQuiz(true);
+    RollAndSeeThePawnMove();
+    EXPECT_EQ(Reported("board_event_started").size(), 2u);
+    EXPECT_FALSE(HasToldOfNoConnection());
     EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
 }
 

@@ -98,8 +98,12 @@ TEST_F(RoundTripTest, QuizzesOfEveryCategoryTheirPicturesAndResults) {
     const auto cities = Await(Api().Quizzes().GetRandomQuizzes({.Category = IxQuizCategory::ImageCities}));
     const IxQuiz& quiz = Require(cities.at(0));
     const std::string url = Require(quiz.QuestionAs<IxQuizQuestionCustomImage>()).CustomImageUrl;
-    EXPECT_TRUE(Bitmap::Decode(Await(Api().Quizzes().GetQuizImage(url))));
+    EXPECT_TRUE(Bitmap::Decode(Await(Api().Quizzes().GetQuizImage(url)).Data));
     EXPECT_EQ(Await(Api().Quizzes().GetCustomImage("none.png")), "");
+    // A picture that the backend lacks is told from one that could not be asked for.
+    const auto lacking = Await(Api().Quizzes().GetQuizImage("none.png"));
+    EXPECT_EQ(lacking.StatusCode, 404);
+    EXPECT_FALSE(lacking.Success || lacking.IsUnanswered());
 
     EXPECT_TRUE(Await(Api().Quizzes().ReportQuizResults({Profile.UserId, {{.QuizId = quiz.Id}}})));
     EXPECT_THAT(Backend->ReportedQuizIds(), ElementsAre(quiz.Id));

@@ -103,8 +103,9 @@ TEST_F(HttpClientTest, ARefusedOrResetConnectionIs417) {
     ExpectTransportFailure(Get(Url));
 
     const auto bytes = Await(Client->GetBytes(ScriptedServer::DeadSiteRoot()));
-    EXPECT_FALSE(bytes.IsSuccessful);
-    EXPECT_NE(bytes.Message, "");
+    EXPECT_FALSE(bytes.Success);
+    EXPECT_TRUE(bytes.IsUnanswered());
+    EXPECT_NE(bytes.ErrorMessage, "");
     EXPECT_THAT(ErrorCodes, ElementsAre(417));
     EXPECT_TRUE(Logged.Has("Failed to get bytes for http://127.0.0.1:1 failed with code 200 and headers: "));
 }

@@ -3,6 +3,7 @@
 #include "frame/events/events.hpp"
 #include "quiz/geo_map/image_seekr_correct_location_pin.hpp"
 #include "tests/support/faulty_quizzes.hpp"
+#include "tests/support/offline_network.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
 
@@ -176,13 +177,21 @@ TEST_F(QuizTileTest, WhatTheQuizPopupsShowIsReadiedBeforeTheyAreDrawn) {
     }
 }
 
-TEST_F(QuizTileTest, WithoutAnyQuizThePlayerCanCloseTheApp) {
+TEST_F(QuizTileTest, WithoutAnyQuizTheTurnGoesBackWhileTheBackendAnswersAndElseThePlayerCanCloseTheApp) {
     Start();
     Quizzes->OutOfStock = {Flag};
+    const int coins = Coins();
+    RollOnto(TileType::Flags);
+    ExpectTurnBackWith(coins);
+    EXPECT_TRUE(Logged.Has("There is no stored quiz for this type and we failed to fetch one: Flag"));
+    EXPECT_FALSE(HasToldOfNoConnection());
+    EXPECT_THAT(Reported("alert_data_error"), testing::IsEmpty());
+
+    Services::Replace<INetworkService>(std::make_shared<OfflineNetwork>());
     RollOnto(TileType::Flags);
     Game().WaitToSee([](const Sight& sight) { return sight.Popups == std::vector<std::string>{"GeneralInfo"}; });
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("No Connection"); });
     EXPECT_TRUE(IsInputLocked);
-    EXPECT_TRUE(Logged.Has("There is no stored quiz for this type and we failed to fetch one: Flag"));
     EXPECT_EQ(Reported("alert_data_error").size(), 1u);
     Game().TapButton("Close app");
     EXPECT_TRUE(Game().HasQuit());

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "frame/presentation/int_extensions.hpp"
 #include "tests/support/faulty_quizzes.hpp"
+#include "tests/support/offline_network.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "world/areas/tile_bonus.hpp"
@@ -212,7 +213,7 @@ TEST_F(TouristClashTest, TheCelebrationHasACardForEachWinnerWithThePlayersOnTop)
     }
 }
 
-TEST_F(TouristClashTest, WithTooFewQuizzesThePlayerCanCloseTheApp) {
+TEST_F(TouristClashTest, WithTooFewQuizzesTheTurnGoesBackWhileTheBackendAnswersAndElseThePlayerCanCloseTheApp) {
     using enum IxQuizCategory;
     Quizzes->OutOfStock = {Flag,
                            CountryOutline,
@@ -223,9 +224,14 @@ TEST_F(TouristClashTest, WithTooFewQuizzesThePlayerCanCloseTheApp) {
                            ContinentNorthAmerica,
                            ContinentSouthAmerica};
     Land();
+    ExpectTurnBackWith(0, CHEST);
+    EXPECT_TRUE(Logged.Has("Run Durovod Izavo Event FAILED: Store doesn't have enough quizzes."));
+    EXPECT_FALSE(HasToldOfNoConnection());
+
+    Services::Replace<INetworkService>(std::make_shared<OfflineNetwork>());
+    Land();
     WaitForPopup("GeneralInfo");
     EXPECT_TRUE(IsInputLocked);
-    EXPECT_TRUE(Logged.Has("Run Durovod Izavo Event FAILED: Store doesn't have enough quizzes."));
     EXPECT_EQ(Reported("alert_data_error").size(), 1u);
     EXPECT_EQ(Record()->Value(StatsType::TouristClashAmount), CHEST);
     Game().TapButton("Close app");

@@ -220,9 +220,10 @@ TEST_F(QuizServiceTest, AQuizWhosePicturesFailIsDroppedWithItsFile) {
     Put(Flag, {QuizJson("junk", Flag, PictureQuestion("ixquizimage/junk.png")), QuizJson("flag", Flag, unknownFlag),
                QuizJson("ok", Flag, PictureQuestion("ixquizimage/ok.png"), FLAG_OPTIONS)});
 
-    EXPECT_EQ(Await(Store->GetQuiz(Flag)), nullptr);
+    // The backend sends no picture for the junk, so the take goes on, to the flag that can't be had.
     EXPECT_EQ(Await(Store->GetQuiz(Flag)), nullptr);
     const auto quiz = Await(Store->GetQuiz(Flag));
+    ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(Require(quiz->QuestionAs<IxQuizQuestionCustomImage>()->ImageTexture).Width(), 3);
     EXPECT_NE(quiz->AnswerAs<IxQuizAnswerFlagOptions>()->LocationOptions[3]->FlagTexture, nullptr);
     EXPECT_THAT(Store->GetStoredImageIds(), ElementsAre("ixquizimage/ok.png"));
@@ -248,6 +249,69 @@ TEST_F(QuizServiceTest, AStoredPictureThatIsGoneOrSpoiltIsDownloadedAgainWhileTh
     EXPECT_EQ(Await(Store->GetQuiz(Flag)), nullptr);
     EXPECT_THAT(Stored(Flag), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(Data("quiz/ixquizimage/offline.png")));
+}
+
+TEST_F(QuizServiceTest, ATakeGoesPastPicturesThatTheBackendLacksButNotPastOneThatGetsNoAnswer) {
+    struct Case {
+        const char* Name;
+        std::string Answer;
+        ScriptedServer::Ending Ending = ScriptedServer::Ending::Close;
+        bool GoesOn = true;
+    };
+    const Case cases[] = {
+        {"404", ScriptedServer::Response("404 Not Found")},
+        {"503", ScriptedServer::Response("503 Service Unavailable")},
+        {"no picture", ScriptedServer::Response("200 OK", "no picture")},
+        {"no answer", "", ScriptedServer::Ending::Reset, false},
+    };
+    for (const Case& backend : cases) {
+        SCOPED_TRACE(backend.Name);
+        Put(Flag, {QuizJson("gone", Flag, PictureQuestion("ixquizimage/gone.png")), QuizJson("text")});
+        Server.AnswerRaw(backend.Answer, backend.Ending);
+        const auto quiz = Await(Store->GetQuiz(Flag));
+        EXPECT_EQ(quiz ? quiz->Id : "none", backend.GoesOn ? "text" : "none");
+        EXPECT_EQ(Stored(Flag), backend.GoesOn ? std::vector<std::string>() : std::vector<std::string>{"text"});
+    }
+
+    // Each costs a request, so one take asks for so many only.
+    std::vector<std::string> lacking;
+    for (int i = 0; i < 16; ++i) {
+        lacking.push_back(QuizJson(fmt::format("{}", i), Flag, PictureQuestion(fmt::format("ixquizimage/{}.png", i))));
+    }
+    lacking.push_back(QuizJson("text"));
+    Put(Flag, lacking);
+    Server.Answer("404 Not Found");
+    const size_t before = Server.Requests().size();
+    EXPECT_EQ(Await(Store->GetQuiz(Flag)), nullptr);
+    EXPECT_EQ(Server.Requests().size(), before + 15);
+    EXPECT_EQ(Require(Await(Store->GetQuiz(Flag))).Id, "text");
+}
+
+TEST_F(QuizServiceTest, QuizzesWhosePicturesTheBackendLacksAreRefilledAFewTimesAtMost) {
+    const auto asking = [](const char* id) {
+        return QuizJson(id, ImagePlaces, PictureQuestion(fmt::format("ixquizimage/{}.png", id)), MAP_GUESS);
+    };
+    const std::string freshPicture = "GET /images/resize:auto:0:572/gravity:ce/plain/ixquizimage/fresh.png";
+    Put(ImagePlaces, {asking("gone"), asking("lost")});
+    Server.Answer("404 Not Found");
+    Server.AnswerRawTo("POST /api/ix/v1/quizzes", ScriptedServer::Response("200 OK", ListJson({asking("fresh")})),
+                       ScriptedServer::Ending::Close);
+    Server.AnswerRawTo(freshPicture, ScriptedServer::Response("200 OK", Picture()), ScriptedServer::Ending::Close);
+    EXPECT_EQ(Require(Await(Quizzes().GetQuiz(ImagePlaces))).Id, "fresh");
+
+    Server.AnswerRawTo(freshPicture, ScriptedServer::Response("404 Not Found"), ScriptedServer::Ending::Close);
+    std::filesystem::remove(Data("quiz/ixquizimage/fresh.png"));
+    const size_t before = Server.Requests().size();
+    EXPECT_EQ(Await(Quizzes().GetQuiz(ImagePlaces)), nullptr);
+    EXPECT_EQ(Logged.Count("Failed to get quizzes from storage and API for type: ImagePlaces"), 1);
+    // Each refill asks for the picture once, and drops the quiz when it is lacking.
+    const auto requests = Server.Requests();
+    std::vector<std::string> lines;
+    for (size_t i = before; i < requests.size(); ++i) {
+        lines.push_back(requests[i].Line.substr(0, requests[i].Line.find(' ')));
+    }
+    EXPECT_THAT(lines, ElementsAre("POST", "GET", "POST", "GET", "POST", "GET"));
+    EXPECT_THAT(Stored(ImagePlaces), IsEmpty());
 }
 
 TEST_F(QuizServiceTest, APictureIdReachesNoFileButAPicture) {

@@ -15,6 +15,7 @@
 #include "quiz/model/ix_quiz.hpp"
 #include "quiz/popup/image_seekr_context.hpp"
 #include "quiz/popup/mini_game_popup_context.hpp"
+#include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "world/areas/area_service.hpp"
 #include "world/onboarding/onboarding_service.hpp"
@@ -165,6 +166,13 @@ void TurnTest::ExpectReadied(const std::vector<std::shared_ptr<Texture>>& pictur
         EXPECT_TRUE(picture->IsReadied()) << "a picture of " << picture->Size().x << " × " << picture->Size().y
                                           << " named '" << picture->Key() << "'";
     }
+}
+
+bool TurnTest::HasToldOfNoConnection() const {
+    return std::ranges::any_of(ShownContexts(), [](const auto& shown) {
+        const auto info = std::dynamic_pointer_cast<GeneralInfoPopupContext>(shown);
+        return info && info->Header == "No Connection";
+    });
 }
 
 std::shared_ptr<UserProgression> TurnTest::Record() {

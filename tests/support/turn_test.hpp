@@ -48,6 +48,8 @@ protected:
 
     /// Of all popups so far, in order.
     const std::vector<std::shared_ptr<IPopupContext>>& ShownContexts() const { return *_shownContexts; }
+    /// Whether any of them said that the game can't connect.
+    bool HasToldOfNoConnection() const;
 
     bool IsInputLocked = false;
     bool IsCameraLocked = false;

@@ -43,8 +43,8 @@ public:
     /// The same for a worker's job, which it blocks.
     virtual IxResponse<> SendRequestAndWait(HttpMethod method, std::string uri, Body body, std::stop_token token) = 0;
 
-    /// For pictures. Tells the online state nothing.
-    virtual Task<TaskResult<std::string>> GetBytes(std::string uri) = 0;
+    /// For pictures: the body of a success. Tells the online state nothing.
+    virtual Task<IxResponse<std::string>> GetBytes(std::string uri) = 0;
 
 private:
     virtual Task<HttpResponse> SendRequestInternal(HttpMethod method, std::string uri, Body body,

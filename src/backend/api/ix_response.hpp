@@ -12,6 +12,9 @@ struct IxResponseBase {
     /// The reason phrase, also on success.
     std::string ErrorMessage;
     int StatusCode = 0;
+
+    /// Whether no whole answer came: the backend could not be reached, or broke off.
+    bool IsUnanswered() const { return StatusCode == HttpStatus::ExpectationFailed; }
 };
 
 template <class T = void>

@@ -92,6 +92,7 @@ QuizTileBoardEvent::QuizTask QuizTileBoardEvent::GetQuiz(IxQuizCategory quizType
     }
     const QuizTask fetch = Services::Get<IQuizService>()->GetQuiz(quizType);
     _quizTask = fetch;
+    _quizTaskCategory = quizType;
     ForgetOnFailure(fetch);
     return fetch;
 }
@@ -107,11 +108,13 @@ Task<> QuizTileBoardEvent::ForgetOnFailure(QuizTask fetch) {
     }
 }
 
-// What is held may have been fetched for another tile: a distance tile leaves its fetch behind.
+// What is held may have been fetched for another tile: a distance tile leaves its fetch behind. One for this category
+// that found none has already tried all that the quiz service tries.
 QuizTileBoardEvent::QuizTask QuizTileBoardEvent::GetQuizOfCategory(IxQuizCategory quizType) {
     if (_quizTask) {
+        const bool isForThisCategory = _quizTaskCategory == quizType;
         const auto held = co_await GetQuiz(quizType);
-        if (held && held->Category == quizType) {
+        if (held ? held->Category == quizType : isForThisCategory) {
             co_return held;
         }
         _quizTask = {};
@@ -137,7 +140,8 @@ Task<> QuizTileBoardEvent::OpenQuiz(TileType tileType, int tileIndex) {
     _quiz = co_await GetQuizOfCategory(quizType);
     if (!_quiz) {
         Logger().Error("There is no stored quiz for this type and we failed to fetch one: {}", quizType);
-        TileEventSteps::ShowNoConnectionPopup();
+        ForgetQuiz();
+        TileEventSteps::EndWithoutQuizzes();
         co_return;
     }
 

@@ -54,6 +54,8 @@ private:
     /// Null unless a quiz is being played.
     std::shared_ptr<IxQuiz> _quiz;
     QuizTask _quizTask;
+    /// What `_quizTask` was started for.
+    IxQuizCategory _quizTaskCategory = IxQuizCategory::None;
     /// Held until the quiz is over, since the popup loads its pictures in the frames after it shows.
     Task<HeldAssets> _readyPictures;
     Tween _entryDelay;

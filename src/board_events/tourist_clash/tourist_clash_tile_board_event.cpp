@@ -103,7 +103,7 @@ Task<> TouristClashTileBoardEvent::PrepareContest(int tileIndex) {
     const Quizzes quizzes = co_await Services::Get<IQuizService>()->GetRandomQuizzes(QUIZ_COUNT, _excludedCategories);
     if (std::ssize(quizzes) < QUIZ_COUNT) {
         Logger().Error("Run Durovod Izavo Event FAILED: Store doesn't have enough quizzes.");
-        TileEventSteps::ShowNoConnectionPopup();
+        TileEventSteps::EndWithoutQuizzes();
         co_return;
     }
     Rounds rounds = co_await PrepareRounds(quizzes);

@@ -21,7 +21,9 @@ public:
     virtual Task<> UpdateQuizStorage() = 0;
     /// Unpacks the quizzes that ship with the game into the store.
     virtual Task<> GetBundledQuizzes() = 0;
-    /// Takes the category's next quiz out of the store, with its pictures loaded; null when there is none.
+    /// Takes the category's next quiz out of the store, with its pictures loaded, and tops the category up. When the
+    /// store has none that can be played, it is refilled and tried again, up to three times while the backend sends
+    /// quizzes; null when there is still none.
     virtual Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizType) = 0;
     /// Exactly `amount` quizzes, which stay in the store, or none at all.
     virtual Task<std::vector<std::shared_ptr<IxQuiz>>> GetRandomQuizzes(int amount,

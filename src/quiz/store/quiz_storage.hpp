@@ -31,8 +31,10 @@ public:
     virtual Task<> SaveQuizzes(IxQuizCategory quizCategory, QuizList newQuizzes) = 0;
     /// A stored picture is never rewritten.
     virtual Task<> SaveImages(Images idsToBytes) = 0;
-    /// Takes the oldest playable quiz out of its file, dropping what lies before it. Null when there is none, and when
-    /// its pictures can't be loaded; it is gone then too.
+    /// Takes the oldest playable quiz out of its file, dropping what lies before it: those that can't be played, and
+    /// those whose picture the backend says it lacks, at most 15 of these in one take. Null when there is none, and
+    /// when a quiz's pictures can't be had otherwise (no answer came, or a flag or an outline failed); it is gone then
+    /// too, and the quizzes after it wait.
     virtual Task<std::shared_ptr<IxQuiz>> GetQuiz(IxQuizCategory quizCategory) = 0;
     /// These two set the textures on the records, and tell whether all could be had. A picture that is not on the
     /// device, or no longer a picture, is downloaded again and stored, as a flag or an outline is.

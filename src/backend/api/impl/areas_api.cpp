@@ -55,15 +55,14 @@ Task<std::shared_ptr<Texture>> AreasApi::GetLandmarkImage(std::string url) {
     if (!result) {
         co_return nullptr;
     }
-    if (result->IsSuccessful) {
+    if (result->Success) {
         // The pictures of every city are held from the start, and those of one city are seen.
-        if (auto picture =
-                co_await Worker::Run([bytes = std::move(result->Content)] { return Texture::Stored(bytes); })) {
+        if (auto picture = co_await Worker::Run([bytes = std::move(result->Data)] { return Texture::Stored(bytes); })) {
             co_return picture;
         }
-        result->Message = "The answer is no picture.";
+        result->ErrorMessage = "The answer is no picture.";
     }
-    Logger().Error("{} GET Area[{}] Error: {}", LogChannel::Networking, url, result->Message);
+    Logger().Error("{} GET Area[{}] Error: {}", LogChannel::Networking, url, result->ErrorMessage);
     co_return nullptr;
 }
 

@@ -92,22 +92,28 @@ IxResponse<> HttpClient::SendRequestAndWait(HttpMethod method, std::string uri, 
     return IxResponseExtensions::ToIxResponse(Conclude(method, uri, std::move(response)));
 }
 
-Task<TaskResult<std::string>> HttpClient::GetBytes(std::string uri) {
+Task<IxResponse<std::string>> HttpClient::GetBytes(std::string uri) {
     HttpRequest request = NewRequest(HttpMethod::GET, uri);
     request.MaxBodyBytes = MAX_PICTURE_BYTES;
     HttpResponse response = co_await _transport->Send(std::move(request));
+    IxResponse<std::string> answer;
     if (response.Failure) {
         const int status = response.Status != 0 ? response.Status : HttpStatus::Ok;
         Logger().Error("Failed to get bytes for {} failed with code {} and headers: {}", uri, status,
                        HeaderText(response));
         RaiseError({uri, HttpStatus::ExpectationFailed, response.Failure->what()});
-        co_return {.Message = response.Failure->what()};
+        answer.StatusCode = HttpStatus::ExpectationFailed;
+        answer.ErrorMessage = response.Failure->what();
+        co_return answer;
     }
     Logger().Info("{} GET Bytes {} {}", LogChannel::Networking, response.Status, uri);
-    if (!response.IsSuccess()) {
-        co_return {.Message = response.ReasonPhrase};
+    answer.Success = response.IsSuccess();
+    answer.StatusCode = response.Status;
+    answer.ErrorMessage = std::move(response.ReasonPhrase);
+    if (answer.Success) {
+        answer.Data = std::move(response.Body);
     }
-    co_return {.Content = std::move(response.Body), .IsSuccessful = true};
+    co_return answer;
 }
 
 HttpRequest HttpClient::NewRequest(HttpMethod method, std::string uri) const {

@@ -20,7 +20,7 @@ public:
     void SetAuthenticated(const std::string& token) override;
 
     IxResponse<> SendRequestAndWait(HttpMethod method, std::string uri, Body body, std::stop_token token) override;
-    Task<TaskResult<std::string>> GetBytes(std::string uri) override;
+    Task<IxResponse<std::string>> GetBytes(std::string uri) override;
 
 private:
     Task<HttpResponse> SendRequestInternal(HttpMethod method, std::string uri, Body body,

@@ -21,16 +21,17 @@ Task<IQuizzesApi::QuizList> QuizzesApi::RequestQuizzes(std::string operation, st
     co_return std::move(response.Data);
 }
 
-Task<std::string> QuizzesApi::GetQuizImage(std::string id) {
-    return GetCustomImage(std::move(id));
+Task<IxResponse<std::string>> QuizzesApi::GetQuizImage(std::string id) {
+    if (IsBlank(id)) {
+        co_return {};
+    }
+    auto result = co_await GetPicture(_vantoroBaseUrl + "/images/resize:auto:0:572/gravity:ce/plain/", std::move(id));
+    co_return result ? std::move(*result) : IxResponse<std::string>();
 }
 
 Task<std::string> QuizzesApi::GetCustomImage(std::string url) {
-    if (IsBlank(url)) {
-        co_return {};
-    }
-    auto result = co_await GetPicture(_vantoroBaseUrl + "/images/resize:auto:0:572/gravity:ce/plain/", std::move(url));
-    co_return result ? std::move(result->Content) : std::string();
+    IxResponse<std::string> answer = co_await GetQuizImage(std::move(url));
+    co_return answer.Success ? std::move(answer.Data) : std::string();
 }
 
 Task<bool> QuizzesApi::ReportQuizResults(QuizResultRequest quizResults) {

@@ -13,7 +13,7 @@ public:
     Task<QuizList> GetRandomQuizzes(IxQuizRequest request) override;
     Task<QuizList> GetRandomQuizzesMultiple(std::vector<IxQuizRequest> request) override;
     Task<QuizList> GetRandomAreaQuizzes(std::vector<IxQuizRequest> request, int areaId) override;
-    Task<std::string> GetQuizImage(std::string id) override;
+    Task<IxResponse<std::string>> GetQuizImage(std::string id) override;
     Task<std::string> GetCustomImage(std::string url) override;
     Task<bool> ReportQuizResults(QuizResultRequest quizResults) override;
 

@@ -61,7 +61,7 @@ std::optional<std::string> SubApi::EscapePath(std::string_view path) {
     return escaped;
 }
 
-Task<std::optional<TaskResult<std::string>>> SubApi::GetPicture(std::string folderUrl, std::string path) {
+Task<std::optional<IxResponse<std::string>>> SubApi::GetPicture(std::string folderUrl, std::string path) {
     const std::optional<std::string> escaped = EscapePath(path);
     if (!escaped) {
         co_return std::nullopt;

@@ -35,7 +35,7 @@ protected:
     static std::optional<std::string> EscapePath(std::string_view path);
     /// Fetches `folderUrl` + `path`; none, without a request, for a path that `EscapePath` refuses, which it has
     /// logged.
-    Task<std::optional<TaskResult<std::string>>> GetPicture(std::string folderUrl, std::string path);
+    Task<std::optional<IxResponse<std::string>>> GetPicture(std::string folderUrl, std::string path);
 
     const std::shared_ptr<IHttpClient> _httpClient;
     const std::string _baseUrl;

@@ -21,6 +21,9 @@ namespace {
 
 using QuizList = QuizService::QuizList;
 
+/// How often a quiz that is asked for may cost a refill, when what comes lacks its pictures too.
+constexpr int MOST_REFILLS_PER_QUIZ = 3;
+
 constexpr std::array REFILL_ORDER = {
     IxQuizCategory::Flag,
     IxQuizCategory::ContinentSouthAmerica,
@@ -93,10 +96,18 @@ Task<std::shared_ptr<IxQuiz>> QuizService::GetQuiz(IxQuizCategory quizType) {
     if (quizType == IxQuizCategory::None) {
         co_return nullptr;
     }
+    constexpr int LIMIT = Constants::Board::MAX_STORED_QUESTIONS;
     auto quiz = co_await _quizStorage->GetQuiz(quizType);
-    co_await UpdateQuizStorage(quizType, Constants::Board::MAX_STORED_QUESTIONS);
-    if (!quiz) {
+    int received = co_await TopUp(quizType, LIMIT);
+    for (int refills = 1; !quiz; ++refills) {
         quiz = co_await _quizStorage->GetQuiz(quizType);
+        // None of what came could be played, as when the backend lacks the pictures of what it sends. While it sends
+        // quizzes, the next may do.
+        const bool isWorthAnotherRefill = !quiz && received > 0 && refills < MOST_REFILLS_PER_QUIZ;
+        if (!isWorthAnotherRefill) {
+            break;
+        }
+        received = co_await TopUp(quizType, LIMIT);
     }
     if (!quiz) {
         Logger().Error("Failed to get quizzes from storage and API for type: {}", quizType);
@@ -139,20 +150,24 @@ Task<> QuizService::UpdateQuizStorage() {
 }
 
 Task<> QuizService::UpdateQuizStorage(IxQuizCategory quizType, int limit) {
-    Logger().Info("{} Updating quiz storage for {}", LogChannel::Quizzes, quizType);
-    return Refill({quizType}, limit);
+    co_await TopUp(quizType, limit);
 }
 
 Task<> QuizService::UpdateQuizStorages(std::vector<IxQuizCategory> quizTypes, int limit) {
     Logger().Info("{} Updating quiz storage for {} categories", LogChannel::Quizzes, quizTypes.size());
-    return Refill(std::move(quizTypes), limit);
+    co_await Refill(std::move(quizTypes), limit);
 }
 
-Task<> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
+Task<int> QuizService::TopUp(IxQuizCategory quizType, int limit) {
+    Logger().Info("{} Updating quiz storage for {}", LogChannel::Quizzes, quizType);
+    return Refill({quizType}, limit);
+}
+
+Task<int> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
     try {
         const std::vector<IxQuizRequest> requests = co_await RequestsToFill(categories, limit);
         if (requests.empty()) {
-            co_return;
+            co_return 0;
         }
         const int areaId = Services::Get<IProgressionService>()->Get()->AreaInfo.Id;
         QuizList received = co_await QuizzesApi().GetRandomAreaQuizzes(requests, areaId);
@@ -160,10 +175,18 @@ Task<> QuizService::Refill(std::vector<IxQuizCategory> categories, int limit) {
         for (const IxQuizCategory category : categories) {
             co_await _quizStorage->SaveQuizzes(category, received);
         }
-        co_await UpdateQuizImages(received);
+        const QuizList lacking = co_await UpdateQuizImages(received);
+        for (const auto& quiz : lacking) {
+            // Its picture would be asked for again when its turn comes, and be lacking all the same.
+            if (std::ranges::count(categories, quiz->Category)) {
+                co_await _quizStorage->DeleteQuiz(quiz->Category, quiz->Id);
+            }
+        }
+        co_return static_cast<int>(received.size());
     } catch (const std::exception& error) {
         Logger().Error(fmt::format("{} Failed to update quiz storage", LogChannel::Quizzes), error);
     }
+    co_return 0;
 }
 
 Task<std::vector<IxQuizRequest>> QuizService::RequestsToFill(std::vector<IxQuizCategory> categories, int limit) {
@@ -204,13 +227,18 @@ Task<> QuizService::GetBundledQuizzes() {
     Logger().Info("{} Unbundled {} quizzes.", LogChannel::Onboarding, quizzes.size());
 }
 
-Task<> QuizService::UpdateQuizImages(QuizList quizzes) {
+Task<QuizList> QuizService::UpdateQuizImages(QuizList quizzes) {
     // These are dropped when their turn comes, and may lack the very places that are read here.
     std::erase_if(quizzes, [](const auto& quiz) { return !IsPlayable(*quiz); });
     for (const auto& quiz : quizzes) {
         co_await CacheFlagsAndOutline(quiz);
     }
-    co_await GetQuizImages(PictureIdsOf(quizzes));
+    const std::vector<std::string> lacking = co_await GetQuizImages(PictureIdsOf(quizzes));
+    std::erase_if(quizzes, [&](const std::shared_ptr<IxQuiz>& quiz) {
+        const auto question = quiz->QuestionAs<IxQuizQuestionCustomImage>();
+        return !question || !std::ranges::count(lacking, question->CustomImageUrl);
+    });
+    co_return quizzes;
 }
 
 Task<> QuizService::CacheFlagsAndOutline(std::shared_ptr<IxQuiz> quiz) {
@@ -231,9 +259,10 @@ Task<> QuizService::CacheFlag(std::shared_ptr<IxLocation> place) {
     return _quizStorage->ValidateFlagCacheFor(place->CountryCode.value_or(""), place->FlagUrl.value_or(""));
 }
 
-Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
+Task<std::vector<std::string>> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
+    std::vector<std::string> lacking;
     if (imageIds.empty()) {
-        co_return;
+        co_return lacking;
     }
     const std::vector<std::string> stored = _quizStorage->GetStoredImageIds();
     std::set<std::string> known(stored.begin(), stored.end());
@@ -242,12 +271,15 @@ Task<> QuizService::GetQuizImages(std::vector<std::string> imageIds) {
         if (IsBlank(id) || !known.insert(id).second || !_quizStorage->HasPlaceFor(id)) {
             continue;
         }
-        std::string bytes = co_await QuizzesApi().GetQuizImage(id);
-        if (!bytes.empty()) {
-            downloaded.emplace_back(id, std::move(bytes));
+        IxResponse<std::string> answer = co_await QuizzesApi().GetQuizImage(id);
+        if (answer.Success && !answer.Data.empty()) {
+            downloaded.emplace_back(id, std::move(answer.Data));
+        } else if (!answer.IsUnanswered()) {
+            lacking.push_back(id);
         }
     }
     co_await _quizStorage->SaveImages(std::move(downloaded));
+    co_return lacking;
 }
 
 Task<std::shared_ptr<QuizResult>> QuizService::EvaluateAnswer(PlayerAnswer playerAnswer, std::shared_ptr<IxQuiz> quiz,

@@ -31,12 +31,16 @@ public:
     Task<> UpdateQuizStorages(std::vector<IxQuizCategory> quizTypes, int limit);
     /// Queues a report and uploads the queue.
     Task<> SaveResult(int submittedAnswer, int result, std::string quizId, bool isCorrect);
-    /// Downloads whatever pictures of these quizzes are not on the device yet.
-    Task<> UpdateQuizImages(QuizList quizzes);
-    Task<> GetQuizImages(std::vector<std::string> imageIds);
+    /// Downloads whatever pictures of these quizzes are not on the device yet, and gives those quizzes whose picture
+    /// the backend answered that it lacks.
+    Task<QuizList> UpdateQuizImages(QuizList quizzes);
+    /// Gives the ids that the backend answered that it lacks.
+    Task<std::vector<std::string>> GetQuizImages(std::vector<std::string> imageIds);
 
 private:
-    Task<> Refill(std::vector<IxQuizCategory> categories, int limit);
+    /// These two tell how many quizzes the backend sent.
+    Task<int> TopUp(IxQuizCategory quizType, int limit);
+    Task<int> Refill(std::vector<IxQuizCategory> categories, int limit);
     Task<std::vector<IxQuizRequest>> RequestsToFill(std::vector<IxQuizCategory> categories, int limit);
     Task<> CacheFlagsAndOutline(std::shared_ptr<IxQuiz> quiz);
     Task<> CacheFlag(std::shared_ptr<IxLocation> place);

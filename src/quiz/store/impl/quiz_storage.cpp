@@ -6,6 +6,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/tasks/worker.hpp"
+#include "frame/core/constants.hpp"
 #include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "quiz/model/playable_quiz.hpp"
@@ -25,6 +26,7 @@ using QuizList = IQuizStorage::QuizList;
 constexpr std::string_view IMAGES_FOLDER = "ixquizimage";
 constexpr std::string_view PROBLEM_READING = "Problem getting stored quizzes";
 constexpr std::string_view PROBLEM_TAKING = "Problem getting quiz";
+constexpr int MOST_LACKING_PICTURES_PER_TAKE = Constants::Board::MAX_STORED_QUESTIONS;
 
 ServiceRef<IQuizAssetService> QuizAssets() {
     return Services::Get<IQuizAssetService>();
@@ -83,11 +85,20 @@ TextureTask DecodePicture(std::string bytes) {
     return Worker::Run([bytes = std::move(bytes)] { return Texture::DecodeToDraw(bytes); });
 }
 
+/// What became of a question's own picture.
+enum class PictureLoad {
+    Loaded,
+    /// The backend answered without one, or the id is one that no request may take.
+    Lacking,
+    /// No answer came.
+    Unanswered,
+};
+
 /// The stored picture; one that is gone or holds no picture is downloaded again and stored in its place.
-Task<bool> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> question) {
+Task<PictureLoad> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> question) {
     const auto path = QuizStorage::GetBasePath(question->CustomImageUrl);
     if (!path) {
-        co_return false;
+        co_return PictureLoad::Lacking;
     }
     question->ImageTexture = co_await Worker::Run([path] {
         std::error_code ignored;
@@ -95,21 +106,27 @@ Task<bool> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> question) {
                                                    : nullptr;
     });
     if (question->ImageTexture) {
-        co_return true;
+        co_return PictureLoad::Loaded;
     }
-    std::string bytes = co_await Services::Get<IVantoroApi>()->Quizzes().GetQuizImage(question->CustomImageUrl);
-    question->ImageTexture = co_await DecodePicture(bytes);
+    IxResponse<std::string> answer =
+        co_await Services::Get<IVantoroApi>()->Quizzes().GetQuizImage(question->CustomImageUrl);
+    if (answer.IsUnanswered()) {
+        co_return PictureLoad::Unanswered;
+    }
+    if (answer.Success) {
+        question->ImageTexture = co_await DecodePicture(answer.Data);
+    }
     if (!question->ImageTexture) {
-        co_return false;
+        co_return PictureLoad::Lacking;
     }
     try {
-        co_await WriteFile(*path, std::move(bytes));
+        co_await WriteFile(*path, std::move(answer.Data));
     } catch (const std::system_error& error) {
         // The quiz is played all the same, and the picture is downloaded once more the next time.
         Logger().Warning("{} The quiz picture {} was downloaded again but can't be stored: {}", LogChannel::Quizzes,
                          question->CustomImageUrl, error.what());
     }
-    co_return true;
+    co_return PictureLoad::Loaded;
 }
 
 Task<bool> LoadFlag(std::shared_ptr<IxLocation> place) {
@@ -229,6 +246,7 @@ Task<std::shared_ptr<IxQuiz>> QuizStorage::GetQuiz(IxQuizCategory quizCategory) 
     try {
         const auto turn = co_await TakeTurn(file);
         QuizList waiting = ParseQuizzes(co_await ReadFile(file), PROBLEM_TAKING);
+        int lacking = 0;
         while (!waiting.empty()) {
             const auto quiz = waiting.front();
             const Readiness readiness = co_await Prepare(quiz);
@@ -244,7 +262,10 @@ Task<std::shared_ptr<IxQuiz>> QuizStorage::GetQuiz(IxQuizCategory quizCategory) 
             }
             QuizAssets()->UnloadQuizAssets();
             DeletePictureOf(*quiz);
-            if (readiness == Readiness::PicturesMissing) {
+            // Each quiz whose picture the backend lacks costs a request, so a take asks only for so many.
+            const bool hasAskedEnough =
+                readiness == Readiness::PicturesLacking && ++lacking == MOST_LACKING_PICTURES_PER_TAKE;
+            if (readiness == Readiness::PicturesMissing || hasAskedEnough) {
                 break;
             }
         }
@@ -259,9 +280,15 @@ Task<QuizStorage::Readiness> QuizStorage::Prepare(std::shared_ptr<IxQuiz> quiz) 
         if (!IsPlayable(*quiz)) {
             throw std::invalid_argument(fmt::format("Quiz {} can't be played.", quiz->Id));
         }
-        const bool hasQuestionImages = co_await LoadQuestionImages(quiz->Question);
-        const bool hasAnswerImages = co_await LoadAnswerImages(quiz->Answer);
-        co_return hasQuestionImages&& hasAnswerImages ? Readiness::Ready : Readiness::PicturesMissing;
+        if (const auto picture = quiz->QuestionAs<IxQuizQuestionCustomImage>()) {
+            const PictureLoad load = co_await LoadPicture(picture);
+            if (load != PictureLoad::Loaded) {
+                co_return load == PictureLoad::Lacking ? Readiness::PicturesLacking : Readiness::PicturesMissing;
+            }
+        } else if (!co_await LoadQuestionImages(quiz->Question)) {
+            co_return Readiness::PicturesMissing;
+        }
+        co_return co_await LoadAnswerImages(quiz->Answer) ? Readiness::Ready : Readiness::PicturesMissing;
     } catch (const std::exception& error) {
         Report(PROBLEM_TAKING, error);
         co_return Readiness::Broken;
@@ -332,7 +359,7 @@ void QuizStorage::CopyImages(const std::vector<std::string>& imageIds) {
 
 Task<bool> QuizStorage::LoadQuestionImages(std::shared_ptr<IxQuizQuestion> question) {
     if (const auto picture = std::dynamic_pointer_cast<IxQuizQuestionCustomImage>(question)) {
-        co_return co_await LoadPicture(picture);
+        co_return co_await LoadPicture(picture) == PictureLoad::Loaded;
     }
     if (const auto flag = std::dynamic_pointer_cast<IxQuizQuestionFlag>(question)) {
         co_return co_await LoadFlag(flag->Location);

@@ -40,7 +40,14 @@ public:
     Task<> DeleteQuiz(IxQuizCategory category, std::string quizId) override;
 
 private:
-    enum class Readiness { Ready, PicturesMissing, Broken };
+    enum class Readiness {
+        Ready,
+        /// The backend answered that it has no such picture, so the next quiz may well do.
+        PicturesLacking,
+        /// The pictures can't be had now: the backend gave no answer, or a flag or an outline failed.
+        PicturesMissing,
+        Broken,
+    };
 
     /// Held from an operation's read to its write.
     Task<AsyncSemaphore::Permit> TakeTurn(const Files::Path& file) { return _turns[file].Acquire(); }
