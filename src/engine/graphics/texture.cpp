@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/time/time.hpp"
 
 #include <deque>
 
@@ -56,6 +57,60 @@ struct UploadQueue final : Object {
     std::deque<std::weak_ptr<Texture>> Textures;
 };
 
+/// The pictures that were decoded and have not yet been drawn, with the moment of their decoding. Safe from any thread.
+class UndrawnPictures {
+public:
+    /// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded
+    /// ahead and drawn a moment later.
+    static constexpr double PATIENCE_SECONDS = 1;
+    /// The frames that must have been drawn whole after the decoding: a picture that a worker decodes is drawn the
+    /// frame after it comes back.
+    static constexpr int64_t PATIENCE_DRAWS = 2;
+
+    static UndrawnPictures& Get() {
+        static UndrawnPictures pictures;
+        return pictures;
+    }
+
+    void Add(const std::shared_ptr<Texture>& picture) {
+        const std::lock_guard lock(_mutex);
+        _pictures.push_back({picture, Time::Real(), _draws});
+    }
+
+    /// Counts the drawing that begins, and takes out the pictures that are past waiting for: gone, drawn, readied, or
+    /// long enough undrawn, which `isLeftUndrawn` tells.
+    template <class IsLeftUndrawn>
+    std::vector<std::shared_ptr<Texture>> TakeOverdue(IsLeftUndrawn isLeftUndrawn) {
+        std::vector<std::shared_ptr<Texture>> overdue;
+        const double now = Time::Real();
+        const std::lock_guard lock(_mutex);
+        ++_draws;
+        std::erase_if(_pictures, [&](const Waiting& waiting) {
+            std::shared_ptr<Texture> picture = waiting.Picture.lock();
+            if (!picture || !isLeftUndrawn(*picture)) {
+                return true;
+            }
+            if (now - waiting.DecodedAt < PATIENCE_SECONDS || _draws - waiting.Draws < PATIENCE_DRAWS) {
+                return false;
+            }
+            overdue.push_back(std::move(picture));
+            return true;
+        });
+        return overdue;
+    }
+
+private:
+    struct Waiting {
+        std::weak_ptr<Texture> Picture;
+        double DecodedAt;
+        int64_t Draws;
+    };
+
+    std::mutex _mutex;
+    std::vector<Waiting> _pictures;
+    int64_t _draws = 0;
+};
+
 GLint Minification(FilterMode filter) {
     if (filter == FilterMode::Mipmapped) {
         return Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -80,6 +135,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     }
     auto texture = std::make_shared<Texture>(std::move(*pixels));
     texture->_encoded = std::move(bytes);
+    UndrawnPictures::Get().Add(texture);
     return texture;
 }
 
@@ -140,6 +196,28 @@ void Texture::Shelve() {
         _pixels = {};
         _pending.reset();
     }
+}
+
+void Texture::ShelveUndrawn() {
+    const auto overdue = UndrawnPictures::Get().TakeOverdue([](const Texture& picture) {
+        const std::lock_guard lock(picture._mutex);
+        return picture.IsLeftUndrawn();
+    });
+    for (const auto& picture : overdue) {
+        const std::lock_guard lock(picture->_mutex);
+        if (picture->IsLeftUndrawn()) {
+            picture->_pixels = {};
+        }
+    }
+}
+
+bool Texture::IsLeftUndrawn() const {
+    return !_isStarted && !_isNeeded && !_isQueued && !_pending && !_encoded.empty() && _pixels.Size() == _size;
+}
+
+bool Texture::HoldsPixels() const {
+    const std::lock_guard lock(_mutex);
+    return _pending || _pixels.Size() == _size;
 }
 
 bool Texture::IsReadied() const {

@@ -53,8 +53,12 @@ public:
     /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
     void PrepareUpload();
     /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
-    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`.
+    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`. `ShelveUndrawn` does it
+    /// by itself for what is left undrawn, but not for what was readied.
     void Shelve();
+    /// Whether its decoded pixels, or the levels readied from them, are in memory: from its decoding until it is
+    /// uploaded or shelved.
+    bool HoldsPixels() const;
     /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
     void MarkNeeded() { _isNeeded = true; }
     /// Whether its first drawing is paid for ahead: it is on the graphics device, or prepared and queued by
@@ -66,6 +70,11 @@ public:
     /// Uploads from what `UploadSoon` asked for until that time has passed, or all is there. Main thread, with a
     /// context.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
+    /// Shelves the pictures that were decoded a second ago or more and have not been drawn in the frames since, nor
+    /// readied for drawing, nor marked as needed: the art of the parts of a scene or a template that are hidden, of
+    /// the pictures of a list that shows one at a time. The renderer calls it as each frame begins to draw. Main
+    /// thread.
+    static void ShelveUndrawn();
 
     /// For the engine's drawing code. `wrap` stands in for the texture's own.
     void Bind(int unit = 0, std::optional<WrapMode> wrap = {});
@@ -100,6 +109,8 @@ private:
     bool UploadAhead(std::chrono::steady_clock::time_point until);
     /// Returns whether all is there. Needs `_mutex` and the bound texture.
     bool UploadRows(std::chrono::steady_clock::time_point until);
+    /// Whether it still holds decoded pixels that nothing is about to draw or to upload. Needs `_mutex`.
+    bool IsLeftUndrawn() const;
 
     Vec2i _size;
     /// Guards what a worker may prepare while the main thread draws.

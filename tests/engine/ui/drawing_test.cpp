@@ -2,6 +2,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
@@ -151,6 +152,32 @@ TEST_F(UiDrawingTest, APictureUploadedAheadDrawsAsOneUploadedWhenDrawn) {
     Draw();
     EXPECT_EQ(At(-50, 0), At(50, 0));
     EXPECT_EQ(At(-50, 0), "800000");
+}
+
+TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAndIsDecodedAgainWhenShown) {
+    Bitmap halves({2, 1}, Color32{255, 0, 0, 255});
+    halves.Pixels()[1] = Color32{0, 255, 0, 255};
+    const auto hidden = Texture::Decode(halves.EncodePng());
+    const auto readied = Texture::Decode(halves.EncodePng());
+    readied->PrepareUpload();
+    const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[200,100]},"RawImage":{}})");
+    image->Get<RawImage>()->SetTexture(hidden);
+    image->SetActive(false);
+
+    Draw();
+    Draw();
+    EXPECT_TRUE(hidden->HoldsPixels()) << "a moment after its decoding, it may still be about to be shown";
+    while (Time::Real() < 1) {
+        Draw();
+    }
+    Draw();
+    EXPECT_FALSE(hidden->HoldsPixels());
+    EXPECT_TRUE(readied->HoldsPixels());
+
+    image->SetActive(true);
+    Draw();
+    EXPECT_EQ(At(-90, 0), "FF0000");
+    EXPECT_EQ(At(90, 0), "00FF00");
 }
 
 } // namespace
