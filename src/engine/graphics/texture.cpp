@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.hpp"
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
 #include "engine/time/time.hpp"
@@ -121,10 +122,18 @@ GLint Minification(FilterMode filter) {
 } // namespace
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    auto texture = Decode(file.Bytes);
-    if (!texture) {
+    auto pixels = Bitmap::Decode(file.Bytes);
+    if (!pixels) {
         throw AssetError("not a picture that can be shown");
     }
+    auto texture = std::make_shared<Texture>(std::move(*pixels));
+    if (file.Source) {
+        texture->_source = file.Source;
+        texture->_path = file.Path;
+    } else {
+        texture->_encoded = file.Bytes;
+    }
+    UndrawnPictures::Get().Add(texture);
     return texture;
 }
 
@@ -161,7 +170,15 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Bitmap Texture::ReadPixels() {
-    return _pixels.Size() == _size ? _pixels : Bitmap::Decode(_encoded).value();
+    if (_pixels.Size() == _size) {
+        return _pixels;
+    }
+    auto pixels = Bitmap::Decode(Encoded());
+    return pixels ? std::move(*pixels) : throw AssetError(fmt::format("{} can't be read again as a picture", _path));
+}
+
+std::string Texture::Encoded() const {
+    return _source ? _source->Read(_path) : _encoded;
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
@@ -185,14 +202,14 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
 
 void Texture::PrepareUpload() {
     const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_pending && !_encoded.empty()) {
+    if (!_isStarted && !_pending && HasEncoded()) {
         _pending = TakeLevels();
     }
 }
 
 void Texture::Shelve() {
     const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_isNeeded && !_encoded.empty()) {
+    if (!_isStarted && !_isNeeded && HasEncoded()) {
         _pixels = {};
         _pending.reset();
     }
@@ -212,12 +229,18 @@ void Texture::ShelveUndrawn() {
 }
 
 bool Texture::IsLeftUndrawn() const {
-    return !_isStarted && !_isNeeded && !_isQueued && !_pending && !_encoded.empty() && _pixels.Size() == _size;
+    return !_isStarted && !_isNeeded && !_isQueued && !_pending && HasEncoded() && _pixels.Size() == _size;
 }
 
-bool Texture::HoldsPixels() const {
+Texture::HeldBytes Texture::Held() const {
     const std::lock_guard lock(_mutex);
-    return _pending || _pixels.Size() == _size;
+    HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(), .Encoded = _encoded.size()};
+    if (_pending) {
+        for (const Bitmap& level : _pending->Levels) {
+            held.Decoded += level.Pixels().size_bytes();
+        }
+    }
+    return held;
 }
 
 bool Texture::IsReadied() const {
@@ -285,8 +308,8 @@ void Texture::Upload() {
 
 Texture::PendingLevels Texture::TakeLevels() {
     PendingLevels pending;
-    Bitmap& pixels = pending.Levels.emplace_back(
-        _encoded.empty() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {}));
+    Bitmap& pixels = pending.Levels.emplace_back(!HasEncoded() || _pixels.Size() != _size ? ReadPixels()
+                                                                                          : std::exchange(_pixels, {}));
     Premultiply(pixels);
     // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
     pending.HasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();

@@ -29,7 +29,7 @@ TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
     for (int draw = 0; draw < 3; ++draw) {
         Texture::ShelveUndrawn();
     }
-    EXPECT_TRUE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->HoldsPixels());
+    EXPECT_NE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->Held().Decoded, 0);
 }
 
 } // namespace
