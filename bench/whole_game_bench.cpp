@@ -1,7 +1,6 @@
 // The figures of the README, taken from the real game. Run it on an idle machine.
 #include "board/service/current_board.hpp"
 #include "board/service/saved_stats.hpp"
-#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "quiz/service/quiz_service.hpp"
@@ -13,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -38,13 +38,34 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// What a window of the same size holds in a program of its own, with nothing of the game loaded: the yardstick of the
+/// memory figures. It runs twice, since the first run on a machine also fills the graphics library's shader cache.
+double BareWindowMegabytes() {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelmora-bare-window";
+    const std::string command = fmt::format("'{}' {} {}", program.string(), WINDOW.x, WINDOW.y);
+    double kilobytes = 0;
+    for (int run = 0; run < 2; ++run) {
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        if (!output || std::fscanf(output.get(), "%lf", &kilobytes) != 1) {
+            throw std::runtime_error("The bare window did not run: " + command);
+        }
+    }
+    return kilobytes * 1024 / 1e6;
+}
+
 /// A game in a home of its own, past the onboarding, in which every answer counts as right.
 class Session {
 public:
     Session() {
         Launch();
-        Services::Get<IOnboardingService>()->CompleteOnboarding();
-        Settings().SetInt(IQuizService::CHEATS_KEY, 1);
+        SkipOnboarding();
+        PlayUntil(IsReadyToRoll);
+    }
+    /// A new player's game, on the board once the welcome has been closed.
+    struct NewGame {};
+    explicit Session(NewGame) {
+        Launch();
+        Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
         PlayUntil(IsReadyToRoll);
     }
     ~Session() {
@@ -61,6 +82,11 @@ public:
         Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
     }
 
+    void SkipOnboarding() {
+        Services::Get<IOnboardingService>()->CompleteOnboarding();
+        Settings().SetInt(IQuizService::CHEATS_KEY, 1);
+    }
+
     static bool IsReadyToRoll(const Sight& sight) { return sight.Popups.empty() && sight.HasButton("RollButton"); }
 
     /// Taps what popups offer, short of leaving them early.
@@ -72,7 +98,11 @@ public:
                 return;
             }
             std::erase_if(sight.Buttons, [&](const SeenButton& button) {
-                return sight.Popups.empty() || (sight.HasPopup("DurovodIzavo") && button.Name == "CloseButton");
+                // Off popups only the landmarks' bar is left, by its own button.
+                if (sight.Popups.empty()) {
+                    return button.Name != "CloseButton";
+                }
+                return sight.HasPopup("DurovodIzavo") && button.Name == "CloseButton";
             });
             if (!sight.Buttons.empty()) {
                 Game().Tap(sight.Buttons[_chance() % sight.Buttons.size()].Position);
@@ -87,6 +117,27 @@ public:
         Game().TapButton("RollButton");
         Wait();
         PlayUntil(IsReadyToRoll);
+    }
+
+    /// Opens, once each, what the board's buttons open, and buys the two landmarks that raise the level.
+    void OpenEveryButtonsPopup() {
+        for (const char* button : {"WorldButton", "DailyMissionWidget", "GlobetrotterWidget", "PlayerInfo"}) {
+            Game().TapButton(button);
+            Wait();
+            PlayUntil(IsReadyToRoll);
+        }
+        constexpr int RICHES = 10'000'000;
+        SavedStats::Set(StatsType::Coins, RICHES);
+        for (int landmark = 0; landmark < 2; ++landmark) {
+            Game().TapButton("ExploreButton");
+            Wait();
+            const Sight sight = Game().Look();
+            const auto nearest = std::ranges::min_element(sight.Buttons, {}, [](const SeenButton& button) {
+                return button.Name == "LandmarkCard" ? button.Position.x : INT_MAX;
+            });
+            Game().Tap(nearest->Position);
+            PlayUntil(IsReadyToRoll);
+        }
     }
 
     void JumpTo(TileType type) {
@@ -141,20 +192,51 @@ void ReportFrames(benchmark::State& state, Driver& game) {
                       {"draw_calls", timings.DrawCalls}};
 }
 
-/// Needs a fresh process.
+/// The memory figures, each above a bare window measured in the same run: a new game's board just after the welcome;
+/// the board once every kind of popup has been shown; and the growth from turn 100 to turn 1000. On the way it times
+/// the first showing of each kind of popup. Needs a fresh process.
 void Memory(benchmark::State& state) {
-    const auto bareWindow = [] {
-        Engine engine({});
-        Window window({.Size = WINDOW, .IsOffscreen = true});
-        window.PresentBlended(*Texture::White());
-        window.Finish();
-        return ResidentMegabytes();
-    };
-    state.counters["bare_window_mb"] = bareWindow();
+    constexpr int SETTLING_TURNS = 100;
+    constexpr int TURNS = 1000;
+    // What the tiles and the turns show.
+    constexpr std::array PLAYED_POPUPS = {PopupType::QuizEvent,    PopupType::BonusGame,  PopupType::ChanceEvent,
+                                          PopupType::DurovodIzavo, PopupType::ImageSeekr, PopupType::LevelUp};
+    const double bareWindow = BareWindowMegabytes();
+    const auto aboveIt = [&] { return ResidentMegabytes() - bareWindow; };
+    state.counters["bare_window_mb"] = bareWindow;
     for ([[maybe_unused]] const auto iteration : state) {
-        Session session;
+        Session session{Session::NewGame{}};
         session.Game().Frames(WARM_UP_FRAMES);
-        state.counters["board_above_it_mb"] = ResidentMegabytes() - state.counters["bare_window_mb"];
+        state.counters["board_mb"] = aboveIt();
+
+        session.SkipOnboarding();
+        session.FirstShowingMs.clear();
+        session.OpenEveryButtonsPopup();
+        int turn = 0;
+        double settled = 0;
+        const auto play = [&] {
+            session.Turn();
+            session.Game().Frames(1);
+            settled = ++turn == SETTLING_TURNS ? ResidentMegabytes() : settled;
+        };
+        const auto isAllPlayed = [&] {
+            return std::ranges::all_of(PLAYED_POPUPS,
+                                       [&](PopupType type) { return session.FirstShowingMs.contains(type); });
+        };
+        while (!isAllPlayed() && turn < TURNS) {
+            play();
+        }
+        session.Game().Frames(WARM_UP_FRAMES);
+        state.counters["all_popups_shown_mb"] = aboveIt();
+        state.counters["popup_kinds_shown"] = static_cast<double>(session.FirstShowingMs.size());
+
+        while (turn < TURNS) {
+            play();
+        }
+        state.counters["growth_mb"] = ResidentMegabytes() - settled;
+        for (const auto& [type, milliseconds] : session.FirstShowingMs) {
+            state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
+        }
     }
 }
 
@@ -194,26 +276,6 @@ void LaunchToSplash(benchmark::State& state) {
     }
 }
 
-void ThousandTurns(benchmark::State& state) {
-    constexpr int SETTLING_TURNS = 100;
-    constexpr int TURNS = 1000;
-    Session session;
-    session.Game().Frames(WARM_UP_FRAMES);
-    session.FirstShowingMs.clear();
-    double settled = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        for (int turn = 1; turn <= TURNS; ++turn) {
-            session.Turn();
-            session.Game().Frames(1);
-            settled = turn == SETTLING_TURNS ? ResidentMegabytes() : settled;
-        }
-    }
-    state.counters["growth_mb"] = ResidentMegabytes() - settled;
-    for (const auto& [type, milliseconds] : session.FirstShowingMs) {
-        state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
-    }
-}
-
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -223,7 +285,6 @@ BENCHMARK(BuiltUpBoard)->ArgName("area")->DenseRange(0, AREAS - 1)->Apply(Once);
 BENCHMARK(Quiz)->Apply(Once);
 BENCHMARK(ContestCelebration)->Apply(Once);
 BENCHMARK(LaunchToSplash)->Apply(Once);
-BENCHMARK(ThousandTurns)->Apply(Once);
 
 } // namespace
 } // namespace kelmora

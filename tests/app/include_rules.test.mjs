@@ -33,8 +33,9 @@ function isOutsideModuleOf(file, header) {
 const rules = {
     'the engine and the platform include no game header': ({ file, header, isOurs }) =>
         isLowLayer(file) && isOurs && !isLowLayer(header),
+    // Besides the bench's bare window, the yardstick of the memory figures, which must load nothing of ours.
     'only they include SDL, OpenGL or curl': ({ file, header, isOurs }) =>
-        !isLowLayer(file) && !isOurs && /^(SDL|GL|EGL|curl)/.test(header),
+        !isLowLayer(file) && file !== 'bench/bare_window/main.cpp' && !isOurs && /^(SDL|GL|EGL|curl)/.test(header),
     "a module's impl/ is its own": ({ file, header }) => header.includes('/impl/') && isOutsideModuleOf(file, header),
     'the local backend includes nothing of the game': ({ file, header, isOurs }) =>
         isServer(file) && isOurs && !isServer(header),

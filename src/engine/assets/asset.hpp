@@ -13,6 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class IAssetSource;
+
 /// One built file, on its way to becoming an asset.
 struct AssetFile {
     std::string Key;
@@ -21,6 +23,8 @@ struct AssetFile {
     std::string Bytes;
     /// For the assets that this one names.
     AssetLibrary& Library;
+    /// Where the bytes can be read again, for an asset that lets go of them while it lives.
+    std::shared_ptr<const IAssetSource> Source;
 };
 
 /// The base of what is loaded by key. An asset is shared, is the same object for everyone while anyone holds it, and is

@@ -98,7 +98,7 @@ std::shared_ptr<Asset> AssetLibrary::Find(const detail::AssetType& type, std::st
     lock.unlock();
     std::shared_ptr<Asset> asset;
     try {
-        const AssetFile file{std::string(WithoutExtension(*path)), *path, source->Read(*path), *this};
+        const AssetFile file{std::string(WithoutExtension(*path)), *path, source->Read(*path), *this, source};
         asset = type.Load(file);
         Require(asset)._key = file.Key;
         asset->_name = file.Key.substr(file.Key.rfind('/') + 1);

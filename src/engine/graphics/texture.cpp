@@ -1,7 +1,9 @@
 #include "engine/graphics/texture.hpp"
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/time/time.hpp"
 
 #include <deque>
 
@@ -56,6 +58,60 @@ struct UploadQueue final : Object {
     std::deque<std::weak_ptr<Texture>> Textures;
 };
 
+/// The pictures that were decoded and have not yet been drawn, with the moment of their decoding. Safe from any thread.
+class UndrawnPictures {
+public:
+    /// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded
+    /// ahead and drawn a moment later.
+    static constexpr double PATIENCE_SECONDS = 1;
+    /// The frames that must have been drawn whole after the decoding: a picture that a worker decodes is drawn the
+    /// frame after it comes back.
+    static constexpr int64_t PATIENCE_DRAWS = 2;
+
+    static UndrawnPictures& Get() {
+        static UndrawnPictures pictures;
+        return pictures;
+    }
+
+    void Add(const std::shared_ptr<Texture>& picture) {
+        const std::lock_guard lock(_mutex);
+        _pictures.push_back({picture, Time::Real(), _draws});
+    }
+
+    /// Counts the drawing that begins, and takes out the pictures that are past waiting for: gone, drawn, readied, or
+    /// long enough undrawn, which `isLeftUndrawn` tells.
+    template <class IsLeftUndrawn>
+    std::vector<std::shared_ptr<Texture>> TakeOverdue(IsLeftUndrawn isLeftUndrawn) {
+        std::vector<std::shared_ptr<Texture>> overdue;
+        const double now = Time::Real();
+        const std::lock_guard lock(_mutex);
+        ++_draws;
+        std::erase_if(_pictures, [&](const Waiting& waiting) {
+            std::shared_ptr<Texture> picture = waiting.Picture.lock();
+            if (!picture || !isLeftUndrawn(*picture)) {
+                return true;
+            }
+            if (now - waiting.DecodedAt < PATIENCE_SECONDS || _draws - waiting.Draws < PATIENCE_DRAWS) {
+                return false;
+            }
+            overdue.push_back(std::move(picture));
+            return true;
+        });
+        return overdue;
+    }
+
+private:
+    struct Waiting {
+        std::weak_ptr<Texture> Picture;
+        double DecodedAt;
+        int64_t Draws;
+    };
+
+    std::mutex _mutex;
+    std::vector<Waiting> _pictures;
+    int64_t _draws = 0;
+};
+
 GLint Minification(FilterMode filter) {
     if (filter == FilterMode::Mipmapped) {
         return Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -66,10 +122,18 @@ GLint Minification(FilterMode filter) {
 } // namespace
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    auto texture = Decode(file.Bytes);
-    if (!texture) {
+    auto pixels = Bitmap::Decode(file.Bytes);
+    if (!pixels) {
         throw AssetError("not a picture that can be shown");
     }
+    auto texture = std::make_shared<Texture>(std::move(*pixels));
+    if (file.Source) {
+        texture->_source = file.Source;
+        texture->_path = file.Path;
+    } else {
+        texture->_encoded = file.Bytes;
+    }
+    UndrawnPictures::Get().Add(texture);
     return texture;
 }
 
@@ -80,6 +144,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     }
     auto texture = std::make_shared<Texture>(std::move(*pixels));
     texture->_encoded = std::move(bytes);
+    UndrawnPictures::Get().Add(texture);
     return texture;
 }
 
@@ -105,7 +170,15 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Bitmap Texture::ReadPixels() {
-    return _pixels.Size() == _size ? _pixels : Bitmap::Decode(_encoded).value();
+    if (_pixels.Size() == _size) {
+        return _pixels;
+    }
+    auto pixels = Bitmap::Decode(Encoded());
+    return pixels ? std::move(*pixels) : throw AssetError(fmt::format("{} can't be read again as a picture", _path));
+}
+
+std::string Texture::Encoded() const {
+    return _source ? _source->Read(_path) : _encoded;
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
@@ -129,17 +202,45 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
 
 void Texture::PrepareUpload() {
     const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_pending && !_encoded.empty()) {
+    if (!_isStarted && !_pending && HasEncoded()) {
         _pending = TakeLevels();
     }
 }
 
 void Texture::Shelve() {
     const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_isNeeded && !_encoded.empty()) {
+    if (!_isStarted && !_isNeeded && HasEncoded()) {
         _pixels = {};
         _pending.reset();
     }
+}
+
+void Texture::ShelveUndrawn() {
+    const auto overdue = UndrawnPictures::Get().TakeOverdue([](const Texture& picture) {
+        const std::lock_guard lock(picture._mutex);
+        return picture.IsLeftUndrawn();
+    });
+    for (const auto& picture : overdue) {
+        const std::lock_guard lock(picture->_mutex);
+        if (picture->IsLeftUndrawn()) {
+            picture->_pixels = {};
+        }
+    }
+}
+
+bool Texture::IsLeftUndrawn() const {
+    return !_isStarted && !_isNeeded && !_isQueued && !_pending && HasEncoded() && _pixels.Size() == _size;
+}
+
+Texture::HeldBytes Texture::Held() const {
+    const std::lock_guard lock(_mutex);
+    HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(), .Encoded = _encoded.size()};
+    if (_pending) {
+        for (const Bitmap& level : _pending->Levels) {
+            held.Decoded += level.Pixels().size_bytes();
+        }
+    }
+    return held;
 }
 
 bool Texture::IsReadied() const {
@@ -207,8 +308,8 @@ void Texture::Upload() {
 
 Texture::PendingLevels Texture::TakeLevels() {
     PendingLevels pending;
-    Bitmap& pixels = pending.Levels.emplace_back(
-        _encoded.empty() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {}));
+    Bitmap& pixels = pending.Levels.emplace_back(!HasEncoded() || _pixels.Size() != _size ? ReadPixels()
+                                                                                          : std::exchange(_pixels, {}));
     Premultiply(pixels);
     // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
     pending.HasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();

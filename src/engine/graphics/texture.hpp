@@ -27,7 +27,8 @@ public:
     static constexpr bool LOADS_ON_WORKER = true;
     static std::shared_ptr<Texture> Load(const AssetFile& file);
 
-    /// Null for bytes that `Bitmap::Decode` refuses. Once drawn, only the encoded bytes stay in memory.
+    /// Null for bytes that `Bitmap::Decode` refuses. Once drawn, only the encoded bytes stay in memory; for a texture
+    /// that is loaded from a file of the assets, not even those, since it reads that file again when it must.
     static std::shared_ptr<Texture> Decode(std::string bytes);
     /// Checks the bytes as `Decode` does, but keeps only them until the texture is drawn, which decodes them again on
     /// the main thread. For a picture that may wait long to be drawn, or never be: a tenth of the memory, for a few
@@ -53,8 +54,17 @@ public:
     /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
     void PrepareUpload();
     /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
-    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`.
+    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`. `ShelveUndrawn` does it
+    /// by itself for what is left undrawn, but not for what was readied.
     void Shelve();
+    /// What it holds in memory beside the graphics device's copy, in bytes: its decoded pixels, or the levels readied
+    /// from them, from its decoding until it is uploaded or shelved; and its encoded picture, unless it can read that
+    /// again from its file.
+    struct HeldBytes {
+        size_t Decoded = 0;
+        size_t Encoded = 0;
+    };
+    HeldBytes Held() const;
     /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
     void MarkNeeded() { _isNeeded = true; }
     /// Whether its first drawing is paid for ahead: it is on the graphics device, or prepared and queued by
@@ -66,6 +76,11 @@ public:
     /// Uploads from what `UploadSoon` asked for until that time has passed, or all is there. Main thread, with a
     /// context.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
+    /// Shelves the pictures that were decoded a second ago or more and have not been drawn in the frames since, nor
+    /// readied for drawing, nor marked as needed: the art of the parts of a scene or a template that are hidden, of
+    /// the pictures of a list that shows one at a time. The renderer calls it as each frame begins to draw. Main
+    /// thread.
+    static void ShelveUndrawn();
 
     /// For the engine's drawing code. `wrap` stands in for the texture's own.
     void Bind(int unit = 0, std::optional<WrapMode> wrap = {});
@@ -100,6 +115,11 @@ private:
     bool UploadAhead(std::chrono::steady_clock::time_point until);
     /// Returns whether all is there. Needs `_mutex` and the bound texture.
     bool UploadRows(std::chrono::steady_clock::time_point until);
+    /// Whether it still holds decoded pixels that nothing is about to draw or to upload. Needs `_mutex`.
+    bool IsLeftUndrawn() const;
+    bool HasEncoded() const { return _source || !_encoded.empty(); }
+    /// Throws `AssetError` when its file can't be read.
+    std::string Encoded() const;
 
     Vec2i _size;
     /// Guards what a worker may prepare while the main thread draws.
@@ -110,6 +130,9 @@ private:
     bool _isNeeded = false;
     bool _isQueued = false;
     std::string _encoded;
+    /// In place of `_encoded`, for a texture of the assets.
+    std::shared_ptr<const IAssetSource> _source;
+    std::string _path;
     Gl::Handle _texture;
     Sampling _sampling;
     std::optional<Sampling> _applied;

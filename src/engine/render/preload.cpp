@@ -135,7 +135,15 @@ private:
 } // namespace
 
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys) {
-    return Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+    return Worker::Run([keys = std::move(keys), library = &Resources()] {
+        HeldAssets collected = Collect(keys, *library);
+        // Readied, they wait for their drawing however long that takes, where what is only decoded goes back to its
+        // encoded form after a second.
+        for (const auto& picture : PicturesOf(collected)) {
+            picture->PrepareUpload();
+        }
+        return collected;
+    });
 }
 
 Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {

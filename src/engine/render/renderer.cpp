@@ -21,6 +21,7 @@ public:
         const int64_t drawsBefore = Gl::DrawCallCount();
         const int64_t trianglesBefore = Gl::TriangleCount();
         const QualityPreset quality = QualityPreset::For(wanted);
+        Texture::ShelveUndrawn();
         Prepare();
         if (!_frame || _frame->Size() != Screen::Size()) {
             _frame = std::make_unique<RenderTarget>(glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)));

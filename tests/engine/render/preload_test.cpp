@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite.hpp"
 #include "engine/render/preload.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -20,6 +21,15 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
         keys.insert(asset->Name());
     }
     EXPECT_EQ(keys, (std::set<std::string>{"coin", "pawn", "round_8"}));
+}
+
+TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
+    const HeldAssets art = Await(PreloadArt({"kit/coin"}));
+    RunFor(2);
+    for (int draw = 0; draw < 3; ++draw) {
+        Texture::ShelveUndrawn();
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->Held().Decoded, 0);
 }
 
 } // namespace

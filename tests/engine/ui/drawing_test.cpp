@@ -2,6 +2,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
@@ -151,6 +152,49 @@ TEST_F(UiDrawingTest, APictureUploadedAheadDrawsAsOneUploadedWhenDrawn) {
     Draw();
     EXPECT_EQ(At(-50, 0), At(50, 0));
     EXPECT_EQ(At(-50, 0), "800000");
+}
+
+/// Red on the left, green on the right.
+Bitmap Halves() {
+    Bitmap halves({2, 1}, Color32{255, 0, 0, 255});
+    halves.Pixels()[1] = Color32{0, 255, 0, 255};
+    return halves;
+}
+
+TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAndIsDecodedAgainWhenShown) {
+    AddAsset("pictures/halves.png", Halves().EncodePng());
+    const auto fromFile = Resources().Get<Texture>("pictures/halves");
+    const auto fromBytes = Texture::Decode(Halves().EncodePng());
+    const auto readied = Texture::Decode(Halves().EncodePng());
+    readied->PrepareUpload();
+    EXPECT_EQ(fromFile->Held().Encoded, 0) << "it can read its file again";
+    std::vector<Ref<Node>> images;
+    for (const auto& picture : {fromFile, fromBytes}) {
+        images.push_back(Show(R"({"RectTransform":{"SizeDelta":[200,100]},"RawImage":{}})"));
+        images.back()->Get<RawImage>()->SetTexture(picture);
+        images.back()->SetActive(false);
+    }
+
+    Draw();
+    Draw();
+    EXPECT_NE(fromBytes->Held().Decoded, 0) << "a moment after its decoding, it may still be about to be shown";
+    while (Time::Real() < 1) {
+        Draw();
+    }
+    Draw();
+    for (const auto& picture : {fromFile, fromBytes}) {
+        EXPECT_EQ(picture->Held().Decoded, 0);
+    }
+    EXPECT_NE(fromBytes->Held().Encoded, 0);
+    EXPECT_NE(readied->Held().Decoded, 0);
+
+    for (const Ref<Node>& image : images) {
+        image->SetActive(true);
+        Draw();
+        EXPECT_EQ(At(-90, 0), "FF0000");
+        EXPECT_EQ(At(90, 0), "00FF00");
+        image->SetActive(false);
+    }
 }
 
 } // namespace
