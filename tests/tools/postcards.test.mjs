@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
 import YAML from 'yaml';
-import { letteringTop, POSTCARD } from '../../assets/generators/questions/_postcard/postcard.mjs';
+import { addPostcard, letteringTop, POSTCARD } from '../../assets/generators/questions/_postcard/postcard.mjs';
 
 test("the result map's pin shows a postcard's scene in the photo's shape, and none of its lettering", () => {
     const pin = YAML.parse(fs.readFileSync('assets/templates/quiz/geo_map_correct_pin.yaml', 'utf8'));
@@ -15,4 +15,20 @@ test("the result map's pin shows a postcard's scene in the photo's shape, and no
     for (const name of ['Rome', 'Golden Gate Bridge', 'Sheikh Zayed Grand Mosque of Abu Dhabi']) {
         assert.ok((1 - bottom) * POSTCARD.height < letteringTop(name), name);
     }
+});
+
+test('the stamp of a country whose flag is in dispute shows no flag', () => {
+    const flagsOnStamp = (code) => {
+        const read = [];
+        const build = {
+            readYaml: (file) => YAML.parse(fs.readFileSync(file, 'utf8')),
+            readText: (file) => read.push(file) && fs.readFileSync(file, 'utf8'),
+            backend: { file() {} },
+        };
+        addPostcard(build, 'Kabul', code, 'terraces snow sand cypresses');
+        return read.filter((file) => file.includes('flag-icons'));
+    };
+    assert.equal(flagsOnStamp('FR').length, 1);
+    const { flagsLeftOut } = YAML.parse(fs.readFileSync('assets/questions/countries.yaml', 'utf8'));
+    for (const code of flagsLeftOut.split(' ')) assert.deepEqual(flagsOnStamp(code), [], code);
 });

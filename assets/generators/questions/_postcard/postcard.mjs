@@ -44,11 +44,14 @@ const VOCABULARY = {
 };
 
 /**
- * @param code the country whose flag is on the stamp; may be missing
+ * @param code the country whose flag is on the stamp, unless it is left out; may be missing
  * @param scene words of the vocabulary, one of each kind at most; it needs a backdrop and a ground
  */
 export function addPostcard(build, name, code, scene) {
     const chance = random(name);
+    // A flag in dispute is shown nowhere, so the stamp of its country shows the globe.
+    const leftOut = words(build.readYaml('assets/questions/countries.yaml').flagsLeftOut);
+    const flagged = code && !leftOut.includes(code);
     const parts = { sky: SKIES[chance.pick(USUAL_SKIES)], ...Object.fromEntries(words(scene).map(lookUp)) };
     const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${WIDTH} ${HEIGHT}" font-family="Nunito" font-weight="900">
         <linearGradient id="sky" x2="0" y2="1">
@@ -57,7 +60,7 @@ export function addPostcard(build, name, code, scene) {
         <rect width="${WIDTH}" height="${HEIGHT}" fill="url(#sky)"/>
         <g transform="translate(${WIDTH / 2} ${GROUND_LINE}) scale(1 -1)">${drawScene(parts, chance)}</g>
         <rect width="${WIDTH}" height="${HEIGHT}" rx="${2 * BORDER}" fill="none" stroke="#FFFFFF" stroke-width="${2 * BORDER}"/>
-        ${stamp(code ? flag(flagSvg(build, code)) : globe(), chance)}
+        ${stamp(flagged ? flag(flagSvg(build, code)) : globe(), chance)}
         ${lettering(name, chance)}
     </svg>`;
     build.backend.file(`images/${postcardUrl(name)}`, encodePng(renderSvg(svg, PIXELS_HIGH / HEIGHT)));
