@@ -1,4 +1,5 @@
 #include "backend/api/areas_api.hpp"
+#include "backend/api/ix_response.hpp"
 #include "engine/files/files.hpp"
 #include "platform/http/cookie_jar.hpp"
 #include "platform/install_folders.hpp"
@@ -213,9 +214,9 @@ struct Oversized {
 constexpr int LONG_LIST = 200'000;
 
 template <class Entry>
-std::string ListOf(Entry entry) {
+std::string ListOf(Entry entry, int count = LONG_LIST) {
     std::vector<std::string> entries;
-    for (int i = 0; i < LONG_LIST; ++i) {
+    for (int i = 0; i < count; ++i) {
         entries.push_back(entry(i));
     }
     return fmt::format("[{}]", fmt::join(entries, ","));
@@ -232,6 +233,15 @@ const Oversized OVERSIZED[] = {
          });
      },
      "The answer is longer than"},
+    // Within the bound of list entries, and each with a picture to load and hold.
+    {"ManyAreas", "GET /api/ix/v1/areas",
+     [] {
+         constexpr int COUNT = IxResponseExtensions::MAX_LIST_ENTRIES / 2 - 100;
+         return ListOf(
+             [](int i) { return fmt::format(R"({{"Id":{0},"Status":1,"Upgrades":[{{"ImageUrl":"{0}.png"}}]}})", i); },
+             COUNT);
+     },
+     "GET Areas refused a catalogue of"},
     {"Experiments", "POST /api/v3/experiments", [] { return ListOf([](int) { return std::string("{}"); }); },
      "the answer holds more than"},
 };
