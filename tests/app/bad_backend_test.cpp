@@ -6,6 +6,7 @@
 #include "tests/app/whole_game_test.hpp"
 #include "tests/quiz/sample_quizzes.hpp"
 #include "tests/support/scripted_server.hpp"
+#include "world/areas/area_service.hpp"
 
 #include <fmt/ranges.h>
 
@@ -148,6 +149,41 @@ TEST_F(AreasAnswerTest, OneThatLacksTheAreaBeingPlayedKeepsItAndAGoodOneIsTakenA
     RollAndSeeThePawnMove();
     Game().WaitUntil([&] { return Logged.Has(fmt::format("Loaded {} areas from server.", sound.size())); });
     EXPECT_FALSE(Logged.Has("which is being played"));
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+}
+
+TEST_F(AreasAnswerTest, OneThatNamesAnAreaWithoutABoardLeavesItOutAndARecordInItGoesOn) {
+    constexpr int BOARDLESS = 7;
+    StartOnBoard();
+    auto areas = Await(Services::Get<IVantoroApi>()->Areas().GetAllAreas()).value();
+    StopGame();
+    areas.insert(
+        areas.begin() + 1,
+        IxArea{.Id = BOARDLESS, .Status = IxAreaStatus::Active, .Name = "Nowhere", .Rewards = IxAreaRewards{}});
+    Server.Answer("200 OK", "{}");
+    Server.AnswerRawTo("GET /api/ix/v1/areas/registry", ScriptedServer::Response("404 Not Found"),
+                       ScriptedServer::Ending::Close);
+    Server.AnswerRawTo("GET /api/ix/v1/areas", ScriptedServer::Response("200 OK", Json::Write(areas)),
+                       ScriptedServer::Ending::Close);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    PlayOnUntilRoll();
+    Game().WaitUntil([this] { return Logged.Has("areas from server"); });
+    EXPECT_TRUE(Logged.Has(fmt::format("hold {}, which no board of this game shows", BOARDLESS)));
+    // The first city leads on to the second, as it did.
+    EXPECT_EQ(Require(Services::Get<IAreaService>()->GetNext(0)).Id, 1);
+    RollAndSeeThePawnMove();
+
+    // One that an earlier answer left in the cache, with a record that went there.
+    Record()->AreaInfo = UserAreaInfo{.Id = BOARDLESS, .CompletedAreas = {0}};
+    StopGame();
+    Files::Replace(Home.Path() / fmt::format("data/areas/Area_{}.json", BOARDLESS),
+                   Json::Write(Area{.Id = BOARDLESS, .Name = "Nowhere"}));
+    Logged.Clear();
+    PlayOnUntilRoll();
+    EXPECT_EQ(Record()->AreaInfo.Id, 1);
+    RollAndSeeThePawnMove();
     EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
 }
 
