@@ -1,9 +1,12 @@
 #include "backend/api/areas_api.hpp"
+#include "backend/api/ix_response.hpp"
 #include "engine/files/files.hpp"
+#include "platform/http/cookie_jar.hpp"
 #include "platform/install_folders.hpp"
 #include "tests/app/whole_game_test.hpp"
 #include "tests/quiz/sample_quizzes.hpp"
 #include "tests/support/scripted_server.hpp"
+#include "world/areas/area_service.hpp"
 
 #include <fmt/ranges.h>
 
@@ -149,6 +152,41 @@ TEST_F(AreasAnswerTest, OneThatLacksTheAreaBeingPlayedKeepsItAndAGoodOneIsTakenA
     EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
 }
 
+TEST_F(AreasAnswerTest, OneThatNamesAnAreaWithoutABoardLeavesItOutAndARecordInItGoesOn) {
+    constexpr int BOARDLESS = 7;
+    StartOnBoard();
+    auto areas = Await(Services::Get<IVantoroApi>()->Areas().GetAllAreas()).value();
+    StopGame();
+    areas.insert(
+        areas.begin() + 1,
+        IxArea{.Id = BOARDLESS, .Status = IxAreaStatus::Active, .Name = "Nowhere", .Rewards = IxAreaRewards{}});
+    Server.Answer("200 OK", "{}");
+    Server.AnswerRawTo("GET /api/ix/v1/areas/registry", ScriptedServer::Response("404 Not Found"),
+                       ScriptedServer::Ending::Close);
+    Server.AnswerRawTo("GET /api/ix/v1/areas", ScriptedServer::Response("200 OK", Json::Write(areas)),
+                       ScriptedServer::Ending::Close);
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    PlayOnUntilRoll();
+    Game().WaitUntil([this] { return Logged.Has("areas from server"); });
+    EXPECT_TRUE(Logged.Has(fmt::format("hold {}, which no board of this game shows", BOARDLESS)));
+    // The first city leads on to the second, as it did.
+    EXPECT_EQ(Require(Services::Get<IAreaService>()->GetNext(0)).Id, 1);
+    RollAndSeeThePawnMove();
+
+    // One that an earlier answer left in the cache, with a record that went there.
+    Record()->AreaInfo = UserAreaInfo{.Id = BOARDLESS, .CompletedAreas = {0}};
+    StopGame();
+    Files::Replace(Home.Path() / fmt::format("data/areas/Area_{}.json", BOARDLESS),
+                   Json::Write(Area{.Id = BOARDLESS, .Name = "Nowhere"}));
+    Logged.Clear();
+    PlayOnUntilRoll();
+    EXPECT_EQ(Record()->AreaInfo.Id, 1);
+    RollAndSeeThePawnMove();
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+}
+
 using LostPicturesTest = BadBackendTest;
 
 TEST_F(LostPicturesTest, QuizzesWhosePicturesTheBackendLacksGiveWayToOthersAndNoConnectionIsNeverClaimed) {
@@ -212,9 +250,9 @@ struct Oversized {
 constexpr int LONG_LIST = 200'000;
 
 template <class Entry>
-std::string ListOf(Entry entry) {
+std::string ListOf(Entry entry, int count = LONG_LIST) {
     std::vector<std::string> entries;
-    for (int i = 0; i < LONG_LIST; ++i) {
+    for (int i = 0; i < count; ++i) {
         entries.push_back(entry(i));
     }
     return fmt::format("[{}]", fmt::join(entries, ","));
@@ -231,6 +269,15 @@ const Oversized OVERSIZED[] = {
          });
      },
      "The answer is longer than"},
+    // Within the bound of list entries, and each with a picture to load and hold.
+    {"ManyAreas", "GET /api/ix/v1/areas",
+     [] {
+         constexpr int COUNT = IxResponseExtensions::MAX_LIST_ENTRIES / 2 - 100;
+         return ListOf(
+             [](int i) { return fmt::format(R"({{"Id":{0},"Status":1,"Upgrades":[{{"ImageUrl":"{0}.png"}}]}})", i); },
+             COUNT);
+     },
+     "GET Areas refused a catalogue of"},
     {"Experiments", "POST /api/v3/experiments", [] { return ListOf([](int) { return std::string("{}"); }); },
      "the answer holds more than"},
 };
@@ -268,6 +315,72 @@ TEST_P(OversizedAnswerTest, IsRefusedOnceAndTheGameGoesOn) {
                   requests, [](const auto& request) { return request.Line.find("/images/") != std::string::npos; }),
               100);
     EXPECT_LT(Logged.Lines().size(), 10'000);
+}
+
+using CookieAndRedirectTest = BadBackendTest;
+
+TEST_F(CookieAndRedirectTest, TheJarKeepsWhatTheStandardSaysWithinBoundsAndNoRequestLeavesTheServer) {
+    const auto cookiesNamed = [](std::string_view prefix, int count) {
+        std::string headers;
+        for (int i = 0; i < count; ++i) {
+            headers += fmt::format("Set-Cookie: {}{}=1; Path=/\r\n", prefix, i);
+        }
+        return headers;
+    };
+    /// Of the requests from the `first` on.
+    const auto cookieHeaders = [this](size_t first) {
+        std::vector<std::string> sent;
+        const auto requests = Server.Requests();
+        for (size_t i = first; i < requests.size(); ++i) {
+            std::ranges::copy_if(requests[i].Headers, std::back_inserter(sent),
+                                 [](const std::string& header) { return header.starts_with("Cookie: "); });
+        }
+        return sent;
+    };
+    const ScriptedServer elsewhere;
+    struct Case {
+        std::string_view Name;
+        std::string Headers;
+        /// What the requests of the next start carry, and what none of them does.
+        std::string_view Sent;
+        std::string_view Unsent;
+    };
+    // Each case follows the one before. The headers of 2500 cookies are too long to be read.
+    const Case cases[] = {
+        {"a device token", "Set-Cookie: devicetoken=abc; Path=/\r\n", "devicetoken=abc", "-"},
+        {"its expiry", "Set-Cookie: devicetoken=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT\r\n", "",
+         "devicetoken"},
+        {"no name", "Set-Cookie: =evil; Path=/\r\nSet-Cookie: evil; Path=/\r\n", "", "evil"},
+        {"a flood", cookiesNamed("flood", 1000), "flood999=1", "flood0="},
+        {"a flood too long to read", cookiesNamed("long", 2500), "flood999=1", "long"},
+        {"a redirect elsewhere", fmt::format("Location: {}/elsewhere\r\n", elsewhere.SiteRoot()), "", "-"},
+    };
+    StartOnBoard();
+    StopGame();
+    setenv("KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF", 1);
+    setenv("KELMORA_CLIENT_MAGIC", "0a1b2c3d4", 1);
+    Launch.SiteRoot = Server.SiteRoot();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Server.Answer(test.Name == "a redirect elsewhere" ? "302 Found" : "200 OK", "{}", test.Headers);
+        PlayOnUntilRoll();
+        Game().Wait(10);
+        StopGame();
+
+        Server.Answer("200 OK", "{}");
+        const size_t first = Server.Requests().size();
+        PlayOnUntilRoll();
+        Game().WaitUntil([&] { return !cookieHeaders(first).empty() || test.Sent.empty(); });
+        const std::string sent = fmt::to_string(fmt::join(cookieHeaders(first), "\n"));
+        EXPECT_THAT(sent, testing::HasSubstr(std::string(test.Sent)));
+        EXPECT_THAT(sent, testing::Not(testing::HasSubstr(std::string(test.Unsent))));
+        const auto stored = Json::Read<std::vector<Cookie>>(Files::ReadText(Home.Path() / "data/cookies").value());
+        EXPECT_LE(stored.size(), CookieJar::MAX_COOKIES_PER_DOMAIN);
+        RollAndSeeThePawnMove();
+        EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
+        StopGame();
+    }
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, OversizedAnswerTest, testing::ValuesIn(OVERSIZED),

@@ -123,15 +123,17 @@ TEST_F(HttpTransportTest, RefusesHeadersAndBodiesBeyondTheirLimits) {
               "The headers are longer than 65536 bytes.");
     EXPECT_THAT(Server.Requests(), IsEmpty());
 
-    // Each line is short enough for the library.
+    // Each line is short enough for the library. The cookies of a refused answer are not kept.
     std::string headers;
     for (int i = 0; headers.size() <= HttpLimits::MAX_HEADER_BYTES; ++i) {
-        headers += fmt::format("X-{}: {}\r\n", i, std::string(1000, 'h'));
+        headers += fmt::format("Set-Cookie: c{}={}\r\n", i, std::string(1000, 'h'));
     }
     const std::string body(1000, 'b');
     Server.Answer("200 OK", body, headers);
-    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot()})).ErrorText(),
+    const auto jar = std::make_shared<CookieJar>();
+    EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot(), .Cookies = jar})).ErrorText(),
               "The answer's headers are longer than 65536 bytes.");
+    EXPECT_THAT(jar->GetAllCookies(), IsEmpty());
 
     Server.Answer("200 OK", body);
     EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot(), .MaxBodyBytes = body.size()})).Body, body);
@@ -198,6 +200,32 @@ TEST(CookieJarTest, KeepsEveryAttributeAndPicksByAddress) {
     EXPECT_THAT(jar.GetCookies("https://example.com/apis"), ElementsAre(wide));
     EXPECT_THAT(jar.GetCookies("https://www.example.com/api"), ElementsAre(wide));
     EXPECT_THAT(jar.GetCookies("https://badexample.com/api"), IsEmpty());
+}
+
+TEST(CookieJarTest, HoldsSoManyADomainAndInAllAndLetsTheOldestGo) {
+    CookieJar jar;
+    const auto add = [&](std::string_view domain, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            jar.Add({.Name = fmt::format("c{}", i), .Domain = std::string(domain)});
+        }
+    };
+    const auto namesOf = [&](std::string_view domain) {
+        std::vector<std::string> names;
+        for (const Cookie& cookie : jar.GetAllCookies()) {
+            if (cookie.Domain == domain) {
+                names.push_back(cookie.Name);
+            }
+        }
+        return names;
+    };
+    add("flood.example", CookieJar::MAX_COOKIES_PER_DOMAIN + 1);
+    EXPECT_EQ(namesOf("flood.example").size(), CookieJar::MAX_COOKIES_PER_DOMAIN);
+    EXPECT_EQ(namesOf("flood.example").front(), "c1");
+    for (size_t domain = 0; domain < CookieJar::MAX_COOKIES / CookieJar::MAX_COOKIES_PER_DOMAIN; ++domain) {
+        add(fmt::format("d{}.example", domain), CookieJar::MAX_COOKIES_PER_DOMAIN);
+    }
+    EXPECT_EQ(jar.GetAllCookies().size(), CookieJar::MAX_COOKIES);
+    EXPECT_THAT(namesOf("flood.example"), IsEmpty());
 }
 
 } // namespace

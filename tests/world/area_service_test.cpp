@@ -32,24 +32,26 @@ protected:
         RunUntil([&] { return Logged.Has("Failed to get areas from server."); });
     }
 
-    /// Five areas, of which the last is not active.
+    /// Four areas, of which the last is not active, and an active one that no board of the game shows.
     void StartOnline() {
         const Files::Path content = Home.Path() / "content";
         Files::Replace(content / "images/tower.png", Bitmap({4, 4}).EncodePng());
-        for (int id = 0; id < 5; ++id) {
+        for (const int id : {0, 1, 2, 3, BOARDLESS}) {
             Files::Replace(content / fmt::format("areas/{}.json", id),
                            fmt::format(R"({{"Id": {0}, "Status": {1}, "Name": "City {0}", "Rewards": {{"Coins": 9}},
                                "Upgrades": [{{"Id": "{0}_0", "ImageUrl": "lost.png"}},
                                             {{"Id": "{0}_1", "ImageUrl": "tower.png", "TileBonus": {{"TileIndex": 4}}}}],
                                "FunFacts": [{{"Value": "42"}}], "TileTypes": [80]}})",
-                                       id, id < 4 ? 1 : 0));
+                                       id, id == 3 ? 0 : 1));
         }
         const server::LocalBackend backend({.StateFolder = Home.Path() / "backend", .ContentFolder = content});
         App.SiteRoot = backend.SiteRoot();
         App.ClientMagic = backend.Keys().ClientMagic;
         Start();
-        RunUntil([&] { return Logged.Has("Saved area Area_4.json to cache.") && Logged.Has("Saved AreaRegistry"); });
+        RunUntil([&] { return Logged.Has("Saved area Area_3.json to cache.") && Logged.Has("Saved AreaRegistry"); });
     }
+
+    static constexpr int BOARDLESS = 9;
 };
 
 TEST_F(AreaServiceTest, AFirstStartWithoutABackendHasTheSeededAreas) {
@@ -62,23 +64,24 @@ TEST_F(AreaServiceTest, AFirstStartWithoutABackendHasTheSeededAreas) {
 
 TEST_F(AreaServiceTest, TheBackendsListReplacesTheSeedsAndBringsThePictures) {
     StartOnline();
-    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 3, 4));
-    EXPECT_THAT(Ids(Areas().GetAllByStatus(0)), ElementsAre(4));
+    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 3));
+    EXPECT_TRUE(Logged.Has(fmt::format("hold {}, which no board of this game shows", BOARDLESS)));
+    EXPECT_THAT(Ids(Areas().GetAllByStatus(0)), ElementsAre(3));
     EXPECT_EQ(Areas().Get(2)->Upgrades.at(0)->Image, nullptr);
     EXPECT_NE(Areas().Get(2)->Upgrades.at(1)->Image, nullptr);
 
-    EXPECT_FALSE(Areas().IsLastArea(2));
-    EXPECT_TRUE(Areas().IsLastArea(3));
-    EXPECT_EQ(Areas().GetNext(3)->Id, 4);
-    EXPECT_EQ(Areas().GetNext(4), nullptr);
-    EXPECT_FALSE(Areas().IsLastArea(9));
+    EXPECT_FALSE(Areas().IsLastArea(1));
+    EXPECT_TRUE(Areas().IsLastArea(2));
+    EXPECT_EQ(Areas().GetNext(2)->Id, 3);
+    EXPECT_EQ(Areas().GetNext(3), nullptr);
+    EXPECT_FALSE(Areas().IsLastArea(BOARDLESS));
 }
 
 TEST_F(AreaServiceTest, APlayerInALaterAreaRestartsWithoutABackend) {
     StartOnline();
     const std::string online = Json::Write(Areas().Get(2));
     StartOffline();
-    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(Json::Write(Areas().Get(2)), online);
     EXPECT_EQ(Areas().Get(2)->Upgrades.at(1)->TileBonus->TileIndex, 4);
 }
@@ -86,9 +89,9 @@ TEST_F(AreaServiceTest, APlayerInALaterAreaRestartsWithoutABackend) {
 TEST_F(AreaServiceTest, ADamagedFileIsSeededAgainOrSkipped) {
     StartOnline();
     Files::Replace(Data("areas/Area_0.json"), R"({"Name": "Ci)");
-    Files::Replace(Data("areas/Area_3.json"), "");
+    Files::Replace(Data("areas/Area_2.json"), "");
     StartOffline();
-    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 4));
+    EXPECT_THAT(Ids(), ElementsAre(0, 1, 3));
     EXPECT_EQ(Areas().Get(0)->Name, "Paris");
 
     Files::Replace(Data("areas/AreaRegistry.json"), "[");

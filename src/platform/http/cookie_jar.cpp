@@ -162,6 +162,16 @@ void CookieJar::Add(const Cookie& cookie) {
         *same = cookie;
     } else {
         _cookies.push_back(cookie);
+        MakeRoom(cookie.Domain);
+    }
+}
+
+void CookieJar::MakeRoom(const std::string& domain) {
+    const auto isOfDomain = [&](const Cookie& cookie) { return cookie.Domain == domain; };
+    if (std::ranges::count_if(_cookies, isOfDomain) > static_cast<std::ptrdiff_t>(MAX_COOKIES_PER_DOMAIN)) {
+        _cookies.erase(std::ranges::find_if(_cookies, isOfDomain));
+    } else if (_cookies.size() > MAX_COOKIES) {
+        _cookies.erase(_cookies.begin());
     }
 }
 

@@ -30,6 +30,10 @@ public:
     /// Longer ones are ignored, and a request carries no more than `MAX_HEADER_BYTES` of them.
     static constexpr size_t MAX_COOKIE_BYTES = 4096;
     static constexpr size_t MAX_HEADER_BYTES = 8192;
+    /// Beyond them, the oldest cookie of the domain goes, or the oldest of all; the standard asks for at least 50 a
+    /// domain.
+    static constexpr size_t MAX_COOKIES_PER_DOMAIN = 50;
+    static constexpr size_t MAX_COOKIES = 200;
 
     /// Takes the place of the cookie of the same name, domain and path; an expired one only takes it away.
     void Add(const Cookie& cookie);
@@ -45,6 +49,9 @@ public:
     std::string HeaderFor(const std::string& url) const;
 
 private:
+    /// For a cookie that was just added to that domain.
+    void MakeRoom(const std::string& domain);
+
     mutable std::mutex _mutex;
     /// Those that came first, first.
     std::vector<Cookie> _cookies;

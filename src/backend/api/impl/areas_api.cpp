@@ -4,6 +4,8 @@
 #include "engine/tasks/worker.hpp"
 #include "frame/logging/logger.hpp"
 
+#include <numeric>
+
 namespace kelmora {
 
 template <class T>
@@ -40,7 +42,18 @@ Task<std::optional<IxAreaRegistrySnapshot>> AreasApi::GetRegistry() {
 }
 
 Task<std::optional<std::vector<IxArea>>> AreasApi::GetAllAreas() {
-    return Fetch<std::vector<IxArea>>("GET Areas", "/ix/v1/areas");
+    auto areas = co_await Fetch<std::vector<IxArea>>("GET Areas", "/ix/v1/areas");
+    if (!areas) {
+        co_return std::nullopt;
+    }
+    const size_t landmarks = std::transform_reduce(areas->begin(), areas->end(), size_t{0}, std::plus(),
+                                                   [](const IxArea& area) { return area.Upgrades.size(); });
+    if (areas->size() > MAX_AREAS || landmarks > MAX_LANDMARKS) {
+        Logger().Error("{} GET Areas refused a catalogue of {} areas with {} landmarks: one holds at most {} and {}.",
+                       LogChannel::Networking, areas->size(), landmarks, MAX_AREAS, MAX_LANDMARKS);
+        co_return std::nullopt;
+    }
+    co_return areas;
 }
 
 Task<std::optional<IxArea>> AreasApi::GetArea(int id) {

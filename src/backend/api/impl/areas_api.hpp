@@ -7,6 +7,11 @@ namespace kelmora {
 
 class AreasApi final : public IAreasApi, public SubApi {
 public:
+    /// Far above a sound catalogue, and low enough that the pictures of all landmarks, which are loaded one after the
+    /// other and held from then on, stay within a phone's means.
+    static constexpr size_t MAX_AREAS = 100;
+    static constexpr size_t MAX_LANDMARKS = 500;
+
     AreasApi(std::shared_ptr<IHttpClient> httpClient, std::string baseUrl, std::string vantoroBaseUrl)
         : SubApi(std::move(httpClient), std::move(baseUrl)), _vantoroBaseUrl(std::move(vantoroBaseUrl)) {}
 

@@ -160,13 +160,23 @@ bool Transfer::TakeHeaderLine(std::string_view line) {
         return false;
     }
     if (const size_t colon = line.find(':'); colon != std::string_view::npos && !line.starts_with("HTTP/")) {
-        HttpHeader header{std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))};
-        if (_request.Cookies && EqualsIgnoringCase(header.Name, "Set-Cookie")) {
-            _request.Cookies->Take(header.Value, _url);
-        }
-        _response.Headers.push_back(std::move(header));
+        _response.Headers.push_back({std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
+    } else if (Trim(line).empty()) {
+        TakeCookies();
     }
     return true;
+}
+
+// Only once the headers have come whole and within bounds, so that an answer that is refused for them leaves none.
+void Transfer::TakeCookies() {
+    if (!_request.Cookies) {
+        return;
+    }
+    for (const HttpHeader& header : _response.Headers) {
+        if (EqualsIgnoringCase(header.Name, "Set-Cookie")) {
+            _request.Cookies->Take(header.Value, _url);
+        }
+    }
 }
 
 size_t Transfer::OnBody(char* bytes, size_t, size_t count, void* self) noexcept {

@@ -42,6 +42,8 @@ private:
     void AddHeaderLine(const std::string& line);
     /// False to stop the transfer.
     bool TakeHeaderLine(std::string_view line);
+    /// Gives the jar those of the headers that have come.
+    void TakeCookies();
     /// Tells whether the request goes on to where the answer points.
     bool FollowRedirect();
     void Complete();

@@ -2,13 +2,17 @@
 
 #include "backend/analytics/analytics_service.hpp"
 #include "backend/api/areas_api.hpp"
+#include "board/model/board_file.hpp"
 #include "content/assets/asset_services.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "frame/files/area_cache_helper.hpp"
 #include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "player/progression/progression_service.hpp"
 #include "world/areas/area_fog_settings.hpp"
 #include "world/areas/impl/area_mappers.hpp"
+
+#include <fmt/ranges.h>
 
 namespace kelmora {
 namespace {
@@ -19,6 +23,11 @@ constexpr std::array SEEDED_AREAS = {0, 1};
 
 std::string AreaFile(int id) {
     return fmt::format("Area_{}.json", id);
+}
+
+/// The backend may name an area that this build has no board for, and no player could go on in.
+bool HasBoard(int id) {
+    return Resources().Exists(BoardFile::ResourceName(id));
 }
 
 /// Null when the area was never cached, or its file is damaged, which the cache logs.
@@ -80,7 +89,7 @@ Task<> AreaService::InitialiseAsync() {
     std::ranges::transform(_registry.Areas, std::back_inserter(ids), &AreaRegistryItem::Id);
     ids.push_back(PlayedArea());
     for (const int id : ids) {
-        if (Get(id)) {
+        if (Get(id) || !HasBoard(id)) {
             continue;
         }
         if (auto area = co_await LoadUnseeded(id)) {
@@ -111,6 +120,17 @@ Task<> AreaService::RefreshAreas() {
         co_return;
     }
     Areas areas = AreaMapper::Map(*answer);
+    std::vector<int> unplayable;
+    for (const auto& area : areas) {
+        if (!HasBoard(area->Id)) {
+            unplayable.push_back(area->Id);
+        }
+    }
+    if (!unplayable.empty()) {
+        Logger().Warning("{} The areas from server hold {}, which no board of this game shows; they are left out.",
+                         LogChannel::Exploration, fmt::to_string(fmt::join(unplayable, ", ")));
+        std::erase_if(areas, [](const auto& area) { return !HasBoard(area->Id); });
+    }
     if (const int played = PlayedArea(); Get(played) && std::ranges::find(areas, played, &Area::Id) == areas.end()) {
         Logger().Warning("{} The areas from server lack area {}, which is being played; the cached ones stay.",
                          LogChannel::Exploration, played);
