@@ -69,9 +69,10 @@ TEST_F(BoardTurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
 
     Pin()->SetTile(4, true, false);
     Game().Wait(1.5);
+    // A jump that runs the tile's event is announced as a walk is, and stops on landing.
     Pin()->SetTile(10, true, true);
     Game().Wait(0.7);
-    EXPECT_EQ(TakeHeard(), "");
+    EXPECT_EQ(TakeHeard(), ">10");
     Game().Wait(0.15);
     EXPECT_EQ(TakeHeard(), " 10.");
 

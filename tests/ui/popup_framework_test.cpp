@@ -1,6 +1,11 @@
+#include "engine/graphics/sprite.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/window/window.hpp"
 #include "frame/events/events.hpp"
 #include "tests/support/engine_test.hpp"
 #include "ui/popups/popup.hpp"
@@ -49,6 +54,11 @@ protected:
                     R"({{"RectTransform":{{}},"CanvasGroup":{{}},"Button":{{}},"NotePopup":{{"_type":"{}","CloseButtons":["."]}}}})",
                     type));
         }
+        // A picture on an atlas page that others share, and one of its own.
+        AddAsset("popups/Store.template.json", R"({"RectTransform":{},"CanvasGroup":{},"NotePopup":{"_type":"Store"},
+            "children":[{"name":"Coin","RectTransform":{"SizeDelta":[100,100]},"Image":{"Sprite":"kit/coin"}},
+                {"name":"Rays","RectTransform":{"AnchoredPosition":[0,200],"SizeDelta":[200,200]},
+                 "Image":{"Sprite":"kit/sunburst"}}]})");
         Await(PopupModuleInstaller::InstallAsync());
         Events::HideUI.Add(&Listener, [this] { Heard += "hide "; });
         Events::ShowUI.Add(&Listener, [this] { Heard += "show "; });
@@ -66,8 +76,23 @@ protected:
         return context;
     }
 
+    static std::shared_ptr<Texture> PictureOf(std::string_view path) {
+        return Scenes::Find(path, Inactive::Include)->Get<Image>()->GetSprite()->GetTexture();
+    }
+
+    std::vector<Color32> Drawn() {
+        RunFrames();
+        const Bitmap picture = Renderer::DrawFrame().ReadPixels();
+        return {picture.Pixels().begin(), picture.Pixels().end()};
+    }
+
     Object Listener;
     std::string Heard;
+};
+
+class PopupPicturesTest : public PopupFrameworkTest {
+protected:
+    Window _window{{.Size = Vec2i(Canvas::REFERENCE_SIZE), .IsOffscreen = true}};
 };
 
 TEST_F(PopupFrameworkTest, OneOfEachTypeIsShownAndTheLastToGoBringsTheHudBack) {
@@ -148,6 +173,46 @@ TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {
     EXPECT_TRUE(Logged.Has("Popup.Hide failed for type 'Arrow'."));
     EXPECT_FALSE(NodeOf(Hint)->ActiveSelf() || NodeOf(Arrow)->ActiveSelf());
     EXPECT_TRUE(hint.expired());
+}
+
+// Popups are made once and kept, but what they draw is not.
+TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWhole) {
+    Show(Store)->LeavesAtOnce = true;
+    const std::vector<Color32> shown = Drawn();
+    const auto pictures = {PictureOf("Store/Coin"), PictureOf("Store/Rays")};
+    Popups()->Hide(Store, nullptr);
+    RunFor(6);
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture->IsLoaded()) << picture->Key();
+    }
+
+    Popups()->Prepare(Store);
+    RunFrames(2);
+    for (const auto& picture : pictures) {
+        EXPECT_TRUE(picture->IsReadied()) << picture->Key();
+    }
+    Show(Store);
+    EXPECT_TRUE(Drawn() == shown);
+}
+
+TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndARunOfPopupsLetsGoAtItsEnd) {
+    Build(R"({"RectTransform":{},"Canvas":{},"children":[
+        {"name":"Board","RectTransform":{"SizeDelta":[50,50]},"Image":{"Sprite":"kit/coin"}}]})");
+    Show(Hint);
+    Show(Store)->LeavesAtOnce = true;
+    Drawn();
+    const auto page = PictureOf("Store/Coin");
+    const auto rays = PictureOf("Store/Rays");
+    ASSERT_EQ(page, PictureOf("Board"));
+
+    Popups()->Hide(Store, nullptr);
+    RunFor(6);
+    EXPECT_TRUE(rays->IsLoaded());
+    RunFor(1);
+    Popups()->Hide(Hint, nullptr);
+    RunFor(7);
+    EXPECT_FALSE(rays->IsLoaded());
+    EXPECT_TRUE(page->IsLoaded());
 }
 
 } // namespace

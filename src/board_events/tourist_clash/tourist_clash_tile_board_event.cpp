@@ -9,6 +9,7 @@
 #include "frame/core/constants.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
+#include "quiz/popup/quiz_pictures.hpp"
 #include "quiz/service/quiz_service.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "world/co_explorers/co_explorer_service.hpp"
@@ -116,6 +117,7 @@ Task<> TouristClashTileBoardEvent::PrepareContest(int tileIndex) {
 }
 
 Task<TouristClashTileBoardEvent::Rounds> TouristClashTileBoardEvent::PrepareRounds(Quizzes quizzes) {
+    _roundPictures.clear();
     Rounds rounds;
     std::map<ThemeName, std::shared_ptr<MiniGameTheme>> themes;
     for (const auto& quiz : GroupedByCategory(std::move(quizzes))) {
@@ -124,9 +126,20 @@ Task<TouristClashTileBoardEvent::Rounds> TouristClashTileBoardEvent::PrepareRoun
         if (!theme) {
             theme = co_await TileEventSteps::GetTheme(tileType);
         }
+        _roundPictures.push_back(ReadyPictures(quiz, theme));
         rounds.push_back(CreateRound(quiz, theme));
     }
     co_return rounds;
+}
+
+Task<HeldAssets> TouristClashTileBoardEvent::ReadyPictures(std::shared_ptr<IxQuiz> quiz,
+                                                           std::shared_ptr<MiniGameTheme> theme) {
+    try {
+        co_return co_await QuizPictures::Ready(std::move(quiz), std::move(theme));
+    } catch (const std::exception&) {
+        // The round's popup meets the same fault, and reports it.
+        co_return {};
+    }
 }
 
 std::shared_ptr<MiniGamePopupContext> TouristClashTileBoardEvent::CreateRound(std::shared_ptr<IxQuiz> quiz,
@@ -171,6 +184,7 @@ Task<> TouristClashTileBoardEvent::EvaluateAnswerAction(PlayerAnswer answer,
 }
 
 Task<> TouristClashTileBoardEvent::OnTouristClashCompleted(std::shared_ptr<TouristClashPopupResult> result) {
+    _roundPictures.clear();
     TileEventSteps::HandBack();
     Services::Get<IQuizAssetService>()->UnloadQuizAssets();
     if (!result) {

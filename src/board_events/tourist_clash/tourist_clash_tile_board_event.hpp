@@ -2,6 +2,7 @@
 
 #include "board_events/board_event.hpp"
 #include "board_events/tourist_clash/tourist_clash_popup_context.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/tasks/task.hpp"
 
 namespace kelmora {
@@ -21,6 +22,7 @@ private:
     Task<> OnPlayerStoppedOnTile(int index);
     Task<> PrepareContest(int tileIndex);
     Task<Rounds> PrepareRounds(Quizzes quizzes);
+    Task<HeldAssets> ReadyPictures(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
     std::shared_ptr<MiniGamePopupContext> CreateRound(std::shared_ptr<IxQuiz> quiz,
                                                       std::shared_ptr<MiniGameTheme> theme);
     void OpenContest(int tileIndex, std::vector<IxCoExplorerGroupMember> coExplorers, Rounds rounds);
@@ -30,6 +32,8 @@ private:
 
     /// Null once the board has gone.
     std::shared_ptr<BoardContext> _context;
+    /// What the rounds' quiz popups draw beyond their own art, held until the contest is over.
+    std::vector<Task<HeldAssets>> _roundPictures;
     std::vector<IxQuizCategory> _excludedCategories{IxQuizCategory::ImageCities, IxQuizCategory::ImagePlaces,
                                                     IxQuizCategory::Distance};
 };

@@ -182,6 +182,7 @@ std::string Texture::Encoded() const {
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
+    _readiedAt = -READIED_SECONDS;
     glActiveTexture(GL_TEXTURE0 + unit);
     const bool isNew = !_texture;
     if (isNew) {
@@ -243,6 +244,30 @@ Texture::HeldBytes Texture::Held() const {
     return held;
 }
 
+bool Texture::Unload() {
+    const std::lock_guard lock(_mutex);
+    // Prepared levels wait for an upload that something asked for, and an upload for a drawing.
+    if (_pending || Time::Real() < _readiedAt + READIED_SECONDS) {
+        return false;
+    }
+    if (!HasEncoded()) {
+        return true;
+    }
+    _texture = {};
+    _applied.reset();
+    _hasMipmaps = false;
+    _pixels = {};
+    _isStarted = false;
+    _isNeeded = false;
+    _isQueued = false;
+    return true;
+}
+
+bool Texture::IsLoaded() const {
+    const std::lock_guard lock(_mutex);
+    return _texture || _pending || _pixels.Size() == _size;
+}
+
 bool Texture::IsReadied() const {
     const std::lock_guard lock(_mutex);
     return _pending ? _isQueued : static_cast<bool>(_texture);
@@ -252,6 +277,7 @@ void Texture::UploadSoon(const std::shared_ptr<Texture>& texture) {
     {
         const std::lock_guard lock(texture->_mutex);
         texture->_isQueued = true;
+        texture->_readiedAt = Time::Real();
     }
     Engine::System<UploadQueue>().Textures.push_back(texture);
 }
@@ -274,7 +300,8 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
         return false;
     }
     const bool isNew = !_texture;
-    if (!isNew && !_pending) {
+    // Unloaded since it was queued: it waits for its drawing, or for a new request.
+    if ((!isNew && !_pending) || !_isQueued) {
         return true;
     }
     if (isNew) {

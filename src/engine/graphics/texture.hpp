@@ -65,8 +65,19 @@ public:
         size_t Encoded = 0;
     };
     HeldBytes Held() const;
+    /// Gives back the graphics device's copy and the decoded pixels, also of a texture that has been drawn, and keeps
+    /// only what it decodes them from: for a picture of something hidden that may wait long to be shown again. Its next
+    /// drawing decodes it on the main thread, unless `PrepareUpload` and `UploadSoon` readied it ahead. Nothing for a
+    /// texture that can't be decoded again. Returns false, and does nothing, for one that something readied and that
+    /// has not been needed since, for twenty seconds: it is to be asked again later. Main thread.
+    bool Unload();
+    /// Whether it is on the graphics device, or decoded to be.
+    bool IsLoaded() const;
     /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
-    void MarkNeeded() { _isNeeded = true; }
+    void MarkNeeded() {
+        _isNeeded = true;
+        _readiedAt = -READIED_SECONDS;
+    }
     /// Whether its first drawing is paid for ahead: it is on the graphics device, or prepared and queued by
     /// `UploadSoon`.
     bool IsReadied() const;
@@ -95,6 +106,9 @@ protected:
     const Gl::Handle& GlTexture() const { return _texture; }
 
 private:
+    /// How long a texture that was readied waits for its drawing before it may be unloaded again.
+    static constexpr double READIED_SECONDS = 20;
+
     /// The levels that are still to be uploaded, premultiplied, and how far that has come.
     struct PendingLevels {
         std::vector<Bitmap> Levels;
@@ -129,6 +143,8 @@ private:
     bool _isStarted = false;
     bool _isNeeded = false;
     bool _isQueued = false;
+    /// When `UploadSoon` last asked for it, if it has not been drawn nor needed since. Main thread.
+    double _readiedAt = -READIED_SECONDS;
     std::string _encoded;
     /// In place of `_encoded`, for a texture of the assets.
     std::shared_ptr<const IAssetSource> _source;

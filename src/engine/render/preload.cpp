@@ -4,8 +4,13 @@
 #include "engine/core/engine.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/tasks/worker.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/graphic.hpp"
 
 #include <set>
 
@@ -100,6 +105,135 @@ void GiveBackFreePages() {
 #endif
 }
 
+/// Gathers the textures of what it is shown, each once.
+class PictureCollector final : public AssetVisitor {
+public:
+    bool Visit(const std::shared_ptr<Asset>& asset) override {
+        if (!_seen.insert(asset.get()).second) {
+            return false;
+        }
+        if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+            Add(std::move(texture));
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(asset.get())) {
+            Add(sprite->GetTexture());
+        } else if (const auto* model = dynamic_cast<const Model*>(asset.get())) {
+            for (const Model::Part& part : model->Parts) {
+                for (const Surface& surface : part.Surfaces) {
+                    if (surface.Look && surface.Look->Picture) {
+                        Add(surface.Look->Picture->GetTexture());
+                    }
+                    if (surface.MappedPicture) {
+                        Add(surface.MappedPicture->GetTexture());
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Those of the node's components that `counts` takes, and of its children's when they are active or `inactive`
+    /// says so.
+    void VisitTree(const Node& node, Inactive inactive, bool (*counts)(const Component&) = nullptr) {
+        for (const auto& component : node.OwnedComponents()) {
+            const ComponentType* type = ComponentRegistry::Of(*component);
+            if (type && (!counts || counts(*component))) {
+                type->VisitAssets(*component, *this);
+            }
+        }
+        for (const auto& child : node.OwnedChildren()) {
+            if (inactive == Inactive::Include || child->ActiveSelf()) {
+                VisitTree(*child, inactive, counts);
+            }
+        }
+    }
+
+    std::set<const Texture*> Set() const { return _added; }
+
+    std::vector<std::shared_ptr<Texture>> Pictures;
+
+private:
+    void Add(std::shared_ptr<Texture> texture) {
+        if (texture && _added.insert(texture.get()).second) {
+            Pictures.push_back(std::move(texture));
+        }
+    }
+
+    std::set<const Asset*> _seen;
+    std::set<const Texture*> _added;
+};
+
+/// Whether a component draws what it holds: what other components hold is not shown by holding it.
+bool Draws(const Component& component) {
+    return dynamic_cast<const Graphic*>(&component) || dynamic_cast<const Drawable*>(&component) ||
+           dynamic_cast<const MeshRenderer*>(&component);
+}
+
+/// What is no longer shown lets go of its pictures a while later, unless something shown draws them by then. The heap's
+/// regular trim gives the memory back.
+class PictureUnloader final : public Object {
+public:
+    /// Those that fall due this close together are looked at together, with one look at what is shown.
+    static constexpr double BATCH_SECONDS = 1;
+    /// For a picture that was readied and is still to be drawn.
+    static constexpr double RETRY_SECONDS = 5;
+
+    PictureUnloader() {
+        Engine::Current().Schedule(FramePhase::EndOfFrame, this, [this] { UnloadDue(); });
+    }
+
+    void Add(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds) {
+        const double due = Time::Real() + afterSeconds;
+        for (auto& picture : pictures) {
+            if (picture) {
+                Texture* const key = picture.get();
+                _waiting.insert_or_assign(key, Waiting{std::move(picture), due});
+                _firstDue = std::min(_firstDue, due);
+            }
+        }
+    }
+
+private:
+    struct Waiting {
+        std::shared_ptr<Texture> Picture;
+        double DueTime;
+    };
+
+    void UnloadDue() {
+        const double now = Time::Real();
+        if (_firstDue > now) {
+            return;
+        }
+        const std::set<const Texture*> held = HeldNow();
+        _firstDue = std::numeric_limits<double>::infinity();
+        for (auto waiting = _waiting.begin(); waiting != _waiting.end();) {
+            Waiting& entry = waiting->second;
+            const bool isDue = entry.DueTime <= now + BATCH_SECONDS;
+            if (isDue && (held.contains(waiting->first) || entry.Picture->Unload())) {
+                waiting = _waiting.erase(waiting);
+                continue;
+            }
+            if (isDue) {
+                // Readied for a drawing that has not come yet.
+                entry.DueTime = now + RETRY_SECONDS;
+            }
+            _firstDue = std::min(_firstDue, entry.DueTime);
+            ++waiting;
+        }
+    }
+
+    /// What is drawn by an active node.
+    static std::set<const Texture*> HeldNow() {
+        PictureCollector held;
+        for (const Ref<Scene>& scene : Scenes::All()) {
+            held.VisitTree(scene->Root(), Inactive::Skip, Draws);
+        }
+        return held.Set();
+    }
+
+    std::map<const Texture*, Waiting> _waiting;
+    double _firstDue = std::numeric_limits<double>::infinity();
+};
+
 /// Waits for a whole frame to be drawn: the one that has begun when art is added may be past its drawing.
 class Shelver final : public Object {
 public:
@@ -172,6 +306,16 @@ Task<> PreparePictures(std::vector<std::shared_ptr<Texture>> pictures) {
     for (const auto& picture : pictures) {
         Texture::UploadSoon(picture);
     }
+}
+
+std::vector<std::shared_ptr<Texture>> PicturesHeldBy(const Node& root) {
+    PictureCollector collector;
+    collector.VisitTree(root, Inactive::Include);
+    return std::move(collector.Pictures);
+}
+
+void UnloadUndrawn(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds) {
+    Engine::System<PictureUnloader>().Add(std::move(pictures), afterSeconds);
 }
 
 void ShelveUndrawn(HeldAssets art) {

@@ -13,6 +13,11 @@ std::unordered_map<std::string_view, ComponentType>& Types() {
     return types;
 }
 
+std::unordered_map<std::type_index, const ComponentType*>& TypesById() {
+    static std::unordered_map<std::type_index, const ComponentType*> types;
+    return types;
+}
+
 Node* FindOutwards(Node& origin, std::string_view name) {
     for (Node* scope = &origin; scope; scope = scope->ParentOrNull()) {
         if (scope->Name() == name) {
@@ -63,16 +68,24 @@ detail::ResolvedReference FindOn(Node& node, std::string_view typeName) {
 
 } // namespace
 
-void ComponentRegistry::Add(std::string_view name, const ComponentType& type) {
-    if (!Types().emplace(name, type).second) {
+void ComponentRegistry::Add(std::string_view name, std::type_index id, const ComponentType& type) {
+    const auto [entry, isNew] = Types().emplace(name, type);
+    if (!isNew) {
         fmt::print(stderr, "Two component classes are named {}.\n", name);
         std::abort();
     }
+    // The entries of an unordered map stay where they are.
+    TypesById()[id] = &entry->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
     const auto found = Types().find(name);
     return found == Types().end() ? nullptr : &found->second;
+}
+
+const ComponentType* ComponentRegistry::Of(const Component& component) {
+    const auto found = TypesById().find(typeid(component));
+    return found == TypesById().end() ? nullptr : found->second;
 }
 
 detail::ResolvedReference detail::ResolveReference(std::string_view path, std::string_view typeName,

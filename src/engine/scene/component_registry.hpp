@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/assets/asset_visitor.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/json/json.hpp"
+
+#include <typeindex>
 
 /// `KELMORA_MEMBERS` for a component class, which also lets templates name the class, and lets a `Ref` to it be a
 /// field. A class template can't be named, and uses `KELMORA_MEMBERS`.
@@ -19,26 +22,33 @@ struct ComponentType {
     void (*ReadFields)(Component&, const JsonValue&, const ReadContext&) = nullptr;
     /// The component's address as this type; null when it is none.
     void* (*Cast)(Component*) = nullptr;
+    /// Shows the visitor what the component holds through its listed fields, those of its base classes included.
+    void (*VisitAssets)(Component&, AssetVisitor&) = nullptr;
 };
 
 /// The component classes by name. They enter themselves before `main`.
 namespace ComponentRegistry {
 
 /// Two classes of one name end the program.
-void Add(std::string_view name, const ComponentType& type);
+void Add(std::string_view name, std::type_index id, const ComponentType& type);
 const ComponentType* Find(std::string_view name);
+/// That of the component's own class; null for a class that is not registered.
+const ComponentType* Of(const Component& component);
 
 template <class T>
 bool Register() {
     ComponentType type;
     type.Cast = [](Component* component) -> void* { return dynamic_cast<T*>(component); };
+    type.VisitAssets = [](Component& component, AssetVisitor& visitor) {
+        VisitHeldAssets(static_cast<T&>(component), visitor);
+    };
     if constexpr (std::is_default_constructible_v<T>) {
         type.Create = []() -> Component* { return new T(); };
         type.ReadFields = [](Component& component, const JsonValue& fields, const ReadContext& context) {
             Json::ReadInto(fields, static_cast<T&>(component), context);
         };
     }
-    Add(TypeName<T>(), type);
+    Add(TypeName<T>(), typeid(T), type);
     return true;
 }
 

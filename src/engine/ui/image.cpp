@@ -1,5 +1,7 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/render/preload.hpp"
+
 namespace kelmora {
 namespace {
 
@@ -18,8 +20,12 @@ float Squeeze(float borders, float length) {
 } // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    std::shared_ptr<Sprite> shown = _sprite;
     if (Assign(_sprite, sprite)) {
         SetMeshDirty();
+        if (shown && (!_sprite || _sprite->GetTexture() != shown->GetTexture())) {
+            UnloadUndrawn({shown->GetTexture()});
+        }
     }
 }
 

@@ -1,12 +1,17 @@
 #include "engine/ui/raw_image.hpp"
 
+#include "engine/render/preload.hpp"
 #include "engine/time/time.hpp"
 
 namespace kelmora {
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
+    std::shared_ptr<Texture> shown = _texture;
     if (Assign(_texture, texture)) {
         SetMeshDirty();
+        if (shown) {
+            UnloadUndrawn({std::move(shown)});
+        }
     }
 }
 

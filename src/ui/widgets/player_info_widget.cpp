@@ -67,6 +67,10 @@ void PlayerInfoWidget::StoreLevelOf(int xp) {
     record->PendingLevelUps = std::max(record->PendingLevelUps + level - std::max(storedLevel, 1), 0);
     record->Set(StatsType::Level, level);
     Progression()->Update(record);
+    // It shows once the purchase's animation is over.
+    if (record->PendingLevelUps > 0 && Services::Has<IPopupManager>()) {
+        Services::Get<IPopupManager>()->Prepare(PopupType::LevelUp);
+    }
 }
 
 void PlayerInfoWidget::LevelUp() {

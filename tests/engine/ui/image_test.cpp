@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite.hpp"
 #include "engine/ui/gradient_effect.hpp"
 #include "engine/ui/image.hpp"
 #include "tests/support/ui_test.hpp"
@@ -58,6 +59,22 @@ TEST_F(ImageTest, GradientShowsItsInnerKeysAndEndsWithItsComponent) {
     gradient->SetEnabled(false);
     EXPECT_EQ(image->CurrentMesh().Vertices.front().Tint, Color::White());
     EXPECT_TRUE(image->CoveredRect());
+}
+
+// A cache may keep a picture that the image has moved on from, such as a tile of a quiz's map.
+TEST_F(ImageTest, APictureThatNoImageShowsAnyMoreIsUnloadedAWhileLater) {
+    const auto left = ShowImage(R"("Sprite":"kit/sunburst")");
+    const auto shared = ShowImage(R"("Sprite":"kit/stripes")");
+    ShowImage(R"("Sprite":"kit/stripes")");
+    const std::shared_ptr<Texture> sunburst = left->GetSprite()->GetTexture();
+    const std::shared_ptr<Texture> stripes = shared->GetSprite()->GetTexture();
+    left->SetSprite(nullptr);
+    shared->SetSprite(nullptr);
+    RunFor(3);
+    EXPECT_TRUE(sunburst->IsLoaded());
+    RunFor(3);
+    EXPECT_FALSE(sunburst->IsLoaded());
+    EXPECT_TRUE(stripes->IsLoaded());
 }
 
 } // namespace

@@ -38,6 +38,10 @@ bool PinHandler::CanMove(MovementBlockReason& reason) {
 }
 
 void PinHandler::SetTile(int index, bool animate, bool triggerEvent) {
+    // The tile's event readies what it shows while the pawn flies there, as on a walk.
+    if (animate && triggerEvent) {
+        Events::Board::MoveToInitiated.Raise(index);
+    }
     GetPawn()->Teleport(*CurrentBoard()->Tiles()->GetTile(index), animate, triggerEvent);
     SavedStats::Set(StatsType::CurrentTileIndex, index);
 }

@@ -1,9 +1,20 @@
 #include "ui/popups/impl/popup_manager.hpp"
 
+#include "engine/graphics/texture.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 
 namespace kelmora {
+
+namespace {
+
+/// A popup that was readied and not shown lets its art go again after this, as a hidden one does.
+constexpr double READIED_SECONDS = 20;
+/// How long the view is alone before the popups that were hidden let their pictures go: popups come in runs, such as a
+/// chance card and the quiz that it leads to, which share much of their art.
+constexpr double ALONE_SECONDS = 5;
+
+} // namespace
 
 void PopupManager::UpdateContext(std::shared_ptr<IPopupContext> context) {
     const PopupType type = Require(context).Type();
@@ -31,16 +42,34 @@ void PopupManager::Show(std::shared_ptr<IPopupContext> context, bool showOnTop) 
         throw;
     }
     _activePopups[type] = popup;
+    _unloading.Cancel();
     // The popup holds its art now.
     _preparedArt.erase(type);
+    CancelForgetting(type);
 }
 
 void PopupManager::Prepare(PopupType type) {
-    const bool isMade = std::ranges::any_of(
-        _instantiatedPopups, [&](const Ref<PopupBase>& popup) { return popup && popup->Type() == type; });
-    if (!isMade && !_preparedArt.contains(type)) {
-        _preparedArt.emplace(type, PrepareArt({TemplateOf(type).Key()}));
+    if (_activePopups.contains(type)) {
+        return;
     }
+    const Ref<PopupBase> popup = MadeOf(type);
+    if (!popup) {
+        if (!_preparedArt.contains(type)) {
+            _preparedArt.emplace(type, PrepareArt({TemplateOf(type).Key()}));
+            ForgetUnlessShown(type);
+        }
+        return;
+    }
+    // What is loaded already costs little to ready, so a popup that is asked for again is readied again. What it held
+    // when it was hidden counts too, for a popup that builds parts of itself anew at each showing.
+    std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
+    for (const std::weak_ptr<Texture>& hidden : _hiddenPictures[type]) {
+        if (auto picture = hidden.lock()) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    PreparePictures(std::move(pictures));
+    ForgetUnlessShown(type);
 }
 
 void PopupManager::Hide(PopupType type, std::shared_ptr<IPopupResult> result) {
@@ -49,22 +78,27 @@ void PopupManager::Hide(PopupType type, std::shared_ptr<IPopupResult> result) {
         return;
     }
     const Ref<PopupBase> popup = _activePopups[type];
-    popup->HideAction(std::move(result));
+    const Task<> hiding = popup->HideAction(std::move(result));
     if (_activePopups.erase(type) > 0 && _activePopups.empty()) {
         Events::ShowUI.Raise();
     }
+    UnloadAfter(popup, hiding);
 }
 
 // A popup that one of the closings shows is not among those hidden, and stays active.
 void PopupManager::HideAll() {
     const auto shown = _activePopups;
+    std::vector<std::pair<Ref<PopupBase>, Task<>>> hidings;
     for (const auto& [type, popup] : shown) {
         if (_activePopups.contains(type)) {
-            popup->HideAction(nullptr);
+            hidings.emplace_back(popup, popup->HideAction(nullptr));
         }
     }
     for (const auto& [type, popup] : shown) {
         _activePopups.erase(type);
+    }
+    for (const auto& [popup, hiding] : hidings) {
+        UnloadAfter(popup, hiding);
     }
 }
 
@@ -93,15 +127,69 @@ const Template& PopupManager::TemplateOf(PopupType type) const {
     throw std::invalid_argument(fmt::format("Popup registry doesn't contain {}", type));
 }
 
-Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
+Ref<PopupBase> PopupManager::MadeOf(PopupType type) const {
     for (const Ref<PopupBase>& popup : _instantiatedPopups) {
         if (popup && popup->Type() == type) {
             return popup;
         }
     }
+    return {};
+}
+
+Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
+    if (Ref<PopupBase> popup = MadeOf(type)) {
+        return popup;
+    }
     const Ref<Node>& parent = type == PopupType::WorldMap ? _worldSpaceParent : _parent;
     const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(parent);
     return _instantiatedPopups.emplace_back(popup);
+}
+
+void PopupManager::ForgetUnlessShown(PopupType type) {
+    CancelForgetting(type);
+    _forgetting[type] = CallAfter(READIED_SECONDS, [this, type] {
+        _forgetting.erase(type);
+        _preparedArt.erase(type);
+        if (const Ref<PopupBase> unshown = MadeOf(type)) {
+            UnloadWhenAlone(unshown);
+        }
+    });
+}
+
+void PopupManager::CancelForgetting(PopupType type) {
+    if (const auto forgetting = _forgetting.find(type); forgetting != _forgetting.end()) {
+        forgetting->second.Cancel();
+        _forgetting.erase(forgetting);
+    }
+}
+
+Task<> PopupManager::UnloadAfter(Ref<PopupBase> popup, Task<> hiding) {
+    co_await hiding;
+    UnloadWhenAlone(popup);
+}
+
+// What it holds as it leaves counts, since a popup may empty parts of itself afterwards. One that is shown again
+// meanwhile keeps its pictures.
+void PopupManager::UnloadWhenAlone(const Ref<PopupBase>& popup) {
+    if (popup && !popup->GetNode().ActiveSelf()) {
+        std::vector<std::shared_ptr<Texture>>& pictures = _hidden[popup->Type()];
+        std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
+    }
+    if (_activePopups.empty()) {
+        _unloading.Cancel();
+        _unloading = CallAfter(ALONE_SECONDS, [this] { UnloadHidden(); });
+    }
+}
+
+void PopupManager::UnloadHidden() {
+    for (auto& [type, pictures] : std::exchange(_hidden, {})) {
+        const Ref<PopupBase> popup = MadeOf(type);
+        if (popup && !popup->GetNode().ActiveSelf()) {
+            std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
+            _hiddenPictures[type] = {pictures.begin(), pictures.end()};
+            UnloadUndrawn(std::move(pictures), 0);
+        }
+    }
 }
 
 } // namespace kelmora
