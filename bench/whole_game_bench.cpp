@@ -226,6 +226,10 @@ void Memory(benchmark::State& state) {
         while (!isAllPlayed() && turn < TURNS) {
             play();
         }
+        // Back on the board: the popups that were hidden let their pictures go once it has been alone for five seconds,
+        // and the heap gives back its free pages every ten.
+        constexpr double SETTLING_SECONDS = 11;
+        session.Game().Wait(SETTLING_SECONDS);
         session.Game().Frames(WARM_UP_FRAMES);
         state.counters["all_popups_shown_mb"] = aboveIt();
         state.counters["popup_kinds_shown"] = static_cast<double>(session.FirstShowingMs.size());
