@@ -53,7 +53,9 @@ constexpr Misbehaviour MISBEHAVIOURS[] = {
     {"SendsEscapingQuizzes", "200 OK", ESCAPING_QUIZZES},
 };
 
-class BadBackendTest : public WholeGameTest, public testing::WithParamInterface<Misbehaviour> {
+/// A whole game against a scripted backend, one case of `Case` each.
+template <typename Case>
+class ScriptedBackendTest : public WholeGameTest, public testing::WithParamInterface<Case> {
 protected:
     void TearDown() override {
         StopGame();
@@ -63,6 +65,8 @@ protected:
 
     ScriptedServer Server;
 };
+
+using BadBackendTest = ScriptedBackendTest<Misbehaviour>;
 
 TEST_P(BadBackendTest, ARegisteredPlayerGetsToTheBoardAndNothingIsWrittenOutsideTheDataFolder) {
     // Past the time for which the game counts as online after its last good answer.
@@ -282,16 +286,7 @@ const Oversized OVERSIZED[] = {
      "the answer holds more than"},
 };
 
-class OversizedAnswerTest : public WholeGameTest, public testing::WithParamInterface<Oversized> {
-protected:
-    void TearDown() override {
-        StopGame();
-        unsetenv("KELMORA_SIGNING_KEY");
-        unsetenv("KELMORA_CLIENT_MAGIC");
-    }
-
-    ScriptedServer Server;
-};
+using OversizedAnswerTest = ScriptedBackendTest<Oversized>;
 
 TEST_P(OversizedAnswerTest, IsRefusedOnceAndTheGameGoesOn) {
     StartOnBoard();
