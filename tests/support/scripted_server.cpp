@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -144,6 +145,12 @@ bool ScriptedServer::Serve(int connection) {
     const Reply& reply = special != _answersByLineStart.end() ? special->second : _answer;
     _requests.push_back(std::move(*request));
     _requestCame.notify_all();
+    if (reply.Then == Ending::Close) {
+        // The answer and the end of the connection leave in one segment, so that a client never takes the connection
+        // for one it may use again.
+        const int corked = 1;
+        setsockopt(connection, IPPROTO_TCP, TCP_CORK, &corked, sizeof corked);
+    }
     send(connection, reply.Bytes.data(), reply.Bytes.size(), MSG_NOSIGNAL);
     if (reply.Then == Ending::KeepAlive) {
         return true;
