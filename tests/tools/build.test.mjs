@@ -77,6 +77,19 @@ test('sprites are packed with their borders, and nothing bleeds in from a neighb
     }
 });
 
+test('sprites of different scales are packed on pages apart, so that the sharp ones can be sent halved', (t) => {
+    const project = new Project(t, {
+        'art/ui/sharp.svg': square('red'),
+        'art/ui/also_sharp.svg': square('red'),
+        'art/ui/soft.svg': square('blue', 'data-scale="1"'),
+    });
+    project.build();
+    const pageOf = (key) => project.json(`ui/${key}.sprite.json`).Texture;
+    assert.equal(pageOf('sharp'), pageOf('also_sharp'));
+    assert.notEqual(pageOf('sharp'), pageOf('soft'));
+    assert.equal(project.json('ui/soft.sprite.json').Scale, 1);
+});
+
 test("the board's art is packed on pages of its own, and a set that code picks from stays apart", (t) => {
     const project = new Project(t, {
         'art/ui/drawn.svg': square('red'),

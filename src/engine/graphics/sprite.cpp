@@ -17,6 +17,7 @@ struct SpriteFile {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
+    // The scale of a whole picture is not known until it is drawn.
     if (file.Path.ends_with(".png")) {
         return std::make_shared<Sprite>(file.Library.Get<Texture>(file.Path));
     }
@@ -25,6 +26,8 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
     sprite->_pixels = description.Pixels;
     sprite->_border = description.Border;
     sprite->_scale = description.Scale;
+    // Before anything uploads its texture: a sprite is drawn at about its own scale, and what draws it larger tells so.
+    sprite->_texture->NoteDrawnDensity(sprite->_scale);
     return sprite;
 }
 

@@ -37,6 +37,9 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
+/// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
+std::atomic<float> screenDensity = 0;
+
 void UploadLevel(int level, const Bitmap& pixels) {
     const Vec2i size = pixels.Size();
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
@@ -181,9 +184,54 @@ std::string Texture::Encoded() const {
     return _source ? _source->Read(_path) : _encoded;
 }
 
+void Texture::SetScreenDensity(float pixelsPerUnit) {
+    screenDensity.store(std::isfinite(pixelsPerUnit) ? std::max(pixelsPerUnit, 0.0f) : 0, std::memory_order_relaxed);
+}
+
+void Texture::NoteDrawnDensity(float texelsPerUnit) {
+    const float told = std::isfinite(texelsPerUnit) ? std::max(texelsPerUnit, 0.0f) : 0;
+    float known = _drawnDensity.load(std::memory_order_relaxed);
+    while ((known < 0 || told < known) &&
+           !_drawnDensity.compare_exchange_weak(known, told, std::memory_order_relaxed)) {
+    }
+}
+
+int Texture::WantedHalvings() const {
+    // Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
+    constexpr int MOST_HALVINGS = 3;
+    const float drawn = _drawnDensity.load(std::memory_order_relaxed);
+    const float screen = screenDensity.load(std::memory_order_relaxed);
+    int halvings = 0;
+    if (drawn > 0 && screen > 0) {
+        while (halvings < MOST_HALVINGS && drawn >= screen * static_cast<float>(2 << halvings) &&
+               std::min(_size.x, _size.y) >> (halvings + 1) > 0) {
+            ++halvings;
+        }
+    }
+    return halvings;
+}
+
+int Texture::Halvings() const {
+    const std::lock_guard lock(_mutex);
+    return _pending ? _pending->Halvings : _texture ? _uploadedHalvings : WantedHalvings();
+}
+
+bool Texture::LacksDetail() const {
+    // What can't be read again keeps the detail that it has.
+    if (!HasEncoded() && _pixels.Size() != _size) {
+        return false;
+    }
+    const int halvings = _pending ? _pending->Halvings : _texture ? _uploadedHalvings : 0;
+    return halvings > WantedHalvings();
+}
+
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     _readiedAt = -READIED_SECONDS;
     glActiveTexture(GL_TEXTURE0 + unit);
+    if (const std::lock_guard lock(_mutex); LacksDetail()) {
+        _texture = {};
+        _pending.reset();
+    }
     const bool isNew = !_texture;
     if (isNew) {
         _texture = Gl::Handle(Gl::Kind::Texture);
@@ -338,6 +386,10 @@ Texture::PendingLevels Texture::TakeLevels() {
     Bitmap& pixels = pending.Levels.emplace_back(!HasEncoded() || _pixels.Size() != _size ? ReadPixels()
                                                                                           : std::exchange(_pixels, {}));
     Premultiply(pixels);
+    pending.Halvings = WantedHalvings();
+    for (int halving = 0; halving < pending.Halvings; ++halving) {
+        pixels = Halved(pixels);
+    }
     // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
     pending.HasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
     while (pending.HasMipmaps && pending.Levels.back().Size() != Vec2i(1)) {
@@ -373,6 +425,7 @@ bool Texture::UploadRows(std::chrono::steady_clock::time_point until) {
         }
     }
     _hasMipmaps = pending.HasMipmaps;
+    _uploadedHalvings = pending.Halvings;
     _pending.reset();
     return true;
 }

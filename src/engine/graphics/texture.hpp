@@ -4,6 +4,7 @@
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/gl_handle.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -93,6 +94,16 @@ public:
     /// thread.
     static void ShelveUndrawn();
 
+    /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
+    /// model or a canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
+    /// the graphics device halved, as often as each pixel of the screen still has a texel of its own; one that nothing
+    /// tells of goes whole. What asks more of it than was uploaded has it uploaded again. Any thread.
+    void NoteDrawnDensity(float texelsPerUnit);
+    /// The screen's pixels to a canvas unit; 0, the default, uploads every texture whole. Any thread.
+    static void SetScreenDensity(float pixelsPerUnit);
+    /// How often it is halved on the graphics device, or is to be.
+    int Halvings() const;
+
     /// For the engine's drawing code. `wrap` stands in for the texture's own.
     void Bind(int unit = 0, std::optional<WrapMode> wrap = {});
 
@@ -113,6 +124,7 @@ private:
     struct PendingLevels {
         std::vector<Bitmap> Levels;
         bool HasMipmaps = false;
+        int Halvings = 0;
         size_t Level = 0;
         int Row = 0;
     };
@@ -132,6 +144,10 @@ private:
     /// Whether it still holds decoded pixels that nothing is about to draw or to upload. Needs `_mutex`.
     bool IsLeftUndrawn() const;
     bool HasEncoded() const { return _source || !_encoded.empty(); }
+    /// How often it is to be halved for the screen as it is.
+    int WantedHalvings() const;
+    /// Whether what is uploaded or prepared has less detail than is now wanted. Needs `_mutex`.
+    bool LacksDetail() const;
     /// Throws `AssetError` when its file can't be read.
     std::string Encoded() const;
 
@@ -153,6 +169,9 @@ private:
     Sampling _sampling;
     std::optional<Sampling> _applied;
     bool _hasMipmaps = false;
+    /// Negative until something tells it.
+    std::atomic<float> _drawnDensity = -1;
+    int _uploadedHalvings = 0;
 };
 
 /// A texture of one byte a pixel that is filled piece by piece, such as a glyph atlas. Shaders read its red channel.

@@ -69,6 +69,7 @@ void Image::BuildMesh(UiMesh& mesh) {
         mesh.AddQuad(area);
     } else {
         mesh.Picture = _sprite->GetTexture();
+        mesh.Picture->NoteDrawnDensity(DrawnDensity());
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
@@ -113,6 +114,25 @@ Insets Image::DrawnBorder() const {
     float scale = sums.y == 0 ? size.y / TileSize().y : sums.x == 0 ? size.x / TileSize().x : 1;
     scale *= std::min(Squeeze(sums.x * scale, size.x), Squeeze(sums.y * scale, size.y));
     return {border.x * scale, border.y * scale, border.z * scale, border.w * scale};
+}
+
+// A sliced picture is stretched between its borders, which is what slicing is for: its borders count.
+float Image::DrawnDensity() const {
+    const float ownDensity = _sprite->Scale() * _pixelsPerUnitMultiplier;
+    if (Type() == ImageType::Tiled) {
+        return ownDensity;
+    }
+    if (Type() == ImageType::Sliced && _sprite->Border() != Vec4(0)) {
+        const Insets drawn = DrawnBorder();
+        const Vec4 stretch = Vec4(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom) * ownDensity / _sprite->Border();
+        float most = 0;
+        for (int side = 0; side < 4; ++side) {
+            most = _sprite->Border()[side] > 0 ? std::max(most, stretch[side]) : most;
+        }
+        return most > 0 ? ownDensity / most : ownDensity;
+    }
+    const Vec2 densities = _sprite->PixelSize() / DrawnRect().Size;
+    return std::min(densities.x, densities.y);
 }
 
 void Image::AddSlices(UiMesh& mesh) const {

@@ -41,6 +41,8 @@ protected:
 private:
     Rect DrawnRect() const;
     Insets DrawnBorder() const;
+    /// The fewest texels of its sprite to a unit, as it is drawn now.
+    float DrawnDensity() const;
     Vec2 TileSize() const { return _sprite->Size() / _pixelsPerUnitMultiplier; }
     void AddSlices(UiMesh& mesh) const;
     void AddTiles(UiMesh& mesh) const;

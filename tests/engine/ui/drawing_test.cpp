@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
@@ -195,6 +196,50 @@ TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAn
         EXPECT_EQ(At(90, 0), "00FF00");
         image->SetActive(false);
     }
+}
+
+/// Columns of one texel, red and blue by turns: a halving of it is all purple.
+Bitmap Stripes(Vec2i size) {
+    Bitmap stripes(size, Color32{255, 0, 0, 255});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 1; x < size.x; x += 2) {
+            stripes.Pixels()[y * size.x + x] = Color32{0, 0, 255, 255};
+        }
+    }
+    return stripes;
+}
+
+TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt) {
+    AddAsset("pictures/stripes.png", Stripes({64, 64}).EncodePng());
+    // Four texels to a unit, on a screen of one pixel to the unit.
+    AddAsset("pictures/striped.sprite.json", R"({"Texture":"pictures/stripes","Rect":[0,0,64,64],"Scale":4})");
+    const auto picture = Resources().Get<Texture>("pictures/stripes");
+    const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/striped"}})");
+    Draw();
+    EXPECT_EQ(picture->Halvings(), 2);
+    const std::string purple = At(0, 0);
+    EXPECT_NE(purple, "FF0000");
+    EXPECT_NE(purple, "0000FF");
+
+    // Drawn at its full size, it is uploaded again, whole.
+    image->GetRect().SetSizeDelta({64, 64});
+    Draw();
+    EXPECT_EQ(picture->Halvings(), 0);
+    EXPECT_TRUE(At(0, 0) == "FF0000" || At(0, 0) == "0000FF") << At(0, 0);
+    EXPECT_NE(At(0, 0), At(1, 0));
+
+    // What nothing tells of, and what a canvas in the world may bring close, go whole.
+    const auto untold = Texture::Decode(Stripes({64, 64}).EncodePng());
+    Show(R"({"RectTransform":{"SizeDelta":[16,16]},"RawImage":{}})")->Get<RawImage>()->SetTexture(untold);
+    AddAsset("pictures/far.png", Stripes({64, 64}).EncodePng());
+    AddAsset("pictures/far.sprite.json", R"({"Texture":"pictures/far","Rect":[0,0,64,64],"Scale":4})");
+    const auto inWorld = Resources().Get<Texture>("pictures/far");
+    Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true}})");
+    Build(R"({"RectTransform":{"SizeDelta":[16,16]},"Canvas":{"Mode":"World"},"children":[
+        {"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/far"}}]})");
+    Draw();
+    EXPECT_EQ(untold->Halvings(), 0);
+    EXPECT_EQ(inWorld->Halvings(), 0);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/graphics/screen.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/layout/layout.hpp"
 
 namespace kelmora {
@@ -19,6 +21,21 @@ std::vector<int> PlaceInScenes(const Node& node) {
     place.push_back(std::ranges::find(scenes, &node.GetScene(), &Ref<Scene>::Get) - scenes.begin());
     std::ranges::reverse(place);
     return place;
+}
+
+/// How much larger than the screen's canvas a canvas in the world may be drawn and still do with the detail of the
+/// screen's.
+constexpr float CLOSER_THAN_SCREEN = 1.1f;
+
+/// About the screen pixels to a unit of a canvas in the world, around its pivot.
+float PixelsPerUnit(const Canvas& canvas, const DrawPass& pass) {
+    const Mat4 toClip = pass.ViewProjection * canvas.GetNode().WorldMatrix();
+    const auto onScreen = [&](Vec3 point) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        return clip.w > 0 ? Vec2(clip) / clip.w * Vec2(pass.PixelSize) / 2.0f : Vec2(INFINITY);
+    };
+    const Vec2 pivot = onScreen(Vec3(0));
+    return std::max(glm::length(onScreen({1, 0, 0}) - pivot), glm::length(onScreen({0, 1, 0}) - pivot));
 }
 
 } // namespace
@@ -70,6 +87,7 @@ void CanvasSystem::FitAll() {
     for (size_t i = 0; i < _canvases.size(); ++i) {
         _canvases[i]->FitToScreen();
     }
+    Texture::SetScreenDensity(Canvas::ScaleFactor());
     Layout::Flush();
 }
 
@@ -90,7 +108,18 @@ void CanvasSystem::DrawOverlay(DrawPass& pass) {
 }
 
 void CanvasSystem::DrawInWorld(Canvas& canvas, DrawPass& pass) {
-    Draw(DisplayList(std::array{&canvas}, Purpose::Drawing), pass);
+    const DisplayList list(std::array{&canvas}, Purpose::Drawing);
+    // Its pictures are told of densities as the screen's canvas draws them: one that the camera draws larger has them
+    // whole.
+    if (canvas.Mode() == CanvasMode::World &&
+        PixelsPerUnit(canvas, pass) > Canvas::ScaleFactor() * CLOSER_THAN_SCREEN) {
+        for (const DisplayItem& item : list.Items()) {
+            if (item.Drawn && item.Drawn->CurrentMesh().Picture) {
+                item.Drawn->CurrentMesh().Picture->NoteDrawnDensity(0);
+            }
+        }
+    }
+    Draw(list, pass);
 }
 
 void CanvasSystem::Draw(const DisplayList& list, DrawPass& pass) {
