@@ -68,6 +68,7 @@ test('sprites are packed with their borders, and nothing bleeds in from a neighb
     assert.deepEqual(project.json('ui/a.sprite.json').Border, [3, 6, 3, 6]);
     assert.ok(project.outputs().includes('icons/fox.sprite.json'));
     assert.deepEqual(builtPicture(project.out, 'dot').pixel(0, 0), [255, 0, 0, 0]);
+    assert.deepEqual(project.json('dot.sprite.json'), { Texture: 'dot', Rect: [0, 0, 60, 60], Border: [0, 0, 0, 0], Scale: 3 });
 
     for (const [key, color] of [['ui/a', [255, 0, 0, 255]], ['ui/b', [0, 0, 255, 128]]]) {
         const { Texture, Rect: [x, y, width, height] } = project.json(`${key}.sprite.json`);
@@ -90,9 +91,11 @@ test('sprites of different scales are packed on pages apart, so that the sharp o
     assert.equal(project.json('ui/soft.sprite.json').Scale, 1);
 });
 
-test("the board's art is packed on pages of its own, and a set that code picks from stays apart", (t) => {
+test("the board's art is packed on pages of its own, and a set that code picks from and what models draw stay apart", (t) => {
     const project = new Project(t, {
         'art/ui/drawn.svg': square('red'),
+        'art/ui/shadow.svg': square('blue'),
+        'templates/pawn.yaml': 'MeshRenderer: {Shape: Quad, Material: {Shader: Unlit, Picture: ui/shadow}}',
         'art/ui/panel.svg': square('blue'),
         'art/ui/elsewhere.svg': square('red'),
         'art/ui/alone.svg': square('blue', 'data-atlas="own"'),
@@ -103,13 +106,15 @@ test("the board's art is packed on pages of its own, and a set that code picks f
 - {name: Hud, Image: {Sprite: ui/drawn}}
 - {name: Alone, Image: {Sprite: ui/alone}}
 - {name: Panel, Popup: {Template: panel}}
+- {name: Pawn, Popup: {Template: pawn}}
+- {name: Wave, Image: {Sprite: ui/shadow}}
 - {name: Picked, Image: {Sprite: ui/picked/1}, Choices: {Sprites: ui/picked/*}}`,
         'scenes/Other.yaml': '- {name: A, Image: {Sprite: ui/elsewhere}}',
     });
     project.build();
     const pageOf = (key) => project.json(`${key}.sprite.json`).Texture;
     assert.deepEqual(
-        ['ui/drawn', 'ui/panel', 'ui/picked/1', 'ui/elsewhere', 'ui/picked/2', 'ui/alone'].map(pageOf),
-        [...Array(3).fill('atlas/board_scene_0'), 'atlas/ui_0', 'atlas/ui_0', 'atlas/ui/alone_0'],
+        ['ui/drawn', 'ui/panel', 'ui/picked/1', 'ui/elsewhere', 'ui/picked/2', 'ui/alone', 'ui/shadow'].map(pageOf),
+        [...Array(3).fill('atlas/board_scene_0'), 'atlas/ui_0', 'atlas/ui_0', 'atlas/ui/alone_0', 'atlas/ui_models_0'],
     );
 });

@@ -203,7 +203,9 @@ int Texture::WantedHalvings() const {
     const float screen = screenDensity.load(std::memory_order_relaxed);
     int halvings = 0;
     if (drawn > 0 && screen > 0) {
-        while (halvings < MOST_HALVINGS && drawn >= screen * static_cast<float>(2 << halvings) &&
+        // A picture drawn at two texels to a pixel, give or take a rounding, is halved.
+        constexpr float ROUNDING = 1.001f;
+        while (halvings < MOST_HALVINGS && drawn * ROUNDING >= screen * static_cast<float>(2 << halvings) &&
                std::min(_size.x, _size.y) >> (halvings + 1) > 0) {
             ++halvings;
         }
@@ -223,6 +225,18 @@ bool Texture::LacksDetail() const {
     }
     const int halvings = _pending ? _pending->Halvings : _texture ? _uploadedHalvings : 0;
     return halvings > WantedHalvings();
+}
+
+// Levels prepared before the screen or the sprites told enough, such as those of art readied as a scene loads.
+void Texture::ShedExcessDetail() {
+    for (int halvings = WantedHalvings(); _pending->Halvings < halvings; ++_pending->Halvings) {
+        std::vector<Bitmap>& levels = _pending->Levels;
+        if (levels.size() > 1) {
+            levels.erase(levels.begin());
+        } else {
+            levels.front() = Halved(levels.front());
+        }
+    }
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
@@ -360,6 +374,7 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
         if (_pending) {
             _pending->Level = 0;
             _pending->Row = 0;
+            ShedExcessDetail();
         } else {
             _pending = TakeLevels();
         }
@@ -375,6 +390,7 @@ void Texture::Upload() {
     if (_pending) {
         _pending->Level = 0;
         _pending->Row = 0;
+        ShedExcessDetail();
     } else {
         _pending = TakeLevels();
     }

@@ -146,6 +146,8 @@ private:
     bool HasEncoded() const { return _source || !_encoded.empty(); }
     /// How often it is to be halved for the screen as it is.
     int WantedHalvings() const;
+    /// Halves the prepared levels, before their upload begins, as far as is now wanted. Needs `_mutex`.
+    void ShedExcessDetail();
     /// Whether what is uploaded or prepared has less detail than is now wanted. Needs `_mutex`.
     bool LacksDetail() const;
     /// Throws `AssetError` when its file can't be read.

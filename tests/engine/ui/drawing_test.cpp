@@ -215,6 +215,10 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     AddAsset("pictures/striped.sprite.json", R"({"Texture":"pictures/stripes","Rect":[0,0,64,64],"Scale":4})");
     const auto picture = Resources().Get<Texture>("pictures/stripes");
     const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/striped"}})");
+    // Readied before the screen is known, as a scene's art is as it loads.
+    Texture::SetScreenDensity(0);
+    picture->PrepareUpload();
+    EXPECT_EQ(picture->Halvings(), 0);
     Draw();
     EXPECT_EQ(picture->Halvings(), 2);
     const std::string purple = At(0, 0);

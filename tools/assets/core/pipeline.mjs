@@ -30,6 +30,13 @@ const OWN_ATLASES = [
     },
 ];
 
+/**
+ * What the group of a sprite that models show ends in. A model's picture goes to the graphics device with all its
+ * detail, since the camera may bring it close, and so does the page that holds it: packed apart, such a picture keeps
+ * no page of the screens' art whole, and the models of one group share no page with another's.
+ */
+const MODEL_ATLAS = 'models';
+
 /** Builds the working directory's assets/ into `out`. A build that fails changes nothing there. */
 export async function buildAssets(out, { verbose }) {
     const stateFile = `${out}.state/state.json`;
@@ -96,8 +103,12 @@ function atlasJobs(products, store) {
     const ownGroups = new Map(
         OWN_ATLASES.flatMap(({ atlas, roots }) => [...namedArt(products, roots, store)].map((key) => [key, atlas])),
     );
+    const shownByModels = modelPictures(products, store);
     // A sprite on a page of its own stays there.
-    const groupOf = (sprite) => (sprite.atlas !== sprite.key && ownGroups.get(sprite.key)) || sprite.atlas;
+    const groupOf = (sprite) => {
+        if (sprite.atlas === sprite.key) return sprite.atlas;
+        return shownByModels.has(sprite.key) ? `${sprite.atlas}_${MODEL_ATLAS}` : ownGroups.get(sprite.key) || sprite.atlas;
+    };
     const sprites = ofType(products, 'sprite')
         .map((sprite) => ({ ...sprite, atlas: groupOf(sprite) }))
         .sort((a, b) => (a.key < b.key ? -1 : 1));
@@ -130,6 +141,22 @@ function namedArt(products, roots, store) {
     };
     keys.filter((key) => roots.some((root) => root.test(key))).forEach(visit);
     return named;
+}
+
+/** The sprites that models show: those of their meshes, and those that their materials name. */
+function modelPictures(products, store) {
+    const pictures = new Set(ofType(products, 'mesh').flatMap((mesh) => mesh.textures));
+    const visit = (json) => {
+        if (json === null || typeof json !== 'object') return;
+        if (typeof json.Material?.Picture === 'string') pictures.add(json.Material.Picture);
+        Object.values(json).forEach(visit);
+    };
+    for (const file of ofType(products, 'file')) {
+        if (DESCRIPTIONS.some((extension) => file.path.endsWith(extension))) {
+            visit(JSON.parse(store.get(file.blob).toString()));
+        }
+    }
+    return pictures;
 }
 
 function textsOf(json) {

@@ -1,4 +1,4 @@
-import { defaultScale, pictureProduct } from '../art/picture.mjs';
+import { defaultScale, pictureProducts } from '../art/picture.mjs';
 import { decodePng, encodePng } from '../art/png.mjs';
 import { renderSvg } from '../art/render_svg.mjs';
 import { decodeMesh } from '../model/mesh.mjs';
@@ -15,5 +15,5 @@ export default function ({ key, blob, textures, options, isForBackend }, store) 
     const bitmap = renderStill(decodeMesh(store.get(blob)), bitmaps, { ...view, width, height });
     if (backdrop) bitmap.underlay(renderSvg(backdrop, scale));
     if (isForBackend) return [{ type: 'backend', path: key, blob: store.put(encodePng(bitmap)) }];
-    return [pictureProduct(key, bitmap, { scale, atlas }, store)];
+    return pictureProducts(key, bitmap, { scale, atlas }, store);
 }

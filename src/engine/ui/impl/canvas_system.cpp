@@ -41,6 +41,7 @@ float PixelsPerUnit(const Canvas& canvas, const DrawPass& pass) {
 } // namespace
 
 CanvasSystem::CanvasSystem() {
+    Texture::SetScreenDensity(Canvas::ScaleFactor());
     Engine::Current().Schedule(FramePhase::Layout, this, [this] { FitAll(); });
     Screen::Resized().Add(this, &CanvasSystem::FitAll);
 
