@@ -192,8 +192,9 @@ void ReportFrames(benchmark::State& state, Driver& game) {
                       {"draw_calls", timings.DrawCalls}};
 }
 
-/// The memory figures, each above a bare window measured in the same run: a new game's board just after the welcome;
-/// the board once every kind of popup has been shown; and the growth from turn 100 to turn 1000. On the way it times
+/// The memory figures, each above a bare window measured in the same run: a new game's board just after the welcome,
+/// and once it has stood six seconds; the board once every kind of popup has been shown; and the growth from turn 100
+/// to turn 1000. On the way it times
 /// the first showing of each kind of popup. Needs a fresh process.
 void Memory(benchmark::State& state) {
     constexpr int SETTLING_TURNS = 100;
@@ -208,6 +209,11 @@ void Memory(benchmark::State& state) {
         Session session{Session::NewGame{}};
         session.Game().Frames(WARM_UP_FRAMES);
         state.counters["board_mb"] = aboveIt();
+        // Once it has stood alone long enough for the welcome to let its pictures go.
+        constexpr double STANDING_SECONDS = 6;
+        session.Game().Wait(STANDING_SECONDS);
+        session.Game().Frames(WARM_UP_FRAMES);
+        state.counters["board_stood_mb"] = aboveIt();
 
         session.SkipOnboarding();
         session.FirstShowingMs.clear();

@@ -195,6 +195,26 @@ TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWho
     EXPECT_TRUE(Drawn() == shown);
 }
 
+TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIsReadiedForTheNextStays) {
+    Show(Store)->LeavesAtOnce = true;
+    Drawn();
+    const auto rays = PictureOf("Store/Rays");
+    // Readied while the popup is shown, as a quiz readies what its question may show, and then not drawn.
+    Texture::UploadSoon(rays);
+    RunFor(0.1);
+    Popups()->Hide(Store, nullptr);
+    RunFor(6);
+    EXPECT_FALSE(rays->IsLoaded());
+
+    Show(Store)->LeavesAtOnce = true;
+    Drawn();
+    Popups()->Hide(Store, nullptr);
+    RunFor(1);
+    Popups()->Prepare(Store);
+    RunFor(6);
+    EXPECT_TRUE(rays->IsReadied());
+}
+
 TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndARunOfPopupsLetsGoAtItsEnd) {
     Build(R"({"RectTransform":{},"Canvas":{},"children":[
         {"name":"Board","RectTransform":{"SizeDelta":[50,50]},"Image":{"Sprite":"kit/coin"}}]})");

@@ -306,10 +306,10 @@ Texture::HeldBytes Texture::Held() const {
     return held;
 }
 
-bool Texture::Unload() {
+bool Texture::Unload(double spentBefore) {
     const std::lock_guard lock(_mutex);
     // Prepared levels wait for an upload that something asked for, and an upload for a drawing.
-    if (_pending || Time::Real() < _readiedAt + READIED_SECONDS) {
+    if (_pending || (_readiedAt >= spentBefore && Time::Real() < _readiedAt + READIED_SECONDS)) {
         return false;
     }
     if (!HasEncoded()) {

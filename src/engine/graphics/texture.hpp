@@ -70,8 +70,9 @@ public:
     /// only what it decodes them from: for a picture of something hidden that may wait long to be shown again. Its next
     /// drawing decodes it on the main thread, unless `PrepareUpload` and `UploadSoon` readied it ahead. Nothing for a
     /// texture that can't be decoded again. Returns false, and does nothing, for one that something readied and that
-    /// has not been needed since, for twenty seconds: it is to be asked again later. Main thread.
-    bool Unload();
+    /// has not been needed since, for twenty seconds: it is to be asked again later. A readying before `spentBefore`, a
+    /// moment of `Time::Real`, counts as spent, as one for a showing of something that is over. Main thread.
+    bool Unload(double spentBefore = -std::numeric_limits<double>::infinity());
     /// Whether it is on the graphics device, or decoded to be.
     bool IsLoaded() const;
     /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.

@@ -181,12 +181,12 @@ public:
         Engine::Current().Schedule(FramePhase::EndOfFrame, this, [this] { UnloadDue(); });
     }
 
-    void Add(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds) {
+    void Add(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds, double spentBefore) {
         const double due = Time::Real() + afterSeconds;
         for (auto& picture : pictures) {
             if (picture) {
                 Texture* const key = picture.get();
-                _waiting.insert_or_assign(key, Waiting{std::move(picture), due});
+                _waiting.insert_or_assign(key, Waiting{std::move(picture), due, spentBefore});
                 _firstDue = std::min(_firstDue, due);
             }
         }
@@ -196,6 +196,7 @@ private:
     struct Waiting {
         std::shared_ptr<Texture> Picture;
         double DueTime;
+        double SpentBefore;
     };
 
     void UnloadDue() {
@@ -208,7 +209,7 @@ private:
         for (auto waiting = _waiting.begin(); waiting != _waiting.end();) {
             Waiting& entry = waiting->second;
             const bool isDue = entry.DueTime <= now + BATCH_SECONDS;
-            if (isDue && (held.contains(waiting->first) || entry.Picture->Unload())) {
+            if (isDue && (held.contains(waiting->first) || entry.Picture->Unload(entry.SpentBefore))) {
                 waiting = _waiting.erase(waiting);
                 continue;
             }
@@ -314,8 +315,8 @@ std::vector<std::shared_ptr<Texture>> PicturesHeldBy(const Node& root) {
     return std::move(collector.Pictures);
 }
 
-void UnloadUndrawn(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds) {
-    Engine::System<PictureUnloader>().Add(std::move(pictures), afterSeconds);
+void UnloadUndrawn(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds, double spentBefore) {
+    Engine::System<PictureUnloader>().Add(std::move(pictures), afterSeconds, spentBefore);
 }
 
 void ShelveUndrawn(HeldAssets art) {

@@ -31,8 +31,10 @@ std::vector<std::shared_ptr<Texture>> PicturesHeldBy(const Node& root);
 /// Unloads these pictures that long after, at the end of a frame, unless something shown draws them by then: for
 /// pictures that something has stopped showing, which may wait long to be shown again. `PreparePictures` readies them
 /// again ahead of their next showing, which keeps them from this until they are drawn; else that showing decodes and
-/// uploads them on the main thread. The delay leaves time for what follows to take up the same pictures.
-void UnloadUndrawn(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds = 5);
+/// uploads them on the main thread. The delay leaves time for what follows to take up the same pictures. A readying
+/// before `spentBefore` was for the showing that is over, and keeps nothing (`Texture::Unload`).
+void UnloadUndrawn(std::vector<std::shared_ptr<Texture>> pictures, double afterSeconds = 5,
+                   double spentBefore = -std::numeric_limits<double>::infinity());
 
 /// Holds the art until the next frame has been drawn, and then turns those of its pictures that it did not draw back
 /// to their encoded form: for art that was loaded for a scene which is about to show, whose hidden parts may wait long.

@@ -1,6 +1,7 @@
 #include "engine/ui/image.hpp"
 
 #include "engine/render/preload.hpp"
+#include "engine/time/time.hpp"
 
 namespace kelmora {
 namespace {
@@ -23,9 +24,11 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     std::shared_ptr<Sprite> shown = _sprite;
     if (Assign(_sprite, sprite)) {
         SetMeshDirty();
+        // A readying before this image took the picture was for its showing here.
         if (shown && (!_sprite || _sprite->GetTexture() != shown->GetTexture())) {
-            UnloadUndrawn({shown->GetTexture()});
+            UnloadUndrawn({shown->GetTexture()}, 5, _takenAt);
         }
+        _takenAt = Time::Real();
     }
 }
 

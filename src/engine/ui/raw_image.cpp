@@ -9,9 +9,11 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     std::shared_ptr<Texture> shown = _texture;
     if (Assign(_texture, texture)) {
         SetMeshDirty();
+        // A readying before this image took the picture was for its showing here.
         if (shown) {
-            UnloadUndrawn({std::move(shown)});
+            UnloadUndrawn({std::move(shown)}, 5, _takenAt);
         }
+        _takenAt = Time::Real();
     }
 }
 

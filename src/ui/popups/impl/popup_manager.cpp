@@ -1,6 +1,7 @@
 #include "ui/popups/impl/popup_manager.hpp"
 
 #include "engine/graphics/texture.hpp"
+#include "engine/time/time.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 
@@ -174,6 +175,7 @@ void PopupManager::UnloadWhenAlone(const Ref<PopupBase>& popup) {
     if (popup && !popup->GetNode().ActiveSelf()) {
         std::vector<std::shared_ptr<Texture>>& pictures = _hidden[popup->Type()];
         std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
+        _hiddenAt[popup->Type()] = Time::Real();
     }
     if (_activePopups.empty()) {
         _unloading.Cancel();
@@ -187,7 +189,9 @@ void PopupManager::UnloadHidden() {
         if (popup && !popup->GetNode().ActiveSelf()) {
             std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
             _hiddenPictures[type] = {pictures.begin(), pictures.end()};
-            UnloadUndrawn(std::move(pictures), 0);
+            // What was readied for the showing that is over keeps nothing; what was readied since, for the next one,
+            // stays.
+            UnloadUndrawn(std::move(pictures), 0, _hiddenAt[type]);
         }
     }
 }

@@ -47,6 +47,8 @@ private:
     std::map<PopupType, TimedCall> _forgetting;
     /// Those that have left the screen, with the pictures that they held then.
     std::map<PopupType, std::vector<std::shared_ptr<Texture>>> _hidden;
+    /// When each of those was last hidden, by `Time::Real`.
+    std::map<PopupType, double> _hiddenAt;
     TimedCall _unloading;
     /// What each held when it was last hidden.
     std::map<PopupType, std::vector<std::weak_ptr<Texture>>> _hiddenPictures;
