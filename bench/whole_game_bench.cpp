@@ -156,6 +156,13 @@ public:
         CurrentBoard()->LoadContent(areaId);
     }
 
+    /// Draws frames for that long, as the game does on a phone; a wait of the driver draws none, and pictures that go
+    /// leave the graphics library only at a drawing.
+    void Stand(double seconds) {
+        constexpr int FRAMES_A_SECOND = 60;
+        Game().Frames(static_cast<int>(seconds * FRAMES_A_SECOND));
+    }
+
     /// The update that showed each kind of popup first, with the drawn frame after it.
     std::map<PopupType, double> FirstShowingMs;
 
@@ -193,9 +200,8 @@ void ReportFrames(benchmark::State& state, Driver& game) {
 }
 
 /// The memory figures, each above a bare window measured in the same run: a new game's board just after the welcome,
-/// and once it has stood six seconds; the board once every kind of popup has been shown; and the growth from turn 100
-/// to turn 1000. On the way it times
-/// the first showing of each kind of popup. Needs a fresh process.
+/// and once it has stood seven seconds; the board once every kind of popup has been shown; and the growth from turn 100
+/// to turn 1000. On the way it times the first showing of each kind of popup. Needs a fresh process.
 void Memory(benchmark::State& state) {
     constexpr int SETTLING_TURNS = 100;
     constexpr int TURNS = 1000;
@@ -210,9 +216,8 @@ void Memory(benchmark::State& state) {
         session.Game().Frames(WARM_UP_FRAMES);
         state.counters["board_mb"] = aboveIt();
         // Once it has stood alone long enough for the welcome to let its pictures go.
-        constexpr double STANDING_SECONDS = 6;
-        session.Game().Wait(STANDING_SECONDS);
-        session.Game().Frames(WARM_UP_FRAMES);
+        constexpr double STANDING_SECONDS = 7;
+        session.Stand(STANDING_SECONDS);
         state.counters["board_stood_mb"] = aboveIt();
 
         session.SkipOnboarding();
@@ -233,10 +238,9 @@ void Memory(benchmark::State& state) {
             play();
         }
         // Back on the board: the popups that were hidden let their pictures go once it has been alone for five seconds,
-        // and the heap gives back its free pages every ten.
+        // and the heap gives back its free pages a second after pictures go.
         constexpr double SETTLING_SECONDS = 11;
-        session.Game().Wait(SETTLING_SECONDS);
-        session.Game().Frames(WARM_UP_FRAMES);
+        session.Stand(SETTLING_SECONDS);
         state.counters["all_popups_shown_mb"] = aboveIt();
         state.counters["popup_kinds_shown"] = static_cast<double>(session.FirstShowingMs.size());
 

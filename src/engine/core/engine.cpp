@@ -25,6 +25,9 @@ uint64_t FreshSeed() {
 
 /// Seconds between two givings back of the heap's free pages.
 constexpr double HEAP_TRIM_SECONDS = 10;
+/// How long after a call to `GiveBackFreePagesSoon`, so that what is freed along with it goes too, and a popup's
+/// showing is over.
+constexpr double TRIM_SOON_SECONDS = 1;
 
 /// Pictures are decoded into buffers of megabytes that live until they are uploaded. By default the allocator raises
 /// its threshold for mapping a block of its own to the largest block freed so far, after which such buffers are taken
@@ -66,10 +69,14 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
     Time::Restart(_settings.SteppedClockStart);
     MainThread::Adopt();
     Schedule(FramePhase::PostedWork, {}, MainThread::RunPosted);
-    Schedule(FramePhase::EndOfFrame, {}, [nextTrim = HEAP_TRIM_SECONDS]() mutable {
+    Schedule(FramePhase::EndOfFrame, {}, [this, nextTrim = HEAP_TRIM_SECONDS]() mutable {
+        if (_isGivingBackSoon.exchange(false)) {
+            nextTrim = std::min(nextTrim, Time::Real() + TRIM_SOON_SECONDS);
+        }
         if (Time::Real() >= nextTrim) {
             nextTrim = Time::Real() + HEAP_TRIM_SECONDS;
             GiveBackFreePages();
+            ++_freePagesGivenBack;
         }
     });
     System<SceneTree>();

@@ -3,6 +3,7 @@
 #include "engine/core/signal.hpp"
 #include "engine/time/time.hpp"
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -76,6 +77,13 @@ public:
     void NotifyQuit();
     bool HasFocus() const { return _hasFocus; }
 
+    /// Has the heap's free pages given back at the end of a frame a second after such a call, as they are every ten
+    /// seconds anyway: for what has just let much go, such as pictures that are unloaded, or uploaded and so no longer
+    /// held decoded, whose freed pages would stay resident until then. Any thread.
+    void GiveBackFreePagesSoon() { _isGivingBackSoon = true; }
+    /// How often that has been done.
+    int64_t FreePagesGivenBack() const { return _freePagesGivenBack; }
+
     /// For listeners that are no components.
     Signal<> LowMemory;
     /// Raised first thing in the destructor's run, while everything still works.
@@ -97,6 +105,8 @@ private:
     bool _hasFocus = true;
     bool _isQuitRequested = false;
     bool _wasQuitNotified = false;
+    std::atomic<bool> _isGivingBackSoon = false;
+    int64_t _freePagesGivenBack = 0;
 };
 
 } // namespace kelmora

@@ -1,5 +1,7 @@
 #include "engine/graphics/gl.hpp"
 
+#include "engine/core/engine.hpp"
+
 #include <fmt/format.h>
 
 #include <atomic>
@@ -83,8 +85,14 @@ void ContextLost() {
 
 void CollectGarbage() {
     const std::scoped_lock lock(garbageMutex);
+    bool hasPictures = false;
     for (const auto& [kind, name] : garbage) {
         Delete(kind, name);
+        hasPictures = hasPictures || kind == Kind::Texture || kind == Kind::Renderbuffer;
+    }
+    // What the library held for them is freed now, much of it in the heap.
+    if (hasPictures && Engine::Exists()) {
+        Engine::Current().GiveBackFreePagesSoon();
     }
     garbage.clear();
 }

@@ -37,6 +37,13 @@ Bitmap Halved(const Bitmap& bitmap) {
     return half;
 }
 
+/// Most pictures are small enough to lie in the heap, whose pages stay resident when they are freed.
+void GiveBackFreePagesSoon() {
+    if (Engine::Exists()) {
+        Engine::Current().GiveBackFreePagesSoon();
+    }
+}
+
 /// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
 std::atomic<float> screenDensity = 0;
 
@@ -287,6 +294,7 @@ void Texture::ShelveUndrawn() {
         const std::lock_guard lock(picture->_mutex);
         if (picture->IsLeftUndrawn()) {
             picture->_pixels = {};
+            GiveBackFreePagesSoon();
         }
     }
 }
@@ -443,6 +451,7 @@ bool Texture::UploadRows(std::chrono::steady_clock::time_point until) {
     _hasMipmaps = pending.HasMipmaps;
     _uploadedHalvings = pending.Halvings;
     _pending.reset();
+    GiveBackFreePagesSoon();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_library.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/sprite.hpp"
@@ -244,6 +245,28 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     Draw();
     EXPECT_EQ(untold->Halvings(), 0);
     EXPECT_EQ(inWorld->Halvings(), 0);
+}
+
+TEST_F(UiDrawingTest, APictureUploadedOrDeletedHasTheHeapsFreePagesGivenBackASecondLater) {
+    const auto picture = Texture::Decode(Halves().EncodePng());
+    const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[200,100]},"RawImage":{}})");
+    image->Get<RawImage>()->SetTexture(picture);
+    const auto givenBackAfter = [&](double seconds) {
+        const int64_t before = Engine::Current().FreePagesGivenBack();
+        RunFor(seconds);
+        return Engine::Current().FreePagesGivenBack() - before;
+    };
+    Draw();
+    EXPECT_EQ(givenBackAfter(0.5), 0);
+    EXPECT_EQ(givenBackAfter(1), 1);
+    EXPECT_EQ(givenBackAfter(1.5), 0) << "once for what was freed together";
+
+    // What the graphics library held goes at the next drawing.
+    image->SetActive(false);
+    EXPECT_TRUE(picture->Unload());
+    EXPECT_EQ(givenBackAfter(1.5), 0);
+    Draw();
+    EXPECT_EQ(givenBackAfter(1.5), 1);
 }
 
 } // namespace
