@@ -203,6 +203,10 @@ void Texture::NoteDrawnDensity(float texelsPerUnit) {
     }
 }
 
+void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {
+    NoteDrawnDensity(texelsPerPixel * screenDensity.load(std::memory_order_relaxed));
+}
+
 int Texture::WantedHalvings() const {
     // Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
     constexpr int MOST_HALVINGS = 3;

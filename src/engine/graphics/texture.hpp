@@ -96,10 +96,12 @@ public:
     static void ShelveUndrawn();
 
     /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
-    /// model or a canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
+    /// canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
     /// the graphics device halved, as often as each pixel of the screen still has a texel of its own; one that nothing
     /// tells of goes whole. What asks more of it than was uploaded has it uploaded again. Any thread.
     void NoteDrawnDensity(float texelsPerUnit);
+    /// The same, for what is drawn with that many texels to a pixel of the screen at the nearest.
+    void NoteDrawnTexelsPerPixel(float texelsPerPixel);
     /// The screen's pixels to a canvas unit; 0, the default, uploads every texture whole. Any thread.
     static void SetScreenDensity(float pixelsPerUnit);
     /// How often it is halved on the graphics device, or is to be.

@@ -90,6 +90,20 @@ void Mesh::Survey() {
         _hasSeeThroughVertices |= vertex.Tint.A < 255;
     }
     _uvRange = {min, max - min};
+    // A triangle whose corners share one spot of the picture shows a colour, not a picture.
+    constexpr float LEAST_UV_AREA = 1e-9f;
+    float least = INFINITY;
+    for (const Triangle& triangle : _triangles) {
+        const auto at = [&](int n) { return _vertices[triangle.Corners[n]]; };
+        const Vec2 uvA = at(1).Uv - at(0).Uv;
+        const Vec2 uvB = at(2).Uv - at(0).Uv;
+        const float uvArea = std::abs(uvA.x * uvB.y - uvA.y * uvB.x);
+        const float area = glm::length(glm::cross(at(1).Position - at(0).Position, at(2).Position - at(0).Position));
+        if (uvArea > LEAST_UV_AREA) {
+            least = std::min(least, std::sqrt(uvArea / area));
+        }
+    }
+    _uvDensity = std::isfinite(least) ? least : 0;
 }
 
 void Mesh::Split(std::span<Triangle> triangles) {

@@ -47,6 +47,9 @@ public:
     const std::vector<Chunk>& Chunks() const { return _chunks; }
     const Bounds& Box() const { return _box; }
     const Rect& UvRange() const { return _uvRange; }
+    /// The fewest UV units to a unit of length, across the triangles that spread a picture over their surface; 0 for a
+    /// mesh that spreads none.
+    float UvDensity() const { return _uvDensity; }
     bool HasSeeThroughVertices() const { return _hasSeeThroughVertices; }
 
 private:
@@ -58,6 +61,7 @@ private:
     std::vector<Chunk> _chunks;
     Bounds _box;
     Rect _uvRange;
+    float _uvDensity = 0;
     bool _hasSeeThroughVertices = false;
 };
 

@@ -124,6 +124,19 @@ TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
     EXPECT_THAT(At(2, 2), IsAbout(RED));
 }
 
+TEST_F(RendererTest, AModelsPictureGoesWithTheDetailThatTheCameraShowsOfIt) {
+    Texture::SetScreenDensity(1);
+    const auto texture = Texture::Decode(Bitmap({400, 400}, WHITE).EncodePng());
+    Stage->Find("Floor")->Get<MeshRenderer>()->OwnMaterial().SetTexture("_BaseMap", texture);
+    // Forty texels to a unit of the floor, and ten pixels.
+    Draw();
+    EXPECT_EQ(texture->Halvings(), 2);
+    Eye->OrthographicSize = 1;
+    Draw();
+    EXPECT_EQ(texture->Halvings(), 0);
+    EXPECT_THAT(At(0, 0), IsAbout(WHITE));
+}
+
 TEST_F(RendererTest, LightmapsAndFogTintWhatIsLit) {
     RenderSettings& settings = RenderSettings::Current();
     const auto floor = Stage->Find("Floor")->Get<MeshRenderer>();

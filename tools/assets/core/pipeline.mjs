@@ -31,9 +31,10 @@ const OWN_ATLASES = [
 ];
 
 /**
- * What the group of a sprite that models show ends in. A model's picture goes to the graphics device with all its
- * detail, since the camera may bring it close, and so does the page that holds it: packed apart, such a picture keeps
- * no page of the screens' art whole, and the models of one group share no page with another's.
+ * What the group of a sprite that models show ends in. A model's picture goes to the graphics device with the detail
+ * that its camera shows of it where it comes nearest, and so does the page that holds it: packed apart, such a picture
+ * keeps no page of the screens' art at the detail of a close-up, and the models of one group share no page with
+ * another's.
  */
 const MODEL_ATLAS = 'models';
 

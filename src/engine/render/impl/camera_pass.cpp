@@ -109,6 +109,9 @@ bool CameraPass::Collect(const Camera& camera) {
             continue;
         }
         layersInView.Add(key.OnLayer);
+        if (key.Picture) {
+            NoteDensityOf(*surface, camera);
+        }
         if (key.IsBlended) {
             _blended.push_back({.Distance = distanceTo(surface->WorldBox().Center), .Surface = surface});
         } else {
@@ -123,6 +126,28 @@ bool CameraPass::Collect(const Camera& camera) {
     SortBlended();
     UpdateShadows(layersInView);
     return !_solids.empty();
+}
+
+// Where the camera is nearest to the surface, that many texels of its picture fall on a pixel of the screen, at the
+// finest spread of the picture over the mesh.
+void CameraPass::NoteDensityOf(const PlacedSurface& surface, const Camera& camera) const {
+    const SurfaceState& state = surface.State();
+    const glm::mat3 world(state.World);
+    const float stretch = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+    const Vec2 uvScale = glm::abs(Vec2(state.UvMapping));
+    const float uvPerUnit = state.Geometry->UvDensity() * std::sqrt(uvScale.x * uvScale.y) / stretch;
+    const Vec2 texels(state.Key.Picture->Size());
+    const float texelsPerUnit = uvPerUnit * std::sqrt(texels.x * texels.y);
+    const float viewHeight = camera.PixelRect().Size.y;
+    float pixelsPerUnit = viewHeight / (2 * camera.OrthographicSize);
+    if (!camera.Orthographic) {
+        const Bounds& box = surface.WorldBox();
+        const Vec3 eye = camera.GetNode().Position();
+        const float distance = glm::length(eye - glm::clamp(eye, box.Min(), box.Max()));
+        const float focal = viewHeight / (2 * std::tan(glm::radians(camera.FieldOfView) / 2));
+        pixelsPerUnit = focal / std::max(distance, camera.Near);
+    }
+    state.Key.Picture->NoteDrawnTexelsPerPixel(std::isfinite(texelsPerUnit) ? texelsPerUnit / pixelsPerUnit : 0);
 }
 
 void CameraPass::AddSolids(bool isCulled, const OcclusionCuller::Setup& setup) {

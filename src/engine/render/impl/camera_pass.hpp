@@ -42,6 +42,7 @@ private:
     void SortBlended();
     void UpdateShadows(LayerMask layers);
     ShadowMap* ShadowsOf(const Light* light) const;
+    void NoteDensityOf(const PlacedSurface& surface, const Camera& camera) const;
     EdgeSmoother& SmootherFor(Vec2i size, Smoothing smoothing);
     void DrawBlended(const Camera& camera);
     void DrawBatch(const BatchKey& key, MeshBatch& batch);

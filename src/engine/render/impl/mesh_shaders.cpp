@@ -183,8 +183,6 @@ void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light,
         key.Lightmap->Bind(LIGHTMAP_UNIT);
     }
     if (key.Picture) {
-        // A model may bring it close to the camera.
-        key.Picture->NoteDrawnDensity(0);
         key.Picture->Bind(PICTURE_UNIT, key.Wrap);
     }
 }
