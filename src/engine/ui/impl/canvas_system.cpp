@@ -112,8 +112,9 @@ void CanvasSystem::DrawInWorld(Canvas& canvas, DrawPass& pass) {
     const DisplayList list(std::array{&canvas}, Purpose::Drawing);
     // Its pictures are told of densities as the screen's canvas draws them: one that the camera draws larger has them
     // whole.
+    // A pivot behind the camera tells nothing, and counts as close.
     if (canvas.Mode() == CanvasMode::World &&
-        PixelsPerUnit(canvas, pass) > Canvas::ScaleFactor() * CLOSER_THAN_SCREEN) {
+        !(PixelsPerUnit(canvas, pass) <= Canvas::ScaleFactor() * CLOSER_THAN_SCREEN)) {
         for (const DisplayItem& item : list.Items()) {
             if (item.Drawn && item.Drawn->CurrentMesh().Picture) {
                 item.Drawn->CurrentMesh().Picture->NoteDrawnDensity(0);
