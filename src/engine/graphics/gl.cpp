@@ -231,6 +231,23 @@ void Geometry::UploadVertices(std::span<const std::byte> vertices) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), GL_DYNAMIC_DRAW);
+    _vertexBytes = vertices.size();
+}
+
+void Geometry::ResizeVertices(size_t vertexCount) {
+    const size_t bytes = vertexCount * _stride;
+    const size_t keptBytes = IsUploaded() ? std::min(_vertexBytes, bytes) : 0;
+    Bind();
+    Handle resized(Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, resized.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
+    if (keptBytes > 0) {
+        glBindBuffer(GL_COPY_READ_BUFFER, _vertices.Name());
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ARRAY_BUFFER, 0, 0, static_cast<GLsizeiptr>(keptBytes));
+    }
+    _vertices = std::move(resized);
+    _vertexBytes = bytes;
+    PointAttributes();
 }
 
 void Geometry::UpdateVertices(size_t firstVertex, std::span<const std::byte> vertices) {
@@ -263,9 +280,15 @@ void Geometry::Bind() {
     _array = Handle(Kind::VertexArray);
     _vertices = Handle(Kind::Buffer);
     _indices = Handle(Kind::Buffer);
+    _vertexBytes = 0;
     glBindVertexArray(_array.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
+    PointAttributes();
+}
+
+// With the vertex array bound; the array keeps the buffer that is bound now.
+void Geometry::PointAttributes() const {
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     for (GLuint location = 0; const Attribute& attribute : _layout) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.Components, attribute.Type, attribute.Type != GL_FLOAT, _stride,

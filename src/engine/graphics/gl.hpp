@@ -106,6 +106,9 @@ public:
     void UploadVertices(std::span<const std::byte> vertices);
     /// Overwrites uploaded vertices.
     void UpdateVertices(size_t firstVertex, std::span<const std::byte> vertices);
+    /// Makes room on the device for that many vertices, keeping those uploaded to the present context that still fit;
+    /// the others are undefined until they are updated.
+    void ResizeVertices(size_t vertexCount);
     void UploadIndices(std::span<const uint32_t> indices);
 
     /// One draw call.
@@ -115,12 +118,14 @@ public:
 
 private:
     void Bind();
+    void PointAttributes() const;
 
     size_t _stride;
     std::vector<Attribute> _layout;
     Handle _array;
     Handle _vertices;
     Handle _indices;
+    size_t _vertexBytes = 0;
 };
 
 } // namespace kelmora::Gl

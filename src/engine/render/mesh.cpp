@@ -56,6 +56,7 @@ std::shared_ptr<const Mesh> Make(Primitive primitive) {
 } // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::span<const uint32_t> indices) : _vertices(std::move(vertices)) {
+    _triangles.reserve(indices.size() / 3);
     for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
         const auto corner = [&](size_t n) { return _vertices.at(indices[i + n]).Position; };
         const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
@@ -67,6 +68,7 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::span<const uint32_t> indices) 
     }
     if (!_triangles.empty()) {
         Split(_triangles);
+        _chunks.shrink_to_fit();
         std::ranges::stable_sort(_chunks, std::greater(), [](const Chunk& chunk) { return chunk.Box.Max().y; });
         Survey();
     }

@@ -8,6 +8,9 @@
 #include "engine/window/window.hpp"
 #include "tests/support/engine_test.hpp"
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 namespace kelmora {
 namespace {
 
@@ -19,6 +22,16 @@ constexpr Color32 WHITE{255, 255, 255};
 MATCHER_P(IsAbout, color, "") {
     *result_listener << fmt::format("{} {} {} {}", arg.R, arg.G, arg.B, arg.A);
     return std::max({abs(arg.R - color.R), abs(arg.G - color.G), abs(arg.B - color.B), abs(arg.A - color.A)}) <= 4;
+}
+
+/// What the process has allocated and not freed, also under the address sanitizer, which keeps a heap of its own.
+double HeapInUse() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 /// A camera that looks straight down on a white floor of 10 x 10 units, with +Z at the top of the picture.
@@ -114,6 +127,7 @@ TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
     texture->SetFilter(FilterMode::Point);
     Material& floor = Stage->Find("Floor")->Get<MeshRenderer>()->OwnMaterial();
     floor.SetTexture("_BaseMap", texture);
+    AddCube({2, 1, -3}, GREEN);
     Draw();
     EXPECT_THAT(At(-2, 2), IsAbout(RED));
 
@@ -122,6 +136,36 @@ TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
     Draw();
     EXPECT_THAT(At(-2, 2), IsAbout(WHITE));
     EXPECT_THAT(At(2, 2), IsAbout(RED));
+    EXPECT_THAT(At(2, -3), IsAbout(GREEN)) << "what did not change since is sent again";
+}
+
+TEST_F(RendererTest, APlacedMeshIsHeldOnTheDeviceAlone) {
+    // A grid of many small triangles, nearly all beyond the camera's view, so that few indices are drawn.
+    constexpr int SIDE = 300;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            const auto corner = static_cast<uint32_t>(vertices.size());
+            vertices.push_back({.Position = Vec3(column, 0, row) * 0.25f});
+            if (row + 1 < SIDE && column + 1 < SIDE) {
+                indices.insert(indices.end(),
+                               {corner, corner + SIDE, corner + 1, corner + 1, corner + SIDE, corner + SIDE + 1});
+            }
+        }
+    }
+    const auto grid = std::make_shared<Mesh>(std::move(vertices), indices);
+    Draw();
+    const double before = HeapInUse();
+    const auto renderer = AddCube({-3, 1, -3}, RED);
+    renderer->SetMesh(grid);
+    renderer->OwnMaterial().Shader = Shader::Unlit;
+    renderer->OwnMaterial().Color = Color::White();
+    Draw();
+    const double perVertex = (HeapInUse() - before) / (SIDE * SIDE);
+    EXPECT_THAT(At(-2.5f, -2.5f), IsAbout(RED));
+    // The device's copy takes 40 bytes a vertex, and a second one as many again.
+    EXPECT_LT(perVertex, 75);
 }
 
 TEST_F(RendererTest, AModelsPictureGoesWithTheDetailThatTheCameraShowsOfIt) {

@@ -16,7 +16,7 @@ MeshBatch::Range MeshBatch::Allocate(uint32_t count) {
     for (; next != _used.end() && next->First - first < count; ++next) {
         first = next->First + next->Count;
     }
-    _vertices.resize(std::max<size_t>(_vertices.size(), first + count));
+    _end = std::max(_end, first + count);
     return *_used.insert(next, {first, count});
 }
 
@@ -25,21 +25,44 @@ void MeshBatch::Free(Range range) {
 }
 
 std::span<WorldVertex> MeshBatch::Edit(Range range) {
-    _firstStale = std::min(_firstStale, range.First);
-    _endOfStale = std::max(_endOfStale, range.First + range.Count);
-    return std::span(_vertices).subspan(range.First, range.Count);
+    const size_t start = _edited.size();
+    _edited.resize(start + range.Count);
+    if (!_editedRanges.empty() && _editedRanges.back().First + _editedRanges.back().Count == range.First) {
+        _editedRanges.back().Count += range.Count;
+    } else {
+        _editedRanges.push_back(range);
+    }
+    return std::span(_edited).subspan(start, range.Count);
+}
+
+bool MeshBatch::TakeLoss() {
+    if (_sentCount == 0 || _geometry.IsUploaded()) {
+        return false;
+    }
+    _sentCount = 0;
+    return true;
+}
+
+void MeshBatch::Send() {
+    if (!_geometry.IsUploaded() || _sentCount < _end) {
+        _geometry.ResizeVertices(_end);
+        _sentCount = _end;
+    }
+    for (size_t sent = 0; const Range& range : _editedRanges) {
+        _geometry.UpdateVertices(range.First, std::as_bytes(std::span(_edited).subspan(sent, range.Count)));
+        sent += range.Count;
+    }
+    // What a whole city placed goes; what a few moving things place each frame keeps its room.
+    constexpr size_t KEPT_ROOM = 4096;
+    _edited.clear();
+    _editedRanges.clear();
+    if (_edited.capacity() > KEPT_ROOM) {
+        std::vector<WorldVertex>().swap(_edited);
+    }
 }
 
 void MeshBatch::Draw() {
-    if (!_geometry.IsUploaded() || _uploadedCount != _vertices.size()) {
-        _geometry.UploadVertices(std::as_bytes(std::span(_vertices)));
-        _uploadedCount = _vertices.size();
-    } else if (_firstStale < _endOfStale) {
-        _geometry.UpdateVertices(_firstStale, std::as_bytes(Read({_firstStale, _endOfStale - _firstStale})));
-    }
-    _firstStale = UINT32_MAX;
-    _endOfStale = 0;
-
+    Send();
     _geometry.UploadIndices(Indices);
     _geometry.Draw(0, Indices.size());
     Indices.clear();

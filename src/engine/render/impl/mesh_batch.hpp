@@ -32,7 +32,8 @@ struct BatchKey {
     auto operator<=>(const BatchKey&) const = default;
 };
 
-/// The vertices of all surfaces with one key. Each pass picks its triangles from them.
+/// The vertices of all surfaces with one key, on the device. Each pass picks its triangles from them. What is placed
+/// is held here only until it is sent.
 class MeshBatch {
 public:
     struct Range {
@@ -47,11 +48,13 @@ public:
     void Free(Range range);
     bool IsEmpty() const { return _used.empty(); }
 
+    /// Room for the vertices of a range, which `Send` puts in their place. Valid until the next call.
     std::span<WorldVertex> Edit(Range range);
-    std::span<const WorldVertex> Read(Range range) const {
-        return std::span(_vertices).subspan(range.First, range.Count);
-    }
-    const WorldVertex& operator[](uint32_t index) const { return _vertices[index]; }
+    /// Whether the vertices sent were lost with their context since the last call, so that every range must be edited
+    /// again.
+    bool TakeLoss();
+    /// Sends what was edited to the device, and lets it go.
+    void Send();
 
     /// The triangles of the next draw.
     std::vector<uint32_t> Indices;
@@ -59,13 +62,15 @@ public:
     void Draw();
 
 private:
-    std::vector<WorldVertex> _vertices;
+    /// The vertices edited since they were last sent, in the order of their editing.
+    std::vector<WorldVertex> _edited;
+    std::vector<Range> _editedRanges;
     /// By position.
     std::vector<Range> _used;
+    /// Past the highest range that was ever taken.
+    uint32_t _end = 0;
     Gl::Geometry _geometry;
-    size_t _uploadedCount = 0;
-    uint32_t _firstStale = UINT32_MAX;
-    uint32_t _endOfStale = 0;
+    uint32_t _sentCount = 0;
 };
 
 } // namespace kelmora

@@ -7,6 +7,16 @@ namespace kelmora {
 void MeshWorld::Sync() {
     ++_syncs;
     _listed.clear();
+    // A batch whose vertices went with their context has its surfaces placed again.
+    for (auto& [key, batch] : _batches) {
+        if (batch.TakeLoss()) {
+            for (auto& [surface, entry] : _entries) {
+                if (entry.Placed && &entry.Placed->Batch() == &batch) {
+                    entry.Placed->Place();
+                }
+            }
+        }
+    }
     for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::All()) {
         for (const Surface& surface : renderer->Surfaces()) {
             if (auto state = SurfaceState::Of(*renderer, surface)) {
@@ -25,6 +35,9 @@ void MeshWorld::Sync() {
     }
     std::erase_if(_entries, [](const auto& item) { return !item.second.Placed; });
     std::erase_if(_batches, [](const auto& item) { return item.second.IsEmpty(); });
+    for (auto& [key, batch] : _batches) {
+        batch.Send();
+    }
 }
 
 void MeshWorld::Update(Entry& entry, SurfaceState state) {

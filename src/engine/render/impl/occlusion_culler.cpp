@@ -162,7 +162,7 @@ void OcclusionCuller::LookIfDue(const std::map<BatchKey, MeshBatch>& batches, Ed
             if (&participant.Surface->Batch() == &batch) {
                 participant.FirstNumber = static_cast<uint32_t>(corners.size() / 3);
                 for (const uint32_t index : participant.Surface->VisibleTriangles(view.ViewProjection, view.Eye)) {
-                    corners.push_back(batch[index].Position);
+                    corners.push_back(participant.Surface->WorldPosition(index));
                 }
             }
         }

@@ -101,7 +101,12 @@ void PlacedSurface::SetState(SurfaceState state, int64_t sync) {
     const Mat4 world = _state.World;
     _toLocal = glm::inverse(world);
     _worldBox = mesh.Box().Transformed(world);
+    Place();
+}
 
+void PlacedSurface::Place() const {
+    const Mesh& mesh = *_state.Geometry;
+    const Mat4& world = _state.World;
     const glm::mat3 normalMatrix = glm::transpose(glm::mat3(_toLocal));
     const Color32 tint = Color32::From(_state.Tint);
     const Color32 emission = Color32::From(_state.Emission);

@@ -38,12 +38,17 @@ public:
     const SurfaceState& State() const { return _state; }
     /// The mesh and the key must be the same as before.
     void SetState(SurfaceState state, int64_t sync);
+    /// Puts its vertices in the batch again, as after a loss of the context.
+    void Place() const;
     /// The sync in which the surface was placed or last changed.
     int64_t ChangedIn() const { return _changedIn; }
 
     MeshBatch& Batch() const { return _batch; }
     const Bounds& WorldBox() const { return _worldBox; }
-    std::span<const WorldVertex> Vertices() const { return _batch.Read(_range); }
+    /// Of a vertex by its index into the batch.
+    Vec3 WorldPosition(uint32_t index) const {
+        return _state.World * Vec4(_state.Geometry->Vertices()[index - _range.First].Position, 1);
+    }
 
     /// `eye` is a point, or with w = 0 the direction towards the viewer.
     Vec4 ToLocal(Vec4 eye) const { return _toLocal * eye; }

@@ -127,15 +127,21 @@ void ShadowMap::AddTriangles(const PlacedSurface& caster, Vec3 towardsLight) {
         return;
     }
     const Vec4 localLight = caster.ToLocal({towardsLight, 0});
-    const auto vertices = caster.Vertices();
+    const Mat4& world = caster.State().World;
+    const std::vector<MeshVertex>& vertices = mesh.Vertices();
     for (const Mesh::Chunk& chunk : mesh.Chunks()) {
         if (!IsStale(chunk.Box.Transformed(localToMap))) {
             continue;
         }
         for (const Mesh::Triangle& triangle : chunk.Triangles) {
-            const auto& [a, b, c] = triangle.Corners;
-            std::array corners = {vertices[a].Position, vertices[b].Position, vertices[c].Position};
-            if (!caster.Faces(triangle, localLight) || IsGround(corners)) {
+            if (!caster.Faces(triangle, localLight)) {
+                continue;
+            }
+            std::array<Vec3, 3> corners;
+            for (size_t corner = 0; corner < corners.size(); ++corner) {
+                corners[corner] = world * Vec4(vertices[triangle.Corners[corner]].Position, 1);
+            }
+            if (IsGround(corners)) {
                 continue;
             }
             for (Vec3& corner : corners) {
@@ -160,7 +166,14 @@ void ShadowMap::DrawAdded(GLenum depthTest) {
     if (!_corners.empty()) {
         _geometry.UploadVertices(std::as_bytes(std::span(_corners)));
         Gl::DrawArrays(static_cast<int>(_corners.size()));
+        // A whole city's triangles are gathered only when the map is made anew; the few of a moving caster keep
+        // their room.
+        constexpr size_t KEPT_ROOM = 4096;
         _corners.clear();
+        if (_corners.capacity() > KEPT_ROOM) {
+            std::vector<Vec3>().swap(_corners);
+            _geometry.ResizeVertices(0);
+        }
     }
 }
 
