@@ -23,7 +23,10 @@ void RunFrames(Window& window) {
         const Clock::time_point start = Clock::now();
         window.PumpEvents();
         engine.Step(std::chrono::duration<double>(start - std::exchange(lastStart, start)).count());
-        if (!window.IsMinimised()) {
+        if (window.IsMinimised()) {
+            // In the background above all, what goes must leave the device.
+            Renderer::KeepHouse();
+        } else {
             window.Present(Renderer::DrawFrame());
         }
         // A late frame is not made up for.

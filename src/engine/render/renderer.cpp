@@ -101,6 +101,11 @@ bool Renderer::CanDraw() {
     return Gl::HasContext();
 }
 
+void Renderer::KeepHouse() {
+    Texture::ShelveUndrawn();
+    Gl::CollectGarbage();
+}
+
 RenderTarget& Renderer::DrawFrame(DrawQuality quality) {
     return Engine::System<FrameRenderer>().DrawFrame(quality);
 }

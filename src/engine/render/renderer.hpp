@@ -19,6 +19,10 @@ bool CanDraw();
 /// Draws all cameras and then the overlay. The picture has the screen's size and is good until the next call.
 RenderTarget& DrawFrame(DrawQuality quality = DrawQuality::Play);
 
+/// What a frame does besides drawing: decoded pictures that nobody drew are dropped, and what was let go leaves the
+/// device. For a time in which nothing is drawn, such as while the window is minimised.
+void KeepHouse();
+
 /// Draws one camera into its target now, enabled or not, so that the target can be read back. Throws for a camera
 /// without one, and does nothing while no window is open.
 void DrawIntoTarget(const Camera& camera);

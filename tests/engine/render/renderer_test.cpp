@@ -139,6 +139,18 @@ TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
     EXPECT_THAT(At(2, -3), IsAbout(GREEN)) << "what did not change since is sent again";
 }
 
+TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceAlsoWhileNothingIsDrawn) {
+    const auto picture = Texture::Decode(Bitmap({1024, 1024}, RED).EncodePng());
+    Material& floor = Stage->Find("Floor")->Get<MeshRenderer>()->OwnMaterial();
+    floor.SetTexture("_BaseMap", picture);
+    Draw();
+    floor.SetTexture("_BaseMap", nullptr);
+    picture->Unload();
+    const double before = HeapInUse();
+    Renderer::KeepHouse();
+    EXPECT_GT(before - HeapInUse(), 4e6) << "its four megabytes on the device";
+}
+
 TEST_F(RendererTest, APlacedMeshIsHeldOnTheDeviceAlone) {
     // A grid of many small triangles, nearly all beyond the camera's view, so that few indices are drawn.
     constexpr int SIDE = 300;
