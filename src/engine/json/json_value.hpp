@@ -54,6 +54,13 @@ public:
     /// The value as JSON text, without indentation.
     std::string Dump() const;
 
+    /// The value in a compact form of this class's own, for one that is kept long and read seldom: smaller than its
+    /// text, as it writes each key or text once and points back at it after that, and a fraction of the size of the
+    /// parsed value. `Unpack` gives the value back, much faster than a parse of its text would.
+    std::string Pack() const;
+    /// A copy of the value that `Pack` gave.
+    static JsonValue Unpack(std::string_view packed);
+
 private:
     explicit JsonValue(std::shared_ptr<const void> node) : _node(std::move(node)) {}
 

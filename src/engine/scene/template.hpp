@@ -11,7 +11,7 @@ public:
     static std::shared_ptr<Template> Load(const AssetFile& file);
 
     /// `library` must outlive the template.
-    Template(JsonValue description, AssetLibrary& library) : _description(std::move(description)), _library(library) {}
+    Template(const JsonValue& description, AssetLibrary& library);
 
     /// Makes a copy as the last child of `parent`, or without one at the top of the active scene, with its authored
     /// local transform. Its create and enable callbacks run inside the call. An unknown component, field, node or
@@ -46,7 +46,12 @@ private:
     std::unique_ptr<Node> Build(Layer parentLayer) const;
     std::optional<JsonValue> FindTopField(std::string_view field) const;
 
-    JsonValue _description;
+    /// Unpacked for each copy: most templates are copied seldom, and the parsed description is several times the size.
+    std::string _description;
+    /// The top node's components with their plain fields, so that a peek needs no unpacking.
+    JsonValue _topFields;
+    /// The names of their fields that hold a list or an object: a peek at one unpacks the description.
+    std::vector<std::string> _otherTopFields;
     AssetLibrary& _library;
     mutable std::vector<std::shared_ptr<const void>> _assets;
 };

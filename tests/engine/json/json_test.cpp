@@ -119,5 +119,39 @@ TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     }
 }
 
+TEST(Json, APackedValueUnpacksAsItWasParsed) {
+    // The object repeats keys and texts, short and long, at several depths.
+    const std::string texts[] = {
+        "null",
+        "true",
+        "-0",
+        "18446744073709551615",
+        "-9223372036854775808",
+        "0.1",
+        "-2.5",
+        "1.0",
+        "-0.0",
+        "1e300",
+        "5e-324",
+        "123456.789012",
+        "0.30000000000000004",
+        R"("")",
+        R"("\u00e9\u0000x")",
+        R"({"name":"Ball","children":[{"name":"Ball","Scoop":{"ab":"ab","abc":"abc"}},{"abc":["abc","Ball",[],{}]}],"":0})",
+    };
+    for (const std::string& text : texts) {
+        const JsonValue parsed = JsonValue::Parse(text);
+        EXPECT_EQ(JsonValue::Unpack(parsed.Pack()).Dump(), parsed.Dump()) << text;
+    }
+}
+
+TEST(Json, ACutOrLengthenedPackedValueIsAnError) {
+    const std::string packed = JsonValue::Parse(R"({"list":[1,-2,0.5,1e300,"text","text",{"list":null}]})").Pack();
+    for (size_t size = 0; size < packed.size(); ++size) {
+        EXPECT_THROW(JsonValue::Unpack(std::string_view(packed).substr(0, size)), JsonError) << size;
+    }
+    EXPECT_THROW(JsonValue::Unpack(packed + '\0'), JsonError);
+}
+
 } // namespace
 } // namespace kelmora

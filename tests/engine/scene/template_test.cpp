@@ -53,15 +53,32 @@ TEST_F(TemplateTest, FieldsReferencesAndAssetsAreFilledIn) {
     const auto menu = Resources().Get<Template>("menu");
     EXPECT_EQ(menu->Peek<int>("Price"), 9);
 
-    const auto sundae = menu->Instantiate()->GetInChildren<Sundae>();
-    EXPECT_EQ(sundae->Price, 0);
-    EXPECT_FALSE(sundae->Enabled());
-    EXPECT_EQ(sundae->Top->GetNode().Path(), "menu/Cup/Inner/Ball");
-    EXPECT_EQ(sundae->Top->GetNode().GetLayer(), Layer::UI);
-    EXPECT_EQ(sundae->Sides.size(), 2u);
-    ASSERT_EQ(sundae->Flavours.size(), 2u);
-    EXPECT_EQ(sundae->Flavours[0]->Sweetness, 0);
-    EXPECT_EQ(sundae->Flavours[1], Resources().Find<Flavour>("flavours/mint.json"));
+    // Each copy is made afresh from the template's description.
+    for (int copy = 0; copy < 2; ++copy) {
+        const auto sundae = menu->Instantiate()->GetInChildren<Sundae>();
+        EXPECT_EQ(sundae->Price, 0);
+        EXPECT_FALSE(sundae->Enabled());
+        EXPECT_EQ(sundae->Top->GetNode().Path(), "menu/Cup/Inner/Ball");
+        EXPECT_EQ(sundae->Top->GetNode().GetLayer(), Layer::UI);
+        EXPECT_EQ(sundae->Sides.size(), 2u);
+        ASSERT_EQ(sundae->Flavours.size(), 2u);
+        EXPECT_EQ(sundae->Flavours[0]->Sweetness, 0);
+        EXPECT_EQ(sundae->Flavours[1], Resources().Find<Flavour>("flavours/mint.json"));
+    }
+}
+
+TEST_F(TemplateTest, APeekGivesTheFirstTopComponentsFieldOfAnyKind) {
+    AddAsset("stand.template.json", R"({"name":"Stand","Cone":null,"Cart":{"Size":[1,2],"Kind":"ice"},
+        "Kiosk":{"Size":3,"Kind":"fig","Open":true},"children":[{"Sign":{"Colour":"red"}}]})");
+    const auto stand = Resources().Get<Template>("stand");
+    EXPECT_EQ(stand->Peek<std::vector<int>>("Size"), std::vector({1, 2}));
+    EXPECT_EQ(stand->Peek<std::string>("Kind"), "ice");
+    EXPECT_EQ(stand->Peek<bool>("Open"), true);
+    EXPECT_EQ(stand->Peek<std::string>("Colour"), std::nullopt);
+    EXPECT_EQ(stand->Peek<std::string>("Name"), std::nullopt);
+
+    AddAsset("queue.template.json", R"([{"Kind":"fig"}])");
+    EXPECT_THROW(Resources().Get<Template>("queue")->Peek<std::string>("Kind"), JsonError);
 }
 
 TEST_F(TemplateTest, AFaultNamesItsFileAndNodeAndLeavesNothingBehind) {
