@@ -165,23 +165,33 @@ public:
 
     /// The update that showed each kind of popup first, with the drawn frame after it.
     std::map<PopupType, double> FirstShowingMs;
+    /// The same for the slowest of the showings after the first, of any kind.
+    double SlowestLaterShowingMs = 0;
 
 private:
     void Wait() {
         constexpr int FRAMES_BETWEEN_TAPS = 30;
         for (int frame = 0; frame < FRAMES_BETWEEN_TAPS; ++frame) {
             const double updateMs = Game().TimeUpdateMs();
-            for (const PopupType type : Services::Get<IPopupManager>()->ActivePopups()) {
-                if (!FirstShowingMs.contains(type)) {
-                    FirstShowingMs[type] = updateMs + Game().Frames(1).FrameMs.Median;
+            const std::vector<PopupType> active = Services::Get<IPopupManager>()->ActivePopups();
+            std::optional<double> showingMs;
+            for (const PopupType type : active) {
+                if (std::ranges::find(_active, type) != _active.end()) {
+                    continue;
+                }
+                showingMs = showingMs ? showingMs : updateMs + Game().Frames(1).FrameMs.Median;
+                if (!FirstShowingMs.try_emplace(type, *showingMs).second) {
+                    SlowestLaterShowingMs = std::max(SlowestLaterShowingMs, *showingMs);
                 }
             }
+            _active = active;
         }
     }
 
     std::filesystem::path _home = std::filesystem::temp_directory_path() / fmt::format("kelmora-bench-{}", getpid());
     std::optional<Driver> _game;
     std::mt19937 _chance{1};
+    std::vector<PopupType> _active;
 };
 
 void ReportFrames(benchmark::State& state, Driver& game) {
@@ -201,7 +211,8 @@ void ReportFrames(benchmark::State& state, Driver& game) {
 
 /// The memory figures, each above a bare window measured in the same run: a new game's board just after the welcome,
 /// and once it has stood seven seconds; the board once every kind of popup has been shown; and the growth from turn 100
-/// to turn 1000. On the way it times the first showing of each kind of popup. Needs a fresh process.
+/// to turn 1000. On the way it times the first showing of each kind of popup, and the slowest later one. Needs a fresh
+/// process.
 void Memory(benchmark::State& state) {
     constexpr int SETTLING_TURNS = 100;
     constexpr int TURNS = 1000;
@@ -248,6 +259,7 @@ void Memory(benchmark::State& state) {
             play();
         }
         state.counters["growth_mb"] = ResidentMegabytes() - settled;
+        state.counters["slowest_later_showing_ms"] = session.SlowestLaterShowingMs;
         for (const auto& [type, milliseconds] : session.FirstShowingMs) {
             state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
         }

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/tasks/worker.hpp"
 #include "engine/time/time.hpp"
 
 #include <deque>
@@ -143,6 +144,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     } else {
         texture->_encoded = file.Bytes;
     }
+    texture->_self = texture;
     UndrawnPictures::Get().Add(texture);
     return texture;
 }
@@ -154,6 +156,7 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     }
     auto texture = std::make_shared<Texture>(std::move(*pixels));
     texture->_encoded = std::move(bytes);
+    texture->_self = texture;
     UndrawnPictures::Get().Add(texture);
     return texture;
 }
@@ -253,7 +256,7 @@ void Texture::ShedExcessDetail() {
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     _readiedAt = -READIED_SECONDS;
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (const std::lock_guard lock(_mutex); LacksDetail()) {
+    if (const std::lock_guard lock(_mutex); LacksDetail() && !RefineSoon()) {
         _texture = {};
         _pending.reset();
     }
@@ -267,7 +270,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     if (isNew) {
         Upload();
     } else if (const std::lock_guard lock(_mutex); _pending) {
-        UploadRows(std::chrono::steady_clock::time_point::max());
+        UploadPending(std::chrono::steady_clock::time_point::max());
     } else {
         Refresh();
     }
@@ -310,10 +313,14 @@ bool Texture::IsLeftUndrawn() const {
 Texture::HeldBytes Texture::Held() const {
     const std::lock_guard lock(_mutex);
     HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(), .Encoded = _encoded.size()};
-    if (_pending) {
-        for (const Bitmap& level : _pending->Levels) {
+    const auto add = [&held](const std::optional<PendingLevels>& levels) {
+        for (const Bitmap& level : levels ? levels->Levels : std::span<const Bitmap>{}) {
             held.Decoded += level.Pixels().size_bytes();
         }
+    };
+    add(_pending);
+    if (_refinement) {
+        add(_refinement->Levels);
     }
     return held;
 }
@@ -331,6 +338,7 @@ bool Texture::Unload(double spentBefore) {
     _applied.reset();
     _hasMipmaps = false;
     _pixels = {};
+    _refinement.reset();
     _isStarted = false;
     _isNeeded = false;
     _isQueued = false;
@@ -376,7 +384,7 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
     const bool isNew = !_texture;
     // Unloaded since it was queued: it waits for its drawing, or for a new request.
     if ((!isNew && !_pending) || !_isQueued) {
-        return true;
+        return UploadRefinement(until);
     }
     if (isNew) {
         _texture = Gl::Handle(Gl::Kind::Texture);
@@ -393,7 +401,7 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    return UploadRows(until);
+    return UploadPending(until) && UploadRefinement(until);
 }
 
 void Texture::Upload() {
@@ -406,30 +414,31 @@ void Texture::Upload() {
     } else {
         _pending = TakeLevels();
     }
-    UploadRows(std::chrono::steady_clock::time_point::max());
+    UploadPending(std::chrono::steady_clock::time_point::max());
 }
 
 Texture::PendingLevels Texture::TakeLevels() {
-    PendingLevels pending;
-    Bitmap& pixels = pending.Levels.emplace_back(!HasEncoded() || _pixels.Size() != _size ? ReadPixels()
-                                                                                          : std::exchange(_pixels, {}));
+    Bitmap pixels = !HasEncoded() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
+    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
+    return LevelsOf(std::move(pixels), WantedHalvings(), _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware());
+}
+
+Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps) {
+    PendingLevels pending{.HasMipmaps = hasMipmaps, .Halvings = halvings};
     Premultiply(pixels);
-    pending.Halvings = WantedHalvings();
-    for (int halving = 0; halving < pending.Halvings; ++halving) {
+    for (int halving = 0; halving < halvings; ++halving) {
         pixels = Halved(pixels);
     }
-    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
-    pending.HasMipmaps = _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
+    pending.Levels.push_back(std::move(pixels));
     while (pending.HasMipmaps && pending.Levels.back().Size() != Vec2i(1)) {
         pending.Levels.push_back(Halved(pending.Levels.back()));
     }
     return pending;
 }
 
-bool Texture::UploadRows(std::chrono::steady_clock::time_point until) {
+bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until) {
     // A slice that takes well under a millisecond with a software renderer.
     constexpr int SLICE_PIXELS = 128 * 1024;
-    PendingLevels& pending = *_pending;
     for (; pending.Level < pending.Levels.size(); ++pending.Level, pending.Row = 0) {
         const auto level = static_cast<int>(pending.Level);
         const Bitmap& pixels = pending.Levels[pending.Level];
@@ -452,9 +461,72 @@ bool Texture::UploadRows(std::chrono::steady_clock::time_point until) {
             pending.Row += rows;
         }
     }
-    _hasMipmaps = pending.HasMipmaps;
-    _uploadedHalvings = pending.Halvings;
+    return true;
+}
+
+bool Texture::UploadPending(std::chrono::steady_clock::time_point until) {
+    if (!UploadRows(*_pending, until)) {
+        return false;
+    }
+    _hasMipmaps = _pending->HasMipmaps;
+    _uploadedHalvings = _pending->Halvings;
     _pending.reset();
+    GiveBackFreePagesSoon();
+    return true;
+}
+
+/// Prepares a finer copy of a texture on a worker, and queues it to be uploaded.
+class TextureRefiner {
+public:
+    /// Called with the texture's lock, which it leaves to the caller.
+    static Task<> Refine(std::shared_ptr<Texture> texture, int halvings, bool hasMipmaps) {
+        // Decoded without the lock, which the drawing of the coarser copy takes meanwhile.
+        Texture::PendingLevels levels = co_await Worker::Run(
+            [texture, halvings, hasMipmaps] { return Texture::LevelsOf(texture->ReadPixels(), halvings, hasMipmaps); });
+        {
+            const std::lock_guard lock(texture->_mutex);
+            // Unloaded meanwhile, its readying is over.
+            if (!texture->_refinement) {
+                co_return;
+            }
+            texture->_refinement->Levels = std::move(levels);
+        }
+        Engine::System<UploadQueue>().Textures.push_back(texture);
+    }
+};
+
+bool Texture::RefineSoon() {
+    const std::shared_ptr<Texture> self = _self.lock();
+    if (!self || (!_texture && !_pending)) {
+        return false;
+    }
+    if (!_refinement) {
+        _refinement.emplace();
+        TextureRefiner::Refine(self, WantedHalvings(), _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware());
+    }
+    return true;
+}
+
+bool Texture::UploadRefinement(std::chrono::steady_clock::time_point until) {
+    if (!_refinement || !_refinement->Levels || _pending) {
+        return true;
+    }
+    PendingLevels& levels = *_refinement->Levels;
+    if (!_refinement->Finer) {
+        _refinement->Finer = Gl::Handle(Gl::Kind::Texture);
+        levels.Level = 0;
+        levels.Row = 0;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _refinement->Finer.Name());
+    if (!UploadRows(levels, until)) {
+        return false;
+    }
+    _texture = std::move(_refinement->Finer);
+    _applied.reset();
+    _hasMipmaps = levels.HasMipmaps;
+    _uploadedHalvings = levels.Halvings;
+    _refinement.reset();
     GiveBackFreePagesSoon();
     return true;
 }

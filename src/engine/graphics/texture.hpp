@@ -98,7 +98,8 @@ public:
     /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
     /// canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
     /// the graphics device halved, as often as each pixel of the screen still has a texel of its own; one that nothing
-    /// tells of goes whole. What asks more of it than was uploaded has it uploaded again. Any thread.
+    /// tells of goes whole. What asks more of it than was uploaded has it readied again with that detail, on a worker
+    /// and in slices, and what is there is drawn until the finer copy takes its place. Any thread.
     void NoteDrawnDensity(float texelsPerUnit);
     /// The same, for what is drawn with that many texels to a pixel of the screen at the nearest.
     void NoteDrawnTexelsPerPixel(float texelsPerPixel);
@@ -137,13 +138,31 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    /// A finer copy than the one on the device, readied while that one is drawn.
+    struct Refinement {
+        /// Set by the worker that prepares them.
+        std::optional<PendingLevels> Levels;
+        Gl::Handle Finer;
+    };
+    friend class TextureRefiner;
+
     void Apply(Sampling sampling);
     /// Needs `_mutex`.
     PendingLevels TakeLevels();
     /// Returns whether all is there. Main thread.
     bool UploadAhead(std::chrono::steady_clock::time_point until);
-    /// Returns whether all is there. Needs `_mutex` and the bound texture.
-    bool UploadRows(std::chrono::steady_clock::time_point until);
+    /// Uploads `_pending`, and returns whether all is there. Needs `_mutex` and the bound texture.
+    bool UploadPending(std::chrono::steady_clock::time_point until);
+    /// Into the bound texture; returns whether all is there.
+    static bool UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until);
+    /// Premultiplied, halved that often, and with the mipmaps that a software renderer needs made ahead.
+    static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps);
+    /// Uploads the finer copy and puts it in place once it is whole; returns whether nothing is left to do. Needs
+    /// `_mutex`.
+    bool UploadRefinement(std::chrono::steady_clock::time_point until);
+    /// Has a finer copy readied, unless one is already. False, and nothing, where nothing coarser is there to be drawn
+    /// meanwhile. Needs `_mutex`.
+    bool RefineSoon();
     /// Whether it still holds decoded pixels that nothing is about to draw or to upload. Needs `_mutex`.
     bool IsLeftUndrawn() const;
     bool HasEncoded() const { return _source || !_encoded.empty(); }
@@ -177,6 +196,9 @@ private:
     /// Negative until something tells it.
     std::atomic<float> _drawnDensity = -1;
     int _uploadedHalvings = 0;
+    std::optional<Refinement> _refinement;
+    /// Of a texture that can be decoded again, for the worker that refines it.
+    std::weak_ptr<Texture> _self;
 };
 
 /// A texture of one byte a pixel that is filled piece by piece, such as a glyph atlas. Shaders read its red channel.

@@ -189,7 +189,7 @@ TEST_F(RendererTest, AModelsPictureGoesWithTheDetailThatTheCameraShowsOfIt) {
     EXPECT_EQ(texture->Halvings(), 2);
     Eye->OrthographicSize = 1;
     Draw();
-    EXPECT_EQ(texture->Halvings(), 0);
+    RunUntil([&] { return texture->Halvings() == 0; });
     EXPECT_THAT(At(0, 0), IsAbout(WHITE));
 }
 

@@ -226,10 +226,13 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     EXPECT_NE(purple, "FF0000");
     EXPECT_NE(purple, "0000FF");
 
-    // Drawn at its full size, it is uploaded again, whole.
+    // Drawn at its full size, it is readied again, whole, while what is there is drawn: no frame pays for it.
     image->GetRect().SetSizeDelta({64, 64});
     Draw();
-    EXPECT_EQ(picture->Halvings(), 0);
+    EXPECT_EQ(picture->Halvings(), 2);
+    EXPECT_EQ(At(0, 0), purple);
+    RunUntil([&] { return picture->Halvings() == 0; });
+    Draw();
     EXPECT_TRUE(At(0, 0) == "FF0000" || At(0, 0) == "0000FF") << At(0, 0);
     EXPECT_NE(At(0, 0), At(1, 0));
 
