@@ -65,7 +65,17 @@ public:
     struct NewGame {};
     explicit Session(NewGame) {
         Launch();
-        Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
+        // Every frame drawn, as the game draws from its launch, so that the welcome's first showing is timed as a
+        // player sees it.
+        constexpr int MOST_FRAMES = 60 * 60;
+        const auto popups = Services::Get<IPopupManager>();
+        for (int frame = 0; !popups->IsPopupActive(PopupType::OnboardingWelcomeMessage); ++frame) {
+            if (frame == MOST_FRAMES) {
+                throw std::runtime_error("No welcome at " + Game().Look().ToJson());
+            }
+            FirstShowingMs[PopupType::OnboardingWelcomeMessage] = Game().Frames(1).FrameMs.Median;
+        }
+        _active = popups->ActivePopups();
         PlayUntil(IsReadyToRoll);
     }
     ~Session() {
@@ -232,7 +242,6 @@ void Memory(benchmark::State& state) {
         state.counters["board_stood_mb"] = aboveIt();
 
         session.SkipOnboarding();
-        session.FirstShowingMs.clear();
         session.OpenEveryButtonsPopup();
         int turn = 0;
         double settled = 0;

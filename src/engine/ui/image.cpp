@@ -125,7 +125,8 @@ float Image::DrawnDensity() const {
     if (Type() == ImageType::Tiled) {
         return ownDensity;
     }
-    if (Type() == ImageType::Sliced && _sprite->Border() != Vec4(0)) {
+    // A filled image is sliced too.
+    if (Type() != ImageType::Simple && _sprite->Border() != Vec4(0)) {
         const Insets drawn = DrawnBorder();
         const Vec4 stretch = Vec4(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom) * ownDensity / _sprite->Border();
         float most = 0;

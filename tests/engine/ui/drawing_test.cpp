@@ -226,6 +226,16 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     EXPECT_NE(purple, "FF0000");
     EXPECT_NE(purple, "0000FF");
 
+    // A filled bar stretches its sprite between the borders, which keep their detail.
+    AddAsset("pictures/bar.sprite.json",
+             R"({"Texture":"pictures/stripes","Rect":[0,0,64,16],"Border":[24,0,24,0],"Scale":4})");
+    const Ref<Node> bar =
+        Show(R"({"RectTransform":{"SizeDelta":[160,4]},"Image":{"Sprite":"pictures/bar","Type":"Filled"}})");
+    Draw();
+    RunFor(1);
+    EXPECT_EQ(picture->Halvings(), 2);
+    bar->SetActive(false);
+
     // Drawn at its full size, it is readied again, whole, while what is there is drawn: no frame pays for it.
     image->GetRect().SetSizeDelta({64, 64});
     Draw();
