@@ -76,6 +76,9 @@ public:
             FirstShowingMs[PopupType::OnboardingWelcomeMessage] = Game().Frames(1).FrameMs.Median;
         }
         _active = popups->ActivePopups();
+        // Read for a while, as a new player reads it.
+        constexpr double READING_SECONDS = 3;
+        Stand(READING_SECONDS);
         PlayUntil(IsReadyToRoll);
     }
     ~Session() {

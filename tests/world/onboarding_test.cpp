@@ -84,6 +84,18 @@ TEST_F(OnboardingTest, ANewPlayerIsWelcomedAndGetsTheNineScriptedRolls) {
     EXPECT_TRUE(Onboarding().IsComplete());
 }
 
+TEST_F(OnboardingTest, ANewPlayersWelcomeIsReadiedBeforeTheBoardLoads) {
+    InstallPlayer();
+    Await(PopupModuleInstaller::InstallAsync());
+    OnboardingModuleInstaller::Install();
+    const auto quizzes = std::make_shared<Unpacker>();
+    quizzes->Calls = 1;
+    Services::Add<IQuizService>(quizzes);
+    Await(OnboardingModuleInstaller::InitialiseAsync());
+    RunFor(1);
+    EXPECT_TRUE(Resources().Get<Texture>("Assets/Images/MiniGames/host_avatar_general_happy")->IsReadied());
+}
+
 TEST_F(OnboardingTest, TheScriptGoesOnAfterARestartUnlessOnlyItsLastRollIsLeft) {
     StartOnBoard();
     Roll(3);

@@ -103,7 +103,10 @@ bool Renderer::CanDraw() {
 
 void Renderer::KeepHouse() {
     Texture::ShelveUndrawn();
-    Gl::CollectGarbage();
+    // Without a context nothing is on the device.
+    if (Gl::HasContext()) {
+        Gl::CollectGarbage();
+    }
 }
 
 RenderTarget& Renderer::DrawFrame(DrawQuality quality) {

@@ -3,6 +3,7 @@
 #include "frame/logging/logger.hpp"
 #include "player/progression/progression_service.hpp"
 #include "quiz/service/quiz_service.hpp"
+#include "ui/popups/popup_manager.hpp"
 #include "world/onboarding/impl/onboarding_roll_service.hpp"
 #include "world/onboarding/impl/onboarding_welcome_message_popup.hpp"
 
@@ -18,6 +19,10 @@ std::shared_ptr<UserProgression> Record() {
 } // namespace
 
 Task<> OnboardingService::Initialise() {
+    // The welcome comes with the board, in the update that loads it: its art is readied behind the splash.
+    if (!IsComplete() && Record()->Value(StatsType::OnboardingRoll) == 0 && Services::Has<IPopupManager>()) {
+        Services::Get<IPopupManager>()->Prepare(PopupType::OnboardingWelcomeMessage);
+    }
     if (IsComplete() || IsComponentComplete(StatsType::OnboardingUnbundled)) {
         co_return;
     }
