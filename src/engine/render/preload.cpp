@@ -88,16 +88,6 @@ HeldAssets Collect(const std::vector<std::string>& keys, AssetLibrary& library) 
     return std::move(collector.Art);
 }
 
-std::set<std::shared_ptr<Texture>> PicturesOf(const HeldAssets& art) {
-    std::set<std::shared_ptr<Texture>> pictures;
-    for (const auto& asset : art) {
-        if (const auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
-            pictures.insert(sprite->GetTexture());
-        }
-    }
-    return pictures;
-}
-
 /// What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heaps.
 void GiveBackFreePages() {
 #ifdef __GLIBC__
@@ -161,6 +151,15 @@ private:
     std::set<const Asset*> _seen;
     std::set<const Texture*> _added;
 };
+
+/// Those of sprites and models alike, each once.
+std::vector<std::shared_ptr<Texture>> PicturesOf(const HeldAssets& art) {
+    PictureCollector collector;
+    for (const auto& asset : art) {
+        collector.Visit(asset);
+    }
+    return std::move(collector.Pictures);
+}
 
 /// Whether a component draws what it holds: what other components hold is not shown by holding it.
 bool Draws(const Component& component) {

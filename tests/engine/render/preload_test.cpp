@@ -1,4 +1,5 @@
 #include "engine/graphics/sprite.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/preload.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -24,12 +25,24 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
 }
 
 TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
-    const HeldAssets art = Await(PreloadArt({"kit/coin"}));
+    // A sprite, and a model whose surfaces show a picture.
+    const HeldAssets art = Await(PreloadArt({"kit/coin", "board_pieces/tiles/distance"}));
     RunFor(2);
     for (int draw = 0; draw < 3; ++draw) {
         Texture::ShelveUndrawn();
     }
+    ASSERT_EQ(art.size(), 2);
     EXPECT_NE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->Held().Decoded, 0);
+    int faces = 0;
+    for (const Model::Part& part : std::dynamic_pointer_cast<Model>(art.at(1))->Parts) {
+        for (const Surface& surface : part.Surfaces) {
+            if (surface.MappedPicture) {
+                EXPECT_NE(surface.MappedPicture->GetTexture()->Held().Decoded, 0);
+                ++faces;
+            }
+        }
+    }
+    EXPECT_GT(faces, 0);
 }
 
 } // namespace
