@@ -1,6 +1,7 @@
 #include "board/model/state_mappers.hpp"
 #include "board/tiles/tile_swap_controller.hpp"
 #include "engine/animation/spline_container.hpp"
+#include "engine/graphics/texture.hpp"
 #include "frame/views/view_manager.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "tests/board/board_test.hpp"
@@ -15,7 +16,10 @@ class BoardStartTest : public GameTest {};
 
 TEST_F(BoardStartTest, TheSplashLeadsToTheBoard) {
     Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
+    const int64_t decodedBefore = Texture::MainThreadDecodes();
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("StartButton"); });
+    // The splash readies the board's art on a worker.
+    EXPECT_EQ(Texture::MainThreadDecodes() - decodedBefore, 0);
     Game().Wait(0.6);
     Game().TapButton("StartButton");
     const Sight board = Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });

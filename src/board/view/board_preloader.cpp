@@ -1,5 +1,7 @@
 #include "board/registries/board_registries.hpp"
 #include "board/service/saved_stats.hpp"
+#include "engine/assets/asset_library.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scenes.hpp"
@@ -27,14 +29,18 @@ class BoardPreloader final : public Component {
         Events::ViewShown.RemoveAll(this);
         GetNode().KeepAcrossScenes();
         const int areaId = SavedStats::Record()->AreaInfo.Id;
-        _art = PreloadArt({
+        std::vector<std::string> keys{
             _scene.Path(),
             std::string(BoardRegistry::DEFAULT_KEY),
             std::string(BoardAssets::DEFAULT_KEY),
             BoardUpgradesRegistry::KeyOf(areaId),
             BoardEnvironmentKey(areaId),
-            fmt::format("Boards/Area_{0}/Upgrades/Icon_{0}_0", areaId),
-        });
+        };
+        // The landmarks' bar shows a card for each of the city's landmarks, each icon a page of its own. The folder
+        // also holds the landmarks' models, which the board builds only once they are bought.
+        std::ranges::move(Resources().List<Sprite>(fmt::format("Boards/Area_{}/Upgrades", areaId)),
+                          std::back_inserter(keys));
+        _art = PreloadArt(std::move(keys));
     }
 
     SceneReference _scene;

@@ -124,12 +124,20 @@ std::shared_ptr<Asset> AssetLibrary::Get(const detail::AssetType& type, std::str
 }
 
 std::vector<std::string> AssetLibrary::List(const detail::AssetType& type, std::string_view folder) const {
+    return KeysOf(&type, folder);
+}
+
+std::vector<std::string> AssetLibrary::Keys(std::string_view folder) const {
+    return KeysOf(nullptr, folder);
+}
+
+std::vector<std::string> AssetLibrary::KeysOf(const detail::AssetType* type, std::string_view folder) const {
     const std::scoped_lock lock(_mutex);
     const std::string prefix =
         folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
     std::set<std::string> keys;
     for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file) {
-        if (HasExtensionOf(type, file->first)) {
+        if (!type || HasExtensionOf(*type, file->first)) {
             keys.emplace(WithoutExtension(file->first));
         }
     }

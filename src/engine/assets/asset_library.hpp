@@ -49,6 +49,8 @@ public:
     std::vector<std::string> List(std::string_view folder) const {
         return List(detail::AssetTypeOf<T>(), folder);
     }
+    /// The same, of every type.
+    std::vector<std::string> Keys(std::string_view folder) const;
 
     /// Whether there is an asset of any type with that key.
     bool Exists(std::string_view key) const;
@@ -61,6 +63,8 @@ public:
     std::vector<std::string> List(const detail::AssetType& type, std::string_view folder) const;
 
 private:
+    /// Of any type when there is none.
+    std::vector<std::string> KeysOf(const detail::AssetType* type, std::string_view folder) const;
     std::optional<std::string> Resolve(const detail::AssetType& type, std::string_view key) const;
 
     AssetLibrary* _fallback;

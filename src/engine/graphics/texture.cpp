@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/tasks/main_thread.hpp"
 #include "engine/tasks/worker.hpp"
 #include "engine/time/time.hpp"
 
@@ -43,6 +44,15 @@ void GiveBackFreePagesSoon() {
     if (Engine::Exists()) {
         Engine::Current().GiveBackFreePagesSoon();
     }
+}
+
+std::atomic<int64_t> mainThreadDecodes = 0;
+
+std::optional<Bitmap> DecodePixels(std::string_view bytes) {
+    if (MainThread::IsCurrent()) {
+        ++mainThreadDecodes;
+    }
+    return Bitmap::Decode(bytes);
 }
 
 /// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
@@ -133,7 +143,7 @@ GLint Minification(FilterMode filter) {
 } // namespace
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    auto pixels = Bitmap::Decode(file.Bytes);
+    auto pixels = DecodePixels(file.Bytes);
     if (!pixels) {
         throw AssetError("not a picture that can be shown");
     }
@@ -150,7 +160,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
-    auto pixels = Bitmap::Decode(bytes);
+    auto pixels = DecodePixels(bytes);
     if (!pixels) {
         return nullptr;
     }
@@ -186,12 +196,16 @@ Bitmap Texture::ReadPixels() {
     if (_pixels.Size() == _size) {
         return _pixels;
     }
-    auto pixels = Bitmap::Decode(Encoded());
+    auto pixels = DecodePixels(Encoded());
     return pixels ? std::move(*pixels) : throw AssetError(fmt::format("{} can't be read again as a picture", _path));
 }
 
 std::string Texture::Encoded() const {
     return _source ? _source->Read(_path) : _encoded;
+}
+
+int64_t Texture::MainThreadDecodes() {
+    return mainThreadDecodes;
 }
 
 void Texture::SetScreenDensity(float pixelsPerUnit) {

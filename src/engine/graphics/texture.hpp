@@ -105,6 +105,8 @@ public:
     void NoteDrawnTexelsPerPixel(float texelsPerPixel);
     /// The screen's pixels to a canvas unit; 0, the default, uploads every texture whole. Any thread.
     static void SetScreenDensity(float pixelsPerUnit);
+    /// How many pictures have been decoded on the main thread so far, each within the frame that asked for it.
+    static int64_t MainThreadDecodes();
     /// How often it is halved on the graphics device, or is to be.
     int Halvings() const;
 

@@ -45,7 +45,8 @@ public:
 private:
     void Load(const std::string& key) {
         if (key.ends_with("/*")) {
-            for (const std::string& each : _library.List<TextAsset>(key.substr(0, key.size() - 2))) {
+            // A folder may hold pictures or models as well as descriptions.
+            for (const std::string& each : _library.Keys(key.substr(0, key.size() - 2))) {
                 Visit(each);
             }
             return;

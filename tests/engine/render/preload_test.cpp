@@ -1,3 +1,4 @@
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/preload.hpp"
@@ -12,7 +13,8 @@ using PreloadTest = EngineTest;
 
 TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircles) {
     AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
-    AddAsset("soon/data.json", R"({"Broken":"soon/broken","Template":"soon/thing","Cards":"soon/cards/*"})");
+    AddAsset("soon/data.json",
+             R"({"Broken":"soon/broken","Template":"soon/thing","Cards":"soon/cards/*","Badges":"race/badges/*"})");
     AddAsset("soon/cards/one.json", R"({"Picture":"kit/round_8"})");
     AddAsset("soon/broken.json", "{");
     AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
@@ -21,7 +23,12 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
     for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
         keys.insert(asset->Name());
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"coin", "pawn", "round_8"}));
+    std::set<std::string> expected{"coin", "pawn", "round_8"};
+    for (const std::string& badge : Resources().List<Sprite>("race/badges")) {
+        expected.insert(badge.substr(badge.rfind('/') + 1));
+    }
+    EXPECT_GT(expected.size(), 4);
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
