@@ -95,6 +95,11 @@ TEST_F(ViewManagerTest, ASwitchAcrossScenesKeepsItsOrderAndDropsTheLocalServices
 
     const Task<> load = Load(ViewType::Board);
     EXPECT_TRUE(Load(ViewType::Hospital).IsDone());
+    // The view stays on screen while the next scene loads, but takes no input.
+    const Ref<Node> home = Scenes::Find("Stage");
+    ASSERT_FALSE(load.IsDone());
+    EXPECT_TRUE(home->ActiveInHierarchy());
+    EXPECT_FALSE(home->Get<CanvasGroup>()->Interactable());
     Await(load);
     Await(Load(ViewType::Board));
     EXPECT_THAT(steps, ElementsAre("hide Home", "context Board", "timed Board", "loaded", "unload A", "initialise B",

@@ -44,12 +44,16 @@ Task<> ViewManager::LoadView(ViewType viewType, std::shared_ptr<IViewContext> vi
     _loadViewStartTime = Time::Real();
 
     const SceneReference target = SceneOf(viewType, onViewFailedToLoad);
-    if (_currentViewTemplate) {
-        _currentViewTemplate->Hide();
-    }
     if (target == _currentScene) {
+        if (_currentViewTemplate) {
+            _currentViewTemplate->Hide();
+        }
         Choose(viewType, std::move(viewContext));
     } else {
+        // It stays on screen, still, until the next scene can take its place: else its scene shows without it.
+        if (_currentViewTemplate) {
+            _currentViewTemplate->SetInteractable(false);
+        }
         _currentView = viewType;
         _currentViewContext = std::move(viewContext);
         co_await ChangeScene(target, std::move(onViewLoaded));
@@ -82,6 +86,10 @@ Task<> ViewManager::ChangeScene(SceneReference target, std::function<void()> onV
     Ref<Scene> scene = Scenes::Get(target);
     if (!scene) {
         scene = co_await Scenes::LoadAsync(target);
+    }
+    if (_currentViewTemplate) {
+        _currentViewTemplate->Hide();
+        _currentViewTemplate->SetInteractable(true);
     }
     TakeOver(*scene);
     Choose(_currentView, _currentViewContext);
