@@ -2,6 +2,8 @@
 #include "board/service/current_board.hpp"
 #include "board/service/saved_stats.hpp"
 #include "engine/scene/scenes.hpp"
+#include "frame/events/events.hpp"
+#include "frame/views/view_manager.hpp"
 #include "platform/settings/settings_store.hpp"
 #include "quiz/service/quiz_service.hpp"
 #include "tools/drive/driver.hpp"
@@ -56,25 +58,22 @@ double BareWindowMegabytes() {
 /// A game in a home of its own, past the onboarding, in which every answer counts as right.
 class Session {
 public:
-    Session() {
-        Launch();
-        SkipOnboarding();
-        PlayUntil(IsReadyToRoll);
-    }
+    Session() : Session(Returning{}) { PlayUntil(IsReadyToRoll); }
     /// A new player's game, on the board once the welcome has been closed.
     struct NewGame {};
+    /// A game past the onboarding, at the splash.
+    struct Returning {};
+    explicit Session(Returning) {
+        Launch();
+        SkipOnboarding();
+    }
     explicit Session(NewGame) {
         Launch();
         // Every frame drawn, as the game draws from its launch, so that the welcome's first showing is timed as a
         // player sees it.
-        constexpr int MOST_FRAMES = 60 * 60;
         const auto popups = Services::Get<IPopupManager>();
-        for (int frame = 0; !popups->IsPopupActive(PopupType::OnboardingWelcomeMessage); ++frame) {
-            if (frame == MOST_FRAMES) {
-                throw std::runtime_error("No welcome at " + Game().Look().ToJson());
-            }
-            FirstShowingMs[PopupType::OnboardingWelcomeMessage] = Game().Frames(1).FrameMs.Median;
-        }
+        FirstShowingMs[PopupType::OnboardingWelcomeMessage] =
+            DrawUntil([&] { return popups->IsPopupActive(PopupType::OnboardingWelcomeMessage); }, "No welcome");
         _active = popups->ActivePopups();
         // Read for a while, as a new player reads it.
         constexpr double READING_SECONDS = 3;
@@ -93,6 +92,18 @@ public:
     void Launch() {
         _game.emplace(Options{.Home = _home, .Size = WINDOW, .Seed = 1});
         Game().WaitToSee([](const Sight& sight) { return sight.View == "Splash"; });
+    }
+
+    /// Draws frames until the condition holds after an update, and gives the time of the last frame.
+    double DrawUntil(const std::function<bool()>& isThere, std::string_view missing) {
+        constexpr int MOST_FRAMES = 60 * 60;
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+            const double frameMs = Game().Frames(1).FrameMs.Median;
+            if (isThere()) {
+                return frameMs;
+            }
+        }
+        throw std::runtime_error(fmt::format("{} at {}", missing, Game().Look().ToJson()));
     }
 
     void SkipOnboarding() {
@@ -303,6 +314,22 @@ void ContestCelebration(benchmark::State& state) {
     ReportFrames(state, session.Game());
 }
 
+/// A returning player's start, drawn frame by frame from the launch: the frame that shows the board, the first that
+/// draws it, beside which a new game shows its welcome.
+void FromSplashToBoard(benchmark::State& state) {
+    std::optional<Session> session;
+    double firstFrameMs = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        session.emplace(Session::Returning{});
+        bool isShown = false;
+        Object listener;
+        Events::ViewShown.Add(
+            &listener, [&] { isShown = isShown || Services::Get<IViewManager>()->CurrentView() == ViewType::Board; });
+        firstFrameMs = session->DrawUntil([&] { return isShown; }, "No board");
+    }
+    state.counters["board_first_frame_ms"] = firstFrameMs;
+}
+
 void LaunchToSplash(benchmark::State& state) {
     Session session;
     for ([[maybe_unused]] const auto iteration : state) {
@@ -322,6 +349,7 @@ BENCHMARK(Memory)->Apply(Once);
 BENCHMARK(BuiltUpBoard)->ArgName("area")->DenseRange(0, AREAS - 1)->Apply(Once);
 BENCHMARK(Quiz)->Apply(Once);
 BENCHMARK(ContestCelebration)->Apply(Once);
+BENCHMARK(FromSplashToBoard)->Apply(Once);
 BENCHMARK(LaunchToSplash)->Apply(Once);
 
 } // namespace
