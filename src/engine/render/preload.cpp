@@ -8,6 +8,7 @@
 #include "engine/render/model.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scene/template.hpp"
 #include "engine/tasks/worker.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/graphic.hpp"
@@ -55,6 +56,9 @@ private:
             Art.push_back(std::move(sprite));
         } else if (auto model = _library.Find<Model>(key)) {
             Art.push_back(std::move(model));
+        } else if (auto copied = _library.Find<Template>(key)) {
+            // Parsed here, it is not parsed again when it is first copied.
+            Art.push_back(std::move(copied));
         }
         for (const char* extension : DESCRIPTION_EXTENSIONS) {
             if (const auto description = _library.Find<TextAsset>(key + extension)) {

@@ -23,7 +23,7 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
     for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
         keys.insert(asset->Name());
     }
-    std::set<std::string> expected{"coin", "pawn", "round_8"};
+    std::set<std::string> expected{"coin", "pawn", "round_8", "thing"};
     for (const std::string& badge : Resources().List<Sprite>("race/badges")) {
         expected.insert(badge.substr(badge.rfind('/') + 1));
     }
