@@ -36,7 +36,7 @@ const CONTINENT_MAPS = [
 // Flags that a player who knows the answer can still take for one another.
 const FLAGS_ALIKE = [
     'RO TD', 'ID MC', 'NL LU', 'AU NZ', 'ML GN', 'SV NI', 'AE KW', 'JO KW', 'JO SD', 'SD SS', 'HR SI', 'IS NO', 'AL ME',
-    'CN VN', 'DK NO', 'IR KW', 'KE SS', 'TR TN',
+    'CN VN', 'DK NO', 'IR KW', 'KE SS', 'TR TN', 'SY KW', 'SY JO', 'AR UY', 'CD TZ', 'NZ TV', 'AZ UZ',
 ];
 // Afghanistan's flag has been disputed since 2021.
 const FLAGS_DISPUTED = ['AF'];
