@@ -133,6 +133,10 @@ TEST_F(TouristClashTest, AWrongAnswerOrAQuizClosedUnansweredLosesTheContest) {
     PlayRound(true);
     PlayRound(false);
     WaitForText("2/5");
+    // The cross zooms in from five times its size, over the discs beside it.
+    const auto drawingPlace = [](int round) { return Scenes::Find(fmt::format("Round{}", round))->SiblingIndex(); };
+    EXPECT_GT(drawingPlace(3), drawingPlace(2));
+    EXPECT_GT(drawingPlace(3), drawingPlace(4));
     Game().TapButton("Continue");
     ExpectTurnBackWith(0, FRESH_CHEST);
     const auto& rounds = Contest().MiniGameContexts;

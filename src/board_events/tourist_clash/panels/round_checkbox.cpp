@@ -45,6 +45,8 @@ void RoundCheckbox::OnDisable() {
 void RoundCheckbox::Stamp(const Ref<Node>& mark) {
     _pulse.Rewind();
     ShowOnly(mark);
+    // It zooms in from far larger than its disc, over its neighbours.
+    GetNode().SetAsLastSibling();
     _stamp = Tween::Scale(mark, 1.0f, STAMP_SECONDS)
                  .From(STAMP_START_SCALE)
                  .Eased(Ease::OutBack)
