@@ -12,7 +12,7 @@ const MIDDLE_LATITUDE = 28;
 const SHALLOWS = '#7CCDF7';
 const SHALLOWS_WIDTH = 22;
 const LIP = 7;
-const LEAST_LAKE_KM2 = 1000;
+const LEAST_LAKE_KM2 = 4000;
 
 /** Pictures that liven the map up: icon, latitude, longitude, size. */
 const SIGHTS = [
