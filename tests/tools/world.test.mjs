@@ -14,8 +14,10 @@ function mapAt(latitude, longitude) {
     return { tile, color: picture(`GeoMap/${tile}`).pixel(Math.floor((x % 1) * 512), 511 - Math.floor((y % 1) * 512)) };
 }
 
-test('known places lie on land or at sea in their tiles', () => {
-    const sea = mapAt(-40, -130).color;
+/** The sea, its shallows and a lake all draw in blues; every land's colour has far less blue above its red. */
+const isWater = ([red, , blue]) => blue - red > 60;
+
+test('known places lie on land or in water in their tiles', () => {
     const places = [
         ['Paris', 48.86, 2.35, '4_5', 'land'],
         ['Denver', 39.74, -104.99, '1_4', 'land'],
@@ -23,14 +25,21 @@ test('known places lie on land or at sea in their tiles', () => {
         ['Alice Springs', -23.7, 133.88, '6_3', 'land'],
         ['inner Iceland', 64.9, -18.5, '3_5', 'land'],
         ['Chukotka, past the 180th meridian', 67, 182, '8_6', 'land'],
-        ['the Black Sea', 43.2, 34, '4_5', 'sea'],
-        ['Hudson Bay', 60, -86, '2_5', 'sea'],
-        ['the Tasman Sea', -38, 160, '7_3', 'sea'],
-        ['beyond the northern edge', 86, 10, '4_8', 'sea'],
+        ['the Black Sea', 43.2, 34, '4_5', 'water'],
+        ['Hudson Bay', 60, -86, '2_5', 'water'],
+        ['the Tasman Sea', -38, 160, '7_3', 'water'],
+        ['beyond the northern edge', 86, 10, '4_8', 'water'],
+        ['Lake Superior, between two countries', 47.7, -87.5, '2_5', 'water'],
+        ['beside it, Thunder Bay', 48.9, -89.5, '2_5', 'land'],
+        ['Lake Victoria, among three', -1, 33, '4_3', 'water'],
+        ['beside it, Kampala', 0.35, 32.58, '4_4', 'land'],
+        ['Lake Baikal', 54, 108.5, '6_5', 'water'],
+        ['beside it, Irkutsk', 52.3, 104.3, '6_5', 'land'],
+        ['Manitoulin Island, in Lake Huron', 45.8, -82.2, '2_5', 'land'],
     ];
     for (const [name, latitude, longitude, ...expected] of places) {
         const { tile, color } = mapAt(latitude, longitude);
-        assert.deepEqual([tile, `${color}` === `${sea}` ? 'sea' : 'land'], expected, name);
+        assert.deepEqual([tile, isWater(color) ? 'water' : 'land'], expected, name);
     }
     const [france, spain, germany] = [mapAt(47, 2), mapAt(40, -4), mapAt(51, 10)].map(({ color }) => `${color}`);
     assert.ok(france !== spain && france !== germany);

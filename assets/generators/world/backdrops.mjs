@@ -1,8 +1,10 @@
 // White globes for the quiz themes to tint: each is turned to one continent, which stands out, and fades at its edge.
 import { geoGraticule10, geoOrthographic, geoPath } from 'd3-geo';
-import { multiPolygon, readLands } from './_countries.mjs';
+import { multiPolygon, readLands, withLakes } from './_countries.mjs';
+import { readLakes } from './_lakes.mjs';
 
 const SIZE = 1024;
+const LEAST_LAKE_KM2 = 2000;
 
 const inRegion = (name) => (country) => country.region === name;
 const inSouthAmerica = (country) => country.subregion === 'South America';
@@ -44,6 +46,6 @@ function backdrop(lands, { centre: [longitude, latitude], zoom, includes }) {
 }
 
 export default function (build) {
-    const lands = readLands('50m');
+    const lands = withLakes(readLands('50m'), readLakes(build, 'l', LEAST_LAKE_KM2));
     for (const [name, view] of Object.entries(VIEWS)) build.png(`themes/${name}`, backdrop(lands, view));
 }

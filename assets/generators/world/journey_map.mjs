@@ -2,7 +2,8 @@
 import { darken, group, polygon, ribbon } from '#kit';
 import { geoMercator, geoStream } from 'd3-geo';
 import { readAreas } from '../areas/_sources.mjs';
-import { chooseColors, readLands } from './_countries.mjs';
+import { chooseColors, readLands, withLakes } from './_countries.mjs';
+import { readLakes } from './_lakes.mjs';
 
 /** In canvas units: the whole world's width, and the height of the band that the map shows. */
 const WIDTH = 4096;
@@ -11,6 +12,7 @@ const MIDDLE_LATITUDE = 28;
 const SHALLOWS = '#7CCDF7';
 const SHALLOWS_WIDTH = 22;
 const LIP = 7;
+const LEAST_LAKE_KM2 = 4000;
 
 /** Pictures that liven the map up: icon, latitude, longitude, size. */
 const SIGHTS = [
@@ -57,8 +59,8 @@ function toOutlines(rings) {
 }
 
 /** Modelled lying down and then stood up, so that height becomes the order of the layers. */
-function modelLand() {
-    const lands = readLands('110m');
+function modelLand(build) {
+    const lands = withLakes(readLands('110m'), readLakes(build, 'l', LEAST_LAKE_KM2));
     const colors = chooseColors(lands);
     const shapes = lands.flatMap((land, index) =>
         projectedPieces(land.shape).flatMap(toOutlines).map(({ outline, holes }) => [
@@ -71,7 +73,7 @@ function modelLand() {
 }
 
 export default function (build) {
-    build.model('world_map/land', modelLand());
+    build.model('world_map/land', modelLand(build));
 
     const Locations = readAreas(build).map(({ id, name, country, latitude, longitude }) => {
         const [X, Y] = placeOf(latitude, longitude);

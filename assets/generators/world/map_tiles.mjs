@@ -1,6 +1,7 @@
 // The Web-Mercator world as 8 x 8 tiles. Columns count from the west, rows from the south.
 import { geoMercator, geoPath } from 'd3-geo';
-import { chooseColors, readLands } from './_countries.mjs';
+import { chooseColors, readLands, withLakes } from './_countries.mjs';
+import { readLakes } from './_lakes.mjs';
 
 const TILES = 8;
 const TILE_SIZE = 512;
@@ -8,6 +9,8 @@ const OVERDRAW = 16;
 const WHOLE_TILE = { Rect: [0, 0, TILE_SIZE, TILE_SIZE], Border: [0, 0, 0, 0], Scale: 1 };
 const SEA = '#8FD3F4';
 const SHALLOWS = '#A5DEF8';
+/** In square kilometres: a smaller lake, seen as closely as the game shows the map, would be a fleck. */
+const LEAST_LAKE_KM2 = 600;
 
 /** A square grid that starts on the world's last tile can reach this far. */
 const LARGEST_ID = 2 * (TILES - 1);
@@ -48,7 +51,7 @@ function wholeWorld(lands, colors) {
 }
 
 export default function (build) {
-    const lands = readLands('50m');
+    const lands = withLakes(readLands('50m'), readLakes(build, 'i', LEAST_LAKE_KM2));
     const colors = chooseColors(lands);
     build.png('GeoMap/world', wholeWorld(lands, colors));
     build.png('GeoMap/open_sea', tile(''));
