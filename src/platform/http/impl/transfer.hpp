@@ -80,6 +80,7 @@ private:
     /// Whether the request went out on a connection, and whether an answer has begun since.
     bool _isSent = false;
     bool _isAnswered = false;
+    /// Whether a GET went once more, on a new connection.
     bool _isSentAgain = false;
     /// Why the transfer was stopped: before it could send the request a second time, or because the answer is too long.
     std::string _refusal;
