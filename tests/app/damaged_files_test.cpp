@@ -2,6 +2,7 @@
 #include "player/progression/progression_service.hpp"
 #include "player/user/ix_user_service.hpp"
 #include "tests/app/whole_game_test.hpp"
+#include "tests/support/scripted_server.hpp"
 
 #include <fmt/ranges.h>
 #include <sys/resource.h>
@@ -183,6 +184,64 @@ TEST_F(UnplayableRecordTest, AnAreaThatNoCatalogueKnowsGivesWayToOneThatIsKnown)
         EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
         StopGame();
     }
+}
+
+// The backend may still know the area whose cache was lost; and one that stands in for it while the backend can't be
+// reached is the player's place only once the player has played there.
+TEST_F(UnplayableRecordTest, ALostCacheOfTheAreaBeingPlayedMovesThePlayerOnlyWhereThePlayerPlays) {
+    constexpr int PLAYED = 2;
+    constexpr int TILE = 7;
+    StartOnBoard();
+    Game().WaitUntil([this] { return Logged.Has("Saved area Area_2.json to cache."); });
+    Record()->AreaInfo.Id = PLAYED;
+    Record()->AreaInfo.CompletedAreas = {0, 1};
+    Record()->Set(StatsType::CurrentTileIndex, TILE);
+    StopGame();
+    const Files::Path file = Home.Path() / RECORD;
+    const auto saved = [&] {
+        const auto record = Json::Read<UserProgression>(Files::ReadText(file).value());
+        return std::pair(record.AreaInfo.Id, record.Value(StatsType::CurrentTileIndex));
+    };
+    const auto loseTheCache = [this] { Files::Replace(Home.Path() / "data/areas/Area_2.json", ""); };
+    const auto goOffline = [this](bool isOffline) {
+        Launch.SiteRoot = isOffline ? ScriptedServer::DeadSiteRoot() : "";
+        for (const auto& [name, value] : {std::pair{"KELMORA_SIGNING_KEY", "01234567-89AB-CDEF-0123-456789ABCDEF"},
+                                          {"KELMORA_CLIENT_MAGIC", "0a1b2c3d4"}}) {
+            isOffline ? setenv(name, value, 1) : unsetenv(name);
+        }
+    };
+
+    loseTheCache();
+    PlayOnUntilRoll();
+    EXPECT_EQ(Record()->AreaInfo.Id, PLAYED);
+    EXPECT_EQ(Record()->Value(StatsType::CurrentTileIndex), TILE);
+    EXPECT_FALSE(Logged.Has("No catalogue knows"));
+    StopGame();
+    EXPECT_EQ(saved(), std::pair(PLAYED, TILE));
+
+    for (const bool isPlayed : {false, true}) {
+        SCOPED_TRACE(isPlayed ? "played in the stand-in" : "not played in it");
+        loseTheCache();
+        goOffline(true);
+        Logged.Clear();
+        PlayOnUntilRoll();
+        EXPECT_TRUE(Logged.Has(fmt::format("No catalogue knows the record's area {};", PLAYED)));
+        const int standIn = Record()->AreaInfo.Id;
+        EXPECT_NE(standIn, PLAYED);
+        if (isPlayed) {
+            RollAndSeeThePawnMove();
+        }
+        StopGame();
+        goOffline(false);
+        EXPECT_EQ(saved().first, isPlayed ? standIn : PLAYED);
+        if (!isPlayed) {
+            EXPECT_EQ(saved(), std::pair(PLAYED, TILE));
+            PlayOnUntilRoll();
+            EXPECT_EQ(Record()->AreaInfo.Id, PLAYED);
+            StopGame();
+        }
+    }
+    EXPECT_THAT(Logged.TakeUnhandled(), testing::IsEmpty());
 }
 
 TEST_P(DamagedFilesTest, QuizzesWhoseStoredPicturesAreSpoiltOrGoneAreStillPlayed) {

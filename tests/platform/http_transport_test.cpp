@@ -10,6 +10,8 @@ namespace {
 
 using namespace testing;
 
+constexpr std::string_view KEPT_ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+
 class HttpTransportTest : public EngineTest {
 protected:
     ScriptedServer Server;
@@ -79,18 +81,18 @@ TEST_F(HttpTransportTest, FollowsARedirectOnlyForGetAndOnlyToTheSameServer) {
     EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Status, 302);
 }
 
-// A server that takes a request on a pooled connection and closes it unanswered may have acted on it: the request must
-// not be sent again, neither on another pooled connection nor on a new one. A connection that was closed while it lay
-// idle is another matter: it is left, and the request goes out once on a new one.
-TEST_F(HttpTransportTest, SendsARequestOnceWhenItsConnectionClosesUnanswered) {
+// A server that takes a request on a pooled connection and closes it unanswered may have acted on it: a request that
+// may change something must not be sent again, neither on another pooled connection nor on a new one, and a GET goes
+// once more, on a new one. A connection that was closed while it lay idle is another matter: it is left, and the
+// request goes out once on a new one.
+TEST_F(HttpTransportTest, SendsARequestOnceWhenItsConnectionClosesUnansweredAndAGetOnceMore) {
     constexpr int POOLED = 4;
-    constexpr std::string_view KEPT_ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
     Server.AnswerRaw(std::string(KEPT_ANSWER), ScriptedServer::Ending::Close);
     EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot()})).Body, "ok");
     EXPECT_EQ(Await(Transport->Send({.Method = HttpMethod::POST, .Url = Server.SiteRoot()})).Body, "ok");
     EXPECT_EQ(Server.Requests().size(), 2);
 
-    for (const HttpMethod method : {HttpMethod::GET, HttpMethod::POST, HttpMethod::PUT}) {
+    for (const auto [method, sent] : {std::pair{HttpMethod::GET, 2}, {HttpMethod::POST, 1}, {HttpMethod::PUT, 1}}) {
         Server.AnswerRaw(std::string(KEPT_ANSWER), ScriptedServer::Ending::KeepAlive);
         std::vector<Task<HttpResponse>> warmUp;
         for (int i = 0; i < POOLED; ++i) {
@@ -103,7 +105,23 @@ TEST_F(HttpTransportTest, SendsARequestOnceWhenItsConnectionClosesUnanswered) {
         const HttpResponse response =
             Await(Transport->Send({.Method = method, .Url = Server.SiteRoot() + "/once", .Body = "{}"}));
         EXPECT_TRUE(response.Failure) << EnumName(method);
-        EXPECT_EQ(Server.Requests().size(), before + 1) << EnumName(method);
+        EXPECT_EQ(Server.Requests().size(), before + sent) << EnumName(method);
+    }
+}
+
+// As a server does that ends its wait on an idle connection just as the next request leaves on it.
+TEST_F(HttpTransportTest, AGetOnAConnectionClosedAsItLeftIsSentAgainAndAnythingElseFails) {
+    Server.AnswerRaw(std::string(KEPT_ANSWER), ScriptedServer::Ending::CloseAtNext);
+    for (const auto [method, sent] :
+         {std::pair{HttpMethod::GET, 2}, {HttpMethod::POST, 1}, {HttpMethod::PUT, 1}, {HttpMethod::PATCH, 1}}) {
+        // Leaves one answered connection in the pool.
+        EXPECT_EQ(Await(Transport->Send({.Url = Server.SiteRoot()})).Body, "ok");
+        const size_t before = Server.Requests().size();
+        const HttpResponse response =
+            Await(Transport->Send({.Method = method, .Url = Server.SiteRoot() + "/next", .Body = "{}"}));
+        EXPECT_EQ(response.IsSuccess(), method == HttpMethod::GET) << EnumName(method) << " " << response.ErrorText();
+        EXPECT_EQ(Server.Requests().size(), before + sent) << EnumName(method);
+        EXPECT_THAT(Server.Requests().back().Line, StartsWith(EnumName(method) + " /next"));
     }
 }
 

@@ -60,22 +60,50 @@ TEST_F(ProgressionTest, ANewRecordIsSavedAtOnceAndAFullOneSurvivesARestartUnchan
     EXPECT_EQ(DataText(RECORD_FILE), full);
 }
 
-TEST_F(ProgressionTest, ADamagedRecordIsKeptBesideANewOne) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"({"Stats":{"Coins":{"Val)", ".damaged"},
-        {R"({"Stats":{"Gems":{}}})", ".damaged2"},
-        {R"({"AreaInfo":{"Id":[]}})", ".damaged3"},
+// One copy is kept: a later unreadable record takes its place, unless the copy is JSON and the later one is not.
+TEST_F(ProgressionTest, AnUnreadableRecordIsKeptBesideTheNewOneInOneCopy) {
+    const std::string kept = RECORD_FILE + std::string(".damaged");
+    struct Case {
+        std::string Record;
+        std::string Kept;
+        std::string Logged;
     };
-    for (const auto& [text, suffix] : cases) {
-        StartOn(text);
+    const std::string cutShort = R"({"Stats":{"Coins":{"Val)";
+    const std::string unknownStat = R"({"Stats":{"Gems":{}},"AreaInfo":{"Id":2}})";
+    const std::string wrongType = R"({"AreaInfo":{"Id":[]}})";
+    const Case cases[] = {
+        {cutShort, cutShort, "is kept as kelmora_progression.json.damaged.$"},
+        {unknownStat, unknownStat, "unknown value .Gems.*kept as .*, in place of the one kept before"},
+        {"\x01\xFF garbage", unknownStat, "not kept, as kelmora_progression.json.damaged, kept before, holds more"},
+        {wrongType, wrongType, "in place of the one kept before"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Record);
+        Logged.Clear();
+        StartOn(test.Record);
         EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
-        EXPECT_EQ(DataText(RECORD_FILE + suffix), text);
+        EXPECT_EQ(DataText(kept), test.Kept);
+        EXPECT_EQ(Logged.Count("The record can't be read"), 1);
+        EXPECT_THAT(Logged.Lines(), testing::Contains(testing::ContainsRegex(test.Logged)));
     }
     for (const char* nothing : {"", "null"}) {
         StartOn(nothing);
         EXPECT_EQ(DataText(RECORD_FILE), NEW_RECORD);
+        EXPECT_EQ(DataText(kept), wrongType);
     }
     EXPECT_EQ(Logged.Count("Failed to deserialize user progression."), 2);
+    EXPECT_THAT(Files::List(Files::PersistentDataFolder()),
+                testing::UnorderedElementsAre(DataFile(RECORD_FILE), DataFile(kept)));
+
+    // Where no copy can be kept, the unreadable record stays as it is, through every save of the run.
+    std::filesystem::remove(DataFile(kept));
+    Files::Replace(DataFile(kept) / "in the way", "");
+    StartOn(cutShort);
+    SetClock(START_UNIX_SECONDS + 6);
+    SetStat(Coins, 3);
+    Services::OnApplicationQuit();
+    EXPECT_EQ(DataText(RECORD_FILE), cutShort);
+    EXPECT_TRUE(Logged.Has("nothing is saved over it in this run"));
 }
 
 TEST_F(ProgressionTest, ValuesThatNoGameReachesAreMendedAsTheRecordIsRead) {
@@ -108,6 +136,11 @@ TEST_F(ProgressionTest, ValuesThatNoGameReachesAreMendedAsTheRecordIsRead) {
         {R"("Tickets":{"Value":3},"MaxTickets":{},"Onboarding":{"Value":7})",
          {{Tickets, 3}, {MaxTickets, 25}, {Onboarding, 1}, {Level, 1}},
          "Level \\(absent\\) 0 → 1, MaxTickets 0 → 25.*Onboarding 7 → 1"},
+        // A number beyond what the field holds is its nearest end, and then mended as any other.
+        {R"("Coins":{"Value":18446744073709551617},"Xp":{"Value":1e308,"Delta":-1e308},"Level":{"Value":-1e308},)"
+         R"("Tickets":{"Value":3},"Onboarding":{"Value":1e308})",
+         {{Coins, INT_MAX}, {Xp, INT_MAX}, {Level, 1}, {Tickets, 3}, {Onboarding, 1}},
+         "Level -2147483648 → 1.*Onboarding 2147483647 → 1"},
         {fmt::format(R"("Tickets":{{"Value":3}},"TicketsTimerStarted":{{"Value":{}}})", now + 3600),
          {{Tickets, 3}, {TicketsTimerStarted, now}},
          fmt::format("TicketsTimerStarted {} → {}", now + 3600, now)},

@@ -135,11 +135,19 @@ void ScriptedServer::WaitForRequests(size_t count) const {
 
 bool ScriptedServer::Serve(int connection) {
     std::optional<Request> request = ReadRequest(connection);
+    const std::scoped_lock lock(_mutex);
+    // The number may be given to another connection once this one is closed.
+    const bool isClosingNow = std::erase(_closingAtNext, connection) > 0;
     if (!request) {
         close(connection);
         return false;
     }
-    const std::scoped_lock lock(_mutex);
+    if (isClosingNow) {
+        _requests.push_back(std::move(*request));
+        _requestCame.notify_all();
+        close(connection);
+        return false;
+    }
     const auto special = std::ranges::find_if(
         _answersByLineStart, [&](const auto& entry) { return request->Line.starts_with(entry.first); });
     const Reply& reply = special != _answersByLineStart.end() ? special->second : _answer;
@@ -153,6 +161,10 @@ bool ScriptedServer::Serve(int connection) {
     }
     send(connection, reply.Bytes.data(), reply.Bytes.size(), MSG_NOSIGNAL);
     if (reply.Then == Ending::KeepAlive) {
+        return true;
+    }
+    if (reply.Then == Ending::CloseAtNext) {
+        _closingAtNext.push_back(connection);
         return true;
     }
     if (reply.Then == Ending::Stall) {

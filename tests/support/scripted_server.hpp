@@ -12,8 +12,10 @@ namespace kelmora {
 class ScriptedServer {
 public:
     /// What becomes of a connection once it has been answered. `KeepAlive` waits on it for the next request, as a pool
-    /// of connections would; the others take one request a connection.
-    enum class Ending { Close, Reset, Stall, KeepAlive };
+    /// of connections would; the others take one request a connection. `CloseAtNext` keeps it too, but closes it
+    /// unanswered when the next request comes, as a server does whose wait on an idle connection ends as the request
+    /// leaves; that request is listed all the same.
+    enum class Ending { Close, Reset, Stall, KeepAlive, CloseAtNext };
 
     struct Request {
         /// "GET /path?query".
@@ -62,6 +64,7 @@ private:
     std::vector<std::pair<std::string, Reply>> _answersByLineStart;
     std::vector<Request> _requests;
     std::vector<int> _stalled;
+    std::vector<int> _closingAtNext;
     /// Written to end the serving thread.
     int _stop[2] = {-1, -1};
     std::thread _thread;

@@ -17,6 +17,11 @@ public:
     void Update(std::shared_ptr<UserProgression>) override { ++Updates; }
     void Save() override { ++Saves; }
     void StopSaving() override {}
+    void EnterStandIn(UserAreaInfo area, int tileIndex) override {
+        Record->AreaInfo = std::move(area);
+        Record->Set(StatsType::CurrentTileIndex, tileIndex);
+        ++StandIns;
+    }
     float GetLevelProgress() override { return 0; }
     Task<> SyncFromServer() override { return {}; }
 
@@ -28,6 +33,7 @@ public:
     std::shared_ptr<UserProgression> Record = std::make_shared<UserProgression>();
     int Updates = 0;
     int Saves = 0;
+    int StandIns = 0;
 };
 
 /// The player "Me" and eight fake players. Any unknown avatar becomes the first, and "broken" does not load.

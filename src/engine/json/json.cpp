@@ -53,14 +53,17 @@ void ReadTextOrNumber(const JsonValue& json, void* address, const ReadContext&) 
     member = json.IsNull() ? std::string() : json.AsTextOrNumber();
 }
 
-void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys) {
+void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys, const ReadContext& context) {
+    const auto read = [&](const JsonValue& number) {
+        return context.IsAuthored ? number.AsFloat() : number.AsFloatWithin();
+    };
     if (json.GetKind() == JsonValue::Kind::Number) {
-        std::ranges::fill(values, json.AsFloat());
+        std::ranges::fill(values, read(json));
     } else if (json.GetKind() == JsonValue::Kind::Object) {
         for (const auto& [key, value] : json.Entries()) {
             const size_t index = key.size() == 1 ? keys.find(ToLower(key)) : std::string_view::npos;
             if (index < values.size() && !value.IsNull()) {
-                values[index] = value.AsFloat();
+                values[index] = read(value);
             }
         }
     } else {
@@ -68,7 +71,7 @@ void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view
         if (items.size() != values.size()) {
             throw JsonError(fmt::format("expected {} numbers, found {}", values.size(), items.size()));
         }
-        std::ranges::transform(items, values.begin(), &JsonValue::AsFloat);
+        std::ranges::transform(items, values.begin(), read);
     }
 }
 
@@ -96,7 +99,7 @@ void Codec<std::string>::Read(const JsonValue& json, std::string& value, const R
     }
 }
 
-void Codec<Color>::Read(const JsonValue& json, Color& value, const ReadContext&) {
+void Codec<Color>::Read(const JsonValue& json, Color& value, const ReadContext& context) {
     if (json.GetKind() == JsonValue::Kind::Text) {
         const auto parsed = Color::Parse(json.AsText());
         if (!parsed) {
@@ -106,7 +109,7 @@ void Codec<Color>::Read(const JsonValue& json, Color& value, const ReadContext&)
         return;
     }
     std::array<float, 4> channels{};
-    detail::ReadFloats(json, channels, "rgba");
+    detail::ReadFloats(json, channels, "rgba", context);
     value = {channels[0], channels[1], channels[2], channels[3]};
 }
 
@@ -114,9 +117,9 @@ void Codec<Color>::Write(JsonWriter& writer, const Color& value) {
     detail::WriteFloats(writer, std::array{value.R, value.G, value.B, value.A}, "rgba");
 }
 
-void Codec<Rect>::Read(const JsonValue& json, Rect& value, const ReadContext&) {
+void Codec<Rect>::Read(const JsonValue& json, Rect& value, const ReadContext& context) {
     std::array<float, 4> numbers{};
-    detail::ReadFloats(json, numbers, "xywh");
+    detail::ReadFloats(json, numbers, "xywh", context);
     value = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
 }
 

@@ -57,7 +57,7 @@ struct MemberSlot {
 
 void ReadSlots(const JsonValue& json, std::span<const MemberSlot> slots, const ReadContext& context);
 void ReadTextOrNumber(const JsonValue& json, void* address, const ReadContext& context);
-void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys);
+void ReadFloats(const JsonValue& json, std::span<float> values, std::string_view keys, const ReadContext& context);
 void WriteFloats(JsonWriter& writer, std::span<const float> values, std::string_view keys);
 [[noreturn]] void ThrowUnknownName(std::string_view name, std::string_view kind);
 
@@ -181,13 +181,18 @@ struct Codec<bool> {
     static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
 };
 
+/// A record takes a number beyond what its field holds as the nearest that it does hold, as a negative number in a
+/// count is taken and mended afterwards; one out-of-range number would otherwise lose the whole record. Authored
+/// content refuses it.
 template <std::integral T>
 struct Codec<T> {
-    static void Read(const JsonValue& json, T& value, const ReadContext&) {
+    static void Read(const JsonValue& json, T& value, const ReadContext& context) {
         if constexpr (std::same_as<T, uint64_t>) {
-            value = json.AsUnsigned();
+            value = context.IsAuthored ? json.AsUnsigned() : json.AsUnsignedWithin();
         } else {
-            value = static_cast<T>(json.AsInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+            constexpr int64_t MIN = std::numeric_limits<T>::min();
+            constexpr int64_t MAX = std::numeric_limits<T>::max();
+            value = static_cast<T>(context.IsAuthored ? json.AsInteger(MIN, MAX) : json.AsIntegerWithin(MIN, MAX));
         }
     }
 
@@ -198,8 +203,12 @@ struct Codec<T> {
 
 template <std::floating_point T>
 struct Codec<T> {
-    static void Read(const JsonValue& json, T& value, const ReadContext&) {
-        value = static_cast<T>(std::same_as<T, float> ? json.AsFloat() : json.AsDouble());
+    static void Read(const JsonValue& json, T& value, const ReadContext& context) {
+        if constexpr (std::same_as<T, float>) {
+            value = context.IsAuthored ? json.AsFloat() : json.AsFloatWithin();
+        } else {
+            value = static_cast<T>(json.AsDouble());
+        }
     }
     static void Write(JsonWriter& writer, T value) { writer.Number(value); }
 };
@@ -219,9 +228,14 @@ struct Codec<E> {
         detail::ThrowUnknownName(name, "value");
     }
 
-    static void Read(const JsonValue& json, E& value, const ReadContext&) {
-        const bool isName = json.GetKind() == JsonValue::Kind::Text;
-        value = isName ? FromName(json.AsText()) : static_cast<E>(Json::Read<Number>(json));
+    static void Read(const JsonValue& json, E& value, const ReadContext& context) {
+        if (json.GetKind() == JsonValue::Kind::Text) {
+            value = FromName(json.AsText());
+            return;
+        }
+        Number number{};
+        Codec<Number>::Read(json, number, context);
+        value = static_cast<E>(number);
     }
 
     static void Write(JsonWriter& writer, E value) { writer.Integer(static_cast<Number>(value)); }
@@ -245,9 +259,9 @@ struct Codec<JsonValue> {
 /// Written as {"x": 1.0, "y": 2.0}; read from that, from [1, 2], or from one number for all components.
 template <glm::length_t N, class T>
 struct Codec<glm::vec<N, T>> {
-    static void Read(const JsonValue& json, glm::vec<N, T>& value, const ReadContext&) {
+    static void Read(const JsonValue& json, glm::vec<N, T>& value, const ReadContext& context) {
         std::array<float, N> floats{};
-        detail::ReadFloats(json, floats, "xyzw");
+        detail::ReadFloats(json, floats, "xyzw", context);
         for (glm::length_t i = 0; i < N; ++i) {
             value[i] = std::is_integral_v<T> ? TruncateToInt(floats[i]) : floats[i];
         }

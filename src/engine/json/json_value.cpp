@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -360,6 +361,44 @@ float JsonValue::AsFloat() const {
         ThrowOutOfRange(Of(_node));
     }
     return static_cast<float>(value);
+}
+
+int64_t JsonValue::AsIntegerWithin(int64_t min, int64_t max) const {
+    Expect(Kind::Number);
+    const Document& number = Of(_node);
+    if (number.is_number_unsigned()) {
+        const auto whole = number.get<uint64_t>();
+        return std::in_range<int64_t>(whole) ? std::clamp(static_cast<int64_t>(whole), min, max) : max;
+    }
+    if (number.is_number_integer()) {
+        return std::clamp(number.get<int64_t>(), min, max);
+    }
+    // The ends of the integer types are held by a double exactly, or as the power of two just past them.
+    const double approximate = number.get<double>();
+    if (approximate <= static_cast<double>(min)) {
+        return min;
+    }
+    if (approximate >= static_cast<double>(max)) {
+        return max;
+    }
+    return AsInteger(min, max);
+}
+
+uint64_t JsonValue::AsUnsignedWithin() const {
+    Expect(Kind::Number);
+    const Document& number = Of(_node);
+    if (number.is_number_unsigned()) {
+        return number.get<uint64_t>();
+    }
+    if (number.is_number_float() && number.get<double>() >= 0x1p64) {
+        return UINT64_MAX;
+    }
+    return static_cast<uint64_t>(AsIntegerWithin(0, INT64_MAX));
+}
+
+float JsonValue::AsFloatWithin() const {
+    constexpr double MOST = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(AsDouble(), -MOST, MOST));
 }
 
 const std::string& JsonValue::AsText() const {

@@ -39,6 +39,11 @@ public:
     uint64_t AsUnsigned() const;
     double AsDouble() const;
     float AsFloat() const;
+    /// The same, except that a number beyond the range reads as its nearer end, as a forgiving reader takes it. A
+    /// fraction within the range is still no whole number.
+    int64_t AsIntegerWithin(int64_t min, int64_t max) const;
+    uint64_t AsUnsignedWithin() const;
+    float AsFloatWithin() const;
     const std::string& AsText() const;
     /// The text, or a number as it is written, for ids that some peers give as numbers.
     std::string AsTextOrNumber() const;

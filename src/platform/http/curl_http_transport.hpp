@@ -20,7 +20,8 @@ struct HttpTransportSettings {
 /// HTTP/1.1 and HTTPS through libcurl, on one thread that sleeps while nothing is under way. It verifies certificates,
 /// follows redirects of GET requests that stay on the same server, and uses the environment's proxy for all but
 /// loopback. A request goes out once: one whose connection ends before the answer fails, since the server may have
-/// acted on it. Each request holds a `PendingWork`. Destruction fails the requests that are left, at once.
+/// acted on it; only a GET whose pooled connection ends so goes once more, on a new one. Each request holds a
+/// `PendingWork`. Destruction fails the requests that are left, at once.
 class CurlHttpTransport final : public IHttpTransport {
 public:
     explicit CurlHttpTransport(HttpTransportSettings settings = {});

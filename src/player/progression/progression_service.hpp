@@ -21,6 +21,10 @@ public:
     virtual void Save() = 0;
     /// Keeps the record from its file for the rest of the run, so that a wipe stays wiped.
     virtual void StopSaving() = 0;
+    /// Puts the player in a place that stands in, for this run, for the record's own, which can't be played now. The
+    /// file keeps the record's own place until the player has played in the new one, so that a later run can go on
+    /// where the player was.
+    virtual void EnterStandIn(UserAreaInfo area, int tileIndex) = 0;
     /// How far the player is through the current level, from 0 to 1.
     virtual float GetLevelProgress() = 0;
     /// Replaces the record with the backend's.

@@ -105,10 +105,7 @@ TEST(Json, BadInputIsAnErrorThatSaysWhere) {
         {std::string("{}\0x", 4), "not valid JSON"},
         {"[]", "expected an object, found a list"},
         {R"({"limit":"1"})", "limit: expected a number"},
-        {R"({"limit":2147483648})", "does not fit"},
-        {R"({"limit":18446744073709551615})", "does not fit"},
         {R"({"limit":1.5})", "does not fit"},
-        {R"({"Weight":1e39})", "does not fit"},
         {R"({"Weight":1e999})", "does not fit"},
         {R"({"Items":[{},{"Count":true}]})", "Items: 1: Count: expected a number"},
         {R"({"Stock":{"Plum":{}}})", "unknown value \"Plum\""},
@@ -116,6 +113,48 @@ TEST(Json, BadInputIsAnErrorThatSaysWhere) {
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { Json::Read<Basket>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+    }
+}
+
+struct Measures {
+    int Small = 0;
+    int64_t Large = 0;
+    uint64_t Serial = 0;
+    float Weight = 0;
+    Fruit Kind = Fruit::None;
+    Vec2 Place{0};
+    KELMORA_MEMBERS(Measures, Small, Large, Serial, Weight, Kind, Place)
+};
+
+// One number out of range would lose the whole of a saved record.
+TEST(Json, ARecordTakesANumberBeyondItsFieldAsTheNearestItHoldsWhereAuthoredContentRefusesIt) {
+    constexpr float MOST = std::numeric_limits<float>::max();
+    const std::string text =
+        R"({"Small":18446744073709551617,"Large":-1e308,"Serial":-5,"Weight":1e308,"Kind":2147483648,)"
+        R"("Place":[-1e39,3]})";
+    const auto record = Json::Read<Measures>(text);
+    EXPECT_EQ(record.Small, INT_MAX);
+    EXPECT_EQ(record.Large, INT64_MIN);
+    EXPECT_EQ(record.Serial, 0);
+    EXPECT_EQ(record.Weight, MOST);
+    EXPECT_EQ(record.Kind, static_cast<Fruit>(INT_MAX));
+    EXPECT_EQ(record.Place, Vec2(-MOST, 3));
+
+    const std::pair<std::string, int64_t> bounds[] = {
+        {"2147483648", INT_MAX}, {"-2147483649", INT_MIN}, {"1e20", INT_MAX}, {"-0.0", 0}, {"2147483647.0", INT_MAX}};
+    for (const auto& [number, nearest] : bounds) {
+        EXPECT_EQ(Json::Read<Measures>(R"({"Small":)" + number + "}").Small, nearest) << number;
+    }
+    EXPECT_EQ(Json::Read<Measures>(R"({"Serial":1e30})").Serial, UINT64_MAX);
+    EXPECT_EQ(Json::Read<Measures>(R"({"Serial":18446744073709551615})").Serial, UINT64_MAX);
+
+    for (const std::string_view member : {R"("Small":2147483648)", R"("Large":1e19)", R"("Serial":-1)",
+                                          R"("Weight":1e39)", R"("Kind":1e10)", R"("Place":[1e39,0])"}) {
+        Measures authored;
+        EXPECT_THAT(
+            [&] { Json::ReadInto(JsonValue::Parse(fmt::format("{{{}}}", member)), authored, {.IsAuthored = true}); },
+            testing::ThrowsMessage<JsonError>(testing::HasSubstr("does not fit")))
+            << member;
     }
 }
 

@@ -127,10 +127,11 @@ void Transfer::SetCallbacks() {
 
 int Transfer::OnConnected(void* self, char*, char*, int, int) {
     auto& transfer = *static_cast<Transfer*>(self);
-    // The library sends a request again by itself, on another connection, when a reused one ends before a byte of the
-    // answer. The server may have read it and acted on it, so only the next step of a redirect is sent.
+    // The library sends a request again by itself, on any connection, when a reused one ends before a byte of the
+    // answer. The server may have read it and acted on it, so only the next step of a redirect is sent here; a GET goes
+    // once more from `Finish`, on a connection of its own.
     if (std::exchange(transfer._isSent, true) && !std::exchange(transfer._isAnswered, false)) {
-        transfer._refusal = "The connection closed before an answer came.";
+        transfer._refusal = CLOSED_UNANSWERED;
         return CURL_PREREQFUNC_ABORT;
     }
     transfer._isConnected = true;
@@ -217,6 +218,9 @@ void Transfer::FailIfHopeless(Clock::duration stallTimeout, Clock::time_point la
 }
 
 void Transfer::Finish(CURLcode result) {
+    if (SendAgainOnANewConnection()) {
+        return;
+    }
     if (!_refusal.empty()) {
         return Fail(_refusal);
     }
@@ -230,6 +234,25 @@ void Transfer::Finish(CURLcode result) {
         *_request.Progress = 1;
     }
     Complete();
+}
+
+// A pooled connection that the server closed as the request left, which happens whenever its wait for the next request
+// ends just then, is no sign of a fault. A GET changes nothing on the server, so it is sent once more; on a new
+// connection, since the other pooled ones may have been closed too.
+bool Transfer::SendAgainOnANewConnection() {
+    if (_refusal != CLOSED_UNANSWERED || _request.Method != HttpMethod::GET || std::exchange(_isSentAgain, true)) {
+        return false;
+    }
+    _refusal.clear();
+    _isSent = false;
+    _response = {};
+    curl_multi_remove_handle(_multi, _handle.get());
+    Set(CURLOPT_FRESH_CONNECT, 1L);
+    if (const CURLMcode result = curl_multi_add_handle(_multi, _handle.get()); result != CURLM_OK) {
+        _multi = nullptr;
+        Fail(curl_multi_strerror(result));
+    }
+    return true;
 }
 
 // Only a GET goes on, since another method would go on as a GET, whose success would say that a lost body was

@@ -12,6 +12,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr const char* CANCELLED = "The request was cancelled.";
+    static constexpr const char* CLOSED_UNANSWERED = "The connection closed before an answer came.";
 
     Transfer(HttpRequest request, IHttpTransport::Completion completion)
         : _request(std::move(request)), _completion(std::move(completion)), _url(_request.Url) {}
@@ -44,6 +45,8 @@ private:
     bool TakeHeaderLine(std::string_view line);
     /// Gives the jar those of the headers that have come.
     void TakeCookies();
+    /// Tells whether the request goes out once more.
+    bool SendAgainOnANewConnection();
     /// Tells whether the request goes on to where the answer points.
     bool FollowRedirect();
     void Complete();
@@ -77,6 +80,8 @@ private:
     /// Whether the request went out on a connection, and whether an answer has begun since.
     bool _isSent = false;
     bool _isAnswered = false;
+    /// Whether a GET went once more, on a new connection.
+    bool _isSentAgain = false;
     /// Why the transfer was stopped: before it could send the request a second time, or because the answer is too long.
     std::string _refusal;
 };

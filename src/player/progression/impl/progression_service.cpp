@@ -30,6 +30,10 @@ std::shared_ptr<UserProgression> GetDefaultProgression(std::optional<std::string
     return progression;
 }
 
+std::string PlaceOf(const UserProgression& record) {
+    return fmt::format("{} {}", Json::Write(record.AreaInfo), record.Value(StatsType::CurrentTileIndex));
+}
+
 } // namespace
 
 Task<> ProgressionService::Initialize(std::optional<std::string> userId) {
@@ -73,11 +77,32 @@ void ProgressionService::Save() {
     if (!_progression || !_isSaving) {
         return;
     }
+    // Once the pawn has moved, or anything else has changed in the stand-in, it is the player's place.
+    if (_placeOnDisk && PlaceOf(*_progression) != _standIn) {
+        _placeOnDisk.reset();
+    }
     try {
-        _storage->Save(*_progression);
+        _storage->Save(_placeOnDisk ? WithPlaceOnDisk() : *_progression);
     } catch (const std::system_error& error) {
         Logger().Error("#Progression# The record can't be saved.", error);
     }
+}
+
+void ProgressionService::EnterStandIn(UserAreaInfo area, int tileIndex) {
+    UserProgression& record = Require(_progression);
+    const ProgressionStats* tile = record.Get(StatsType::CurrentTileIndex);
+    _placeOnDisk = Place{record.AreaInfo, tile ? std::optional(*tile) : std::nullopt};
+    record.AreaInfo = std::move(area);
+    record.Set(StatsType::CurrentTileIndex, tileIndex);
+    _standIn = PlaceOf(record);
+    Update(_progression);
+}
+
+UserProgression ProgressionService::WithPlaceOnDisk() const {
+    UserProgression record = *_progression;
+    record.AreaInfo = _placeOnDisk->Area;
+    record.Set(StatsType::CurrentTileIndex, _placeOnDisk->Tile.value_or(ProgressionStats()));
+    return record;
 }
 
 float ProgressionService::GetLevelProgress() {

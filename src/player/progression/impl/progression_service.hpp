@@ -18,6 +18,7 @@ public:
     void Update(std::shared_ptr<UserProgression> progression) override;
     void Save() override;
     void StopSaving() override { _isSaving = false; }
+    void EnterStandIn(UserAreaInfo area, int tileIndex) override;
     float GetLevelProgress() override;
     Task<> SyncFromServer() override;
     void OnApplicationQuit() override;
@@ -29,6 +30,8 @@ public:
 private:
     std::vector<StatsType> ChangedStats(const UserProgression& progression) const;
     void UpdateCache();
+    /// The record with the place that its file keeps.
+    UserProgression WithPlaceOnDisk() const;
 
     std::shared_ptr<UserProgression> _progression;
     std::shared_ptr<IProgressionStorage> _storage;
@@ -37,6 +40,15 @@ private:
     int _lastUpdate = UnixTime::Seconds();
     ProgressionSyncHelper _syncHelper;
     bool _isSaving = true;
+
+    /// The place that the file keeps while the player has not played in the one that stands in for it.
+    struct Place {
+        UserAreaInfo Area;
+        std::optional<ProgressionStats> Tile;
+    };
+    std::optional<Place> _placeOnDisk;
+    /// The stand-in as it was entered, to tell whether the player has played there.
+    std::string _standIn;
 };
 
 } // namespace kelmora

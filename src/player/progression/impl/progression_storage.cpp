@@ -8,6 +8,20 @@
 
 namespace kelmora {
 
+namespace {
+
+/// A file that is JSON holds the player's values, and one that is not only some of them.
+bool IsJson(std::string_view text) {
+    try {
+        JsonValue::Parse(text);
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<UserProgression> ProgressionStorage::GetLocalProgression() {
     const std::optional<std::string> text = Files::ReadText(_path);
     if (!text) {
@@ -16,9 +30,10 @@ std::shared_ptr<UserProgression> ProgressionStorage::GetLocalProgression() {
     std::shared_ptr<UserProgression> progression;
     try {
         progression = IsBlank(*text) ? nullptr : Json::Read<std::shared_ptr<UserProgression>>(*text);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
         Logger().Info("{} Failed to deserialize user progression, creating new one.", LogChannel::Progression);
-        SetDamagedFileAside();
+        Logger().Warning("{} The record can't be read ({}); {}.", LogChannel::Progression, error.what(),
+                         KeepUnreadable(*text));
         return nullptr;
     }
     if (!progression) {
@@ -36,16 +51,32 @@ std::shared_ptr<UserProgression> ProgressionStorage::GetLocalProgression() {
 }
 
 void ProgressionStorage::Save(const UserProgression& progression) {
+    if (_isHeld) {
+        return;
+    }
     Files::Replace(_path, Json::Write(progression));
     Logger().Info("{} Saved to disk", LogChannel::Progression);
 }
 
-void ProgressionStorage::SetDamagedFileAside() const {
-    Files::Path aside = _path.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged{}", _path.string(), number);
+// A copy that is JSON is not given up for one that is not, such as what a damaged disk or a cut-off write leaves.
+std::string ProgressionStorage::KeepUnreadable(const std::string& text) {
+    const std::string kept = _keptPath.filename().string();
+    try {
+        const std::optional<std::string> before = Files::ReadText(_keptPath);
+        if (before == text) {
+            return fmt::format("it is kept as {} already", kept);
+        }
+        if (before && IsJson(*before) && !IsJson(text)) {
+            return fmt::format("it is not kept, as {}, kept before, holds more of what might be rescued", kept);
+        }
+        Files::Replace(_keptPath, text);
+        return fmt::format("it is kept as {}{}", kept, before ? ", in place of the one kept before" : "");
+    } catch (const std::system_error& error) {
+        _isHeld = true;
+        Logger().Error(fmt::format("{} The unreadable record can't be kept as {}.", LogChannel::Progression, kept),
+                       error);
+        return "nothing is saved over it in this run";
     }
-    std::filesystem::rename(_path, aside);
 }
 
 } // namespace kelmora

@@ -96,9 +96,20 @@ Task<> AreaService::InitialiseAsync() {
             _areas.push_back(std::move(area));
         }
     }
-    KeepPlayerInAKnownArea();
     LogFailure(RefreshRegistry());
-    LogFailure(RefreshAreas());
+    const Task<bool> fetched = FetchAreas();
+    LogFailure(RefreshAreas(fetched));
+    // The cache may have lost the area that the backend still has, so an area is unknown only once it has answered.
+    if (const int played = PlayedArea(); !Get(played) && HasBoard(played)) {
+        try {
+            co_await fetched;
+        } catch (const TaskCancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            // The refresh logs it.
+        }
+    }
+    KeepPlayerInAKnownArea();
 }
 
 Task<> AreaService::RefreshRegistry() {
@@ -113,11 +124,18 @@ Task<> AreaService::RefreshRegistry() {
     Logger().Info("{} Saved AreaRegistry.json to cache.", LogChannel::Exploration);
 }
 
-Task<> AreaService::RefreshAreas() {
+Task<> AreaService::RefreshAreas(Task<bool> fetched) {
+    if (co_await fetched) {
+        co_await LoadImages(_areas);
+        co_await SaveAreas(_areas);
+    }
+}
+
+Task<bool> AreaService::FetchAreas() {
     const auto answer = co_await Services::Get<IVantoroApi>()->Areas().GetAllAreas();
     if (!answer || answer->empty()) {
         Logger().Warning("{} Failed to get areas from server.", LogChannel::Exploration);
-        co_return;
+        co_return false;
     }
     Areas areas = AreaMapper::Map(*answer);
     std::vector<int> unplayable;
@@ -134,20 +152,21 @@ Task<> AreaService::RefreshAreas() {
     if (const int played = PlayedArea(); Get(played) && std::ranges::find(areas, played, &Area::Id) == areas.end()) {
         Logger().Warning("{} The areas from server lack area {}, which is being played; the cached ones stay.",
                          LogChannel::Exploration, played);
-        co_return;
+        co_return false;
     }
     _areas = std::move(areas);
     Logger().Info("{} Loaded {} areas from server.", LogChannel::Exploration, _areas.size());
-    co_await LoadImages(_areas);
-    co_await SaveAreas(_areas);
+    co_return true;
 }
 
 int AreaService::PlayedArea() {
     return Require(Services::Get<IProgressionService>()->Get()).AreaInfo.Id;
 }
 
-// A damaged or hand-made record may name an area that no catalogue has, and no board can show. The journey goes on
-// after the last completed area that the catalogue knows, or from its start.
+// A damaged or hand-made record may name an area that no catalogue has, and no board can show, and a damaged cache may
+// have lost the area while the backend can't be reached. The journey goes on after the last completed area that the
+// catalogue knows, or from its start; but only for this run until the player plays there, since a later one may know
+// the area again.
 void AreaService::KeepPlayerInAKnownArea() {
     const int played = PlayedArea();
     if (Get(played)) {
@@ -165,10 +184,9 @@ void AreaService::KeepPlayerInAKnownArea() {
     }
     Logger().Warning("{} No catalogue knows the record's area {}; the player goes on in area {}.",
                      LogChannel::Exploration, played, area->Id);
-    EnterArea(record->AreaInfo, area->Id);
-    record->Set(StatsType::CurrentTileIndex, 0);
-    progression->Update(record);
-    progression->Save();
+    UserAreaInfo standIn = record->AreaInfo;
+    EnterArea(standIn, area->Id);
+    progression->EnterStandIn(std::move(standIn), 0);
 }
 
 AreaService::Areas AreaService::GetAllByStatus(int status) const {

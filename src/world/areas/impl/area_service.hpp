@@ -35,8 +35,10 @@ public:
 
 private:
     Task<> RefreshRegistry();
-    /// Keeps the catalogue when an answer lacks the area being played.
-    Task<> RefreshAreas();
+    /// Takes the backend's list, but keeps the catalogue when it lacks the area being played. Tells whether it took it.
+    Task<bool> FetchAreas();
+    /// Brings the pictures of the list that was fetched, and caches it.
+    Task<> RefreshAreas(Task<bool> fetched);
     static int PlayedArea();
     /// Moves the record on to an area of the catalogue when it names none, and logs it.
     void KeepPlayerInAKnownArea();
