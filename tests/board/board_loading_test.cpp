@@ -4,8 +4,10 @@
 #include "engine/graphics/texture.hpp"
 #include "frame/views/view_manager.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
+#include "player/upgrades/upgrade_service.hpp"
 #include "tests/board/board_test.hpp"
 #include "ui/splash/splash_context.hpp"
+#include "world/areas/area_service.hpp"
 
 namespace kelmora {
 namespace {
@@ -29,6 +31,32 @@ TEST_F(BoardStartTest, TheSplashLeadsToTheBoard) {
 
     RecordAccess::SetStat(StatsType::Coins, 1'000'000);
     Game().WaitToSee([](const Sight& sight) { return sight.HasText("Time to explore!"); }, 1);
+}
+
+TEST_F(BoardStartTest, TheExplorationHintPointsOnlyAtAShownButtonAndNeverFollowsTheFirstLandmark) {
+    Launch.FirstScene = "Board";
+    const auto seesHint = [this] { return Game().Look().HasText("Time to explore!"); };
+    Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
+    // The welcome keeps the HUD away.
+    RecordAccess::SetStat(StatsType::Coins, 1'000'000);
+    Game().Wait(1);
+    EXPECT_FALSE(seesHint());
+    Game().TapButton("StartButton");
+    Game().TapButton("ExploreButton");
+    Game().Wait(1);
+    RecordAccess::SetStat(StatsType::Coins, 2'000'000);
+    Game().Wait(1);
+    EXPECT_FALSE(seesHint());
+
+    const std::string first = Services::Get<IAreaService>()->Get(0)->Upgrades.at(0)->Id;
+    Services::Get<IUpgradeService>()->AcquireUpgradeWithId(first);
+    Game().Wait(1);
+    EXPECT_FALSE(seesHint());
+    Events::Board::ShowBoardHud.Raise();
+    Game().Wait(1);
+    RecordAccess::SetStat(StatsType::Coins, 3'000'000);
+    Game().Wait(1);
+    EXPECT_FALSE(seesHint());
 }
 
 TEST_F(BoardLoadingTest, LeavingInTheMiddleOfAWalkAndComingBackLeavesOneOfEverything) {

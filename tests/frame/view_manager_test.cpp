@@ -1,3 +1,4 @@
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "frame/events/events.hpp"
@@ -93,14 +94,17 @@ TEST_F(ViewManagerTest, ASwitchAcrossScenesKeepsItsOrderAndDropsTheLocalServices
                 ElementsAre("context Home", "initialise A", "show Home", "ViewShown", "ShowUI"));
     EXPECT_EQ(Services::Get<IViewManager>()->CurrentView(), ViewType::Default);
 
+    const Ref<Node> home = Scenes::Find("Stage");
     const Task<> load = Load(ViewType::Board);
     EXPECT_TRUE(Load(ViewType::Hospital).IsDone());
-    // The view stays on screen while the next scene loads, but takes no input.
-    const Ref<Node> home = Scenes::Find("Stage");
+    // The view is taken down before the next scene has loaded; the screen keeps its last picture until the next view
+    // is shown.
     ASSERT_FALSE(load.IsDone());
-    EXPECT_TRUE(home->ActiveInHierarchy());
-    EXPECT_FALSE(home->Get<CanvasGroup>()->Interactable());
+    EXPECT_THAT(steps, ElementsAre("hide Home"));
+    EXPECT_FALSE(home->ActiveInHierarchy());
+    EXPECT_TRUE(Renderer::IsPictureHeld());
     Await(load);
+    EXPECT_FALSE(Renderer::IsPictureHeld());
     Await(Load(ViewType::Board));
     EXPECT_THAT(steps, ElementsAre("hide Home", "context Board", "timed Board", "loaded", "unload A", "initialise B",
                                    "show Board", "ViewShown", "ShowUI"));

@@ -223,14 +223,28 @@ void BoardView::RefreshExplorationBar() {
     }
 }
 
+// A count comes with every change of the coins, also with the purchase of the first landmark, and while the explore
+// button is away: the hint waits for a count that it can point at.
 void BoardView::OnUpgradeAffordableChanged(int affordableAmount) {
-    if (affordableAmount > 0) {
-        Delay::For(this, EXPLORATION_HINT_DELAY).OnComplete([this] { ShowExplorationTooltip(); });
+    if (!NeedsExplorationHint()) {
         Upgrades()->UpgradeAffordableChanged.RemoveAll(this);
+        return;
+    }
+    if (affordableAmount > 0 && IsExploreButtonShown() && !_explorationHint.IsAlive()) {
+        _explorationHint = Delay::For(this, EXPLORATION_HINT_DELAY).OnComplete([this] { ShowExplorationTooltip(); });
     }
 }
 
+bool BoardView::IsExploreButtonShown() const {
+    return _bottomBar->GetExploreButton()->GetNode().ActiveInHierarchy() &&
+           !Services::Get<IPopupManager>()->IsAnyPopupActive();
+}
+
 void BoardView::ShowExplorationTooltip() {
+    if (!NeedsExplorationHint() || !IsExploreButtonShown()) {
+        return;
+    }
+    Upgrades()->UpgradeAffordableChanged.RemoveAll(this);
     const Ref<Node> anchor = _bottomBar->GetExploreButton()->GetNode().Child(0);
     const Vec3 above = anchor->TransformPoint(AXIS_UP * anchor->GetRect().Size().y);
     Services::Get<ITooltipService>()->Show({

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/view/board_view_context.hpp"
+#include "engine/tween/tween.hpp"
 #include "frame/views/view.hpp"
 #include "player/store/store_service.hpp"
 
@@ -52,6 +53,9 @@ private:
     void OnExplorationRequested();
     void RefreshExplorationBar();
     void OnUpgradeAffordableChanged(int affordableAmount);
+    /// Not under a popup; also while its bar slides out.
+    bool IsExploreButtonShown() const;
+    /// Not when the hint is no longer wanted or its button is away; a later count may show it then.
     void ShowExplorationTooltip();
 
     /// Without a mission, for the current one.
@@ -73,6 +77,8 @@ private:
     Ref<Node> _playerPawn;
     Ref<TicketController> _ticketController;
     std::shared_ptr<DailyMissionWidgetContext> _dailyMissionWidgetContext;
+    /// The wait before the exploration hint.
+    Tween _explorationHint;
     KELMORA_COMPONENT(BoardView, _boardHud, _upgradesHud, _bottomBar, _camera, _dailyMissionWidget, _ixButton,
                       _walletWidget, _playerInfoWidget, _storeEntryPoints, _playerPawn, _ticketController)
 };

@@ -15,16 +15,25 @@ constexpr float OVERLAY_DEPTH = 1e5f;
 /// what it writes.
 constexpr float FILTERED_REACH = 4;
 
+struct PictureHolds final : Object {
+    int Count = 0;
+};
+
 class FrameRenderer final : public Object {
 public:
     RenderTarget& DrawFrame(DrawQuality wanted) {
+        if (Renderer::IsPictureHeld() && _frame && _frame->Size() == FrameSize()) {
+            _drawCalls = 0;
+            _triangleCount = 0;
+            return *_frame;
+        }
         const int64_t drawsBefore = Gl::DrawCallCount();
         const int64_t trianglesBefore = Gl::TriangleCount();
         const QualityPreset quality = QualityPreset::For(wanted);
         Texture::ShelveUndrawn();
         Prepare();
-        if (!_frame || _frame->Size() != Screen::Size()) {
-            _frame = std::make_unique<RenderTarget>(glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)));
+        if (!_frame || _frame->Size() != FrameSize()) {
+            _frame = std::make_unique<RenderTarget>(FrameSize());
         }
 
         const DrawHooks& hooks = Engine::System<DrawHooks>();
@@ -59,6 +68,8 @@ public:
     int Triangles() const { return _triangleCount; }
 
 private:
+    static Vec2i FrameSize() { return glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)); }
+
     static bool FillsScreen(const Camera& camera) {
         return camera.Clear == CameraClear::Color && camera.PixelRect() == Rect{Vec2(0), Screen::Size()};
     }
@@ -97,8 +108,22 @@ private:
 
 } // namespace
 
+PictureHold::PictureHold() {
+    ++Engine::System<PictureHolds>().Count;
+}
+
+PictureHold::~PictureHold() {
+    if (Engine::Exists()) {
+        --Engine::System<PictureHolds>().Count;
+    }
+}
+
 bool Renderer::CanDraw() {
     return Gl::HasContext();
+}
+
+bool Renderer::IsPictureHeld() {
+    return Engine::System<PictureHolds>().Count > 0;
 }
 
 void Renderer::KeepHouse() {

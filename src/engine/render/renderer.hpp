@@ -11,10 +11,24 @@ enum class DrawQuality {
     Best,
 };
 
+/// While one lives, every frame shows again the last picture drawn, unchanged: for a change of scene, in which one
+/// screen is taken down before the next is set up, so that neither is seen half made. A frame is drawn all the same
+/// while there is no picture of the screen's size. Costs nothing; frames that it holds draw nothing.
+class PictureHold final {
+public:
+    PictureHold();
+    PictureHold(const PictureHold&) = delete;
+    PictureHold& operator=(const PictureHold&) = delete;
+    ~PictureHold();
+};
+
 /// Draws the scenes. It needs an open `Window`.
 namespace Renderer {
 
 bool CanDraw();
+
+/// While a `PictureHold` lives.
+bool IsPictureHeld();
 
 /// Draws all cameras and then the overlay. The picture has the screen's size and is good until the next call.
 RenderTarget& DrawFrame(DrawQuality quality = DrawQuality::Play);

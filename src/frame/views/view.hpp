@@ -26,8 +26,6 @@ public:
     /// Both only log an error when the view is in that state already.
     void Show() final;
     void Hide() final;
-    /// Switches all its controls on or off.
-    void SetInteractable(bool value) { OnInteractableChangeRequest(value); }
 
 protected:
     static ServiceRef<IViewManager> Manager() { return Services::Get<IViewManager>(); }

@@ -226,6 +226,26 @@ TEST_F(RendererTest, ATargetKeepsItsAlphaAndIsDrawnWhileTheScreenIsCovered) {
     EXPECT_EQ(drawn.At(5, 5).A, 0);
 }
 
+TEST_F(RendererTest, AHeldPictureStaysUntilTheHoldEnds) {
+    const Ref<MeshRenderer> cube = AddCube({2, 1, 3}, RED);
+    std::optional<PictureHold> hold;
+    hold.emplace();
+    // Without a picture yet, the frame is drawn.
+    Draw();
+    EXPECT_THAT(At(2, 3), IsAbout(RED));
+    cube->SetColor(GREEN.ToColor());
+    Stage->Find("Floor")->SetActive(false);
+    Draw();
+    EXPECT_THAT(At(2, 3), IsAbout(RED));
+    EXPECT_THAT(At(-2, -3), IsAbout(WHITE));
+    EXPECT_EQ(Renderer::DrawCalls(), 0);
+
+    hold.reset();
+    Draw();
+    EXPECT_THAT(At(2, 3), IsAbout(GREEN));
+    EXPECT_THAT(At(-2, -3), IsAbout(BLUE));
+}
+
 TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneWithinItsViewport) {
     Build(R"({"layer": "Map", "MeshRenderer": {"Shape": "Sphere", "Material": {"Shader": "Unlit", "Color": "#FF0000"}},
               "children": [{"position": [0, 0, -3],

@@ -1,5 +1,6 @@
 #include "frame/views/impl/view_manager.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
@@ -44,16 +45,15 @@ Task<> ViewManager::LoadView(ViewType viewType, std::shared_ptr<IViewContext> vi
     _loadViewStartTime = Time::Real();
 
     const SceneReference target = SceneOf(viewType, onViewFailedToLoad);
+    // The screen keeps its last picture until the next view is shown: else the one taken down, or its scene without
+    // it, would be seen meanwhile.
+    const PictureHold heldPicture;
+    if (_currentViewTemplate) {
+        _currentViewTemplate->Hide();
+    }
     if (target == _currentScene) {
-        if (_currentViewTemplate) {
-            _currentViewTemplate->Hide();
-        }
         Choose(viewType, std::move(viewContext));
     } else {
-        // It stays on screen, still, until the next scene can take its place: else its scene shows without it.
-        if (_currentViewTemplate) {
-            _currentViewTemplate->SetInteractable(false);
-        }
         _currentView = viewType;
         _currentViewContext = std::move(viewContext);
         co_await ChangeScene(target, std::move(onViewLoaded));
@@ -86,10 +86,6 @@ Task<> ViewManager::ChangeScene(SceneReference target, std::function<void()> onV
     Ref<Scene> scene = Scenes::Get(target);
     if (!scene) {
         scene = co_await Scenes::LoadAsync(target);
-    }
-    if (_currentViewTemplate) {
-        _currentViewTemplate->Hide();
-        _currentViewTemplate->SetInteractable(true);
     }
     TakeOver(*scene);
     Choose(_currentView, _currentViewContext);

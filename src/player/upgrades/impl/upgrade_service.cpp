@@ -137,8 +137,11 @@ void UpgradeService::SyncWithProgression(const std::shared_ptr<UserProgression>&
     _maxUpgradeNumber = area ? static_cast<int>(area->Upgrades.size()) : 0;
 }
 
+// A change is raised before the record's update is announced: the counts follow the record first, so that those who
+// hear the new amount find the purchase that came with it.
 void UpgradeService::OnStatsChanged(StatsChangeInfo info) {
     if (info.Type == StatsType::Coins) {
+        SyncWithProgression(Services::Get<IProgressionService>()->Get());
         CheckUpgradeAffordable();
     }
 }
