@@ -113,5 +113,24 @@ TEST_F(WidgetServiceTest, AFinishedRaceWithoutThePlayerIsLoggedAndGoesWithoutAPr
     EXPECT_FALSE(Widget->IsActiveAndEnabled());
 }
 
+TEST_F(WidgetServiceTest, TheWidgetIsFilledAgainWhenTheStandingsCloseAndWhenTheRaceRunsOut) {
+    OpenWithRace(DAY, 90);
+    Widget->Context->OnClick.Raise();
+    const auto standings = std::dynamic_pointer_cast<GlobetrotterPopupContext>(Manager->Shown);
+    ASSERT_TRUE(standings);
+    const auto joined = std::make_shared<IxCoExplorerEvent>(*Races->Race);
+    joined->Progress.front().TravelPoints = 120;
+    Races->Race = joined;
+    standings->OnClosed.Raise(nullptr);
+    EXPECT_EQ(Widget->Context->GlobetrotterEvent.get(), joined.get());
+    EXPECT_EQ(Widget->Context->GlobetrotterEvent->GetPlacementIndex(), 0);
+
+    const auto ended = std::make_shared<IxCoExplorerEvent>(*joined);
+    ended->EndTime = START_UNIX_SECONDS - 1;
+    Races->Race = ended;
+    Widget->Context->OnTimerZero.Raise();
+    EXPECT_EQ(Widget->Context->GlobetrotterEvent.get(), ended.get());
+}
+
 } // namespace
 } // namespace kelmora

@@ -75,6 +75,31 @@ TEST_F(DevConsoleTest, OnlyAnAreaThatExistsIsSwitchedTo) {
     }
 }
 
+TEST_F(DevConsoleTest, TypingReplacesTheShownNumberAndTextThatIsNoWholeNumberSetsNothing) {
+    StartOnBoard();
+    const auto typeTickets = [this](std::string_view typed) {
+        Choose("Tickets Manual Input");
+        Game().Press(Key::Backspace);
+        Game().Type(std::string(typed));
+        Game().Press(Key::Enter);
+        Choose("Set Manual Tickets");
+    };
+    Choose("Tickets Manual Input");
+    Game().Type("-5");
+    Game().Press(Key::Enter);
+    Choose("Set Manual Tickets");
+    EXPECT_EQ(Record()->Value(StatsType::Tickets), -5);
+    EXPECT_FALSE(Game().Look().HasText("no whole number"));
+
+    for (const char* typed : {"0-5", "1.5", "", "99999999999"}) {
+        typeTickets(typed);
+        EXPECT_EQ(Record()->Value(StatsType::Tickets), -5) << typed;
+        EXPECT_TRUE(Game().Look().HasText("Tickets Manual Input holds no whole number, so nothing changed.")) << typed;
+    }
+    typeTickets("12");
+    EXPECT_EQ(Record()->Value(StatsType::Tickets), 12);
+}
+
 TEST_F(DevConsoleTest, BoardOptionsDoNothingWithoutABoard) {
     Launch.FirstScene = "Test";
     Game().Wait(1);

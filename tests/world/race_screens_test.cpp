@@ -1,3 +1,7 @@
+#include "engine/scene/scenes.hpp"
+#include "engine/time/calendar.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/image.hpp"
 #include "frame/time/unix_time.hpp"
 #include "tests/world/world_screens_test.hpp"
 #include "world/globetrotter/globetrotter_contexts.hpp"
@@ -29,6 +33,13 @@ protected:
     }
 
     void TapAnywhere() { Game().Tap({100, 700}); }
+
+    /// The picture of the player's place on the board's race widget.
+    static std::string Badge() {
+        const Ref<Image> place =
+            Scenes::Find("GlobetrotterWidget", Inactive::Include)->Find("Body/Place")->Get<Image>();
+        return place->GetNode().ActiveInHierarchy() && place->GetSprite() ? place->GetSprite()->Key() : "none";
+    }
 };
 
 TEST_F(RaceScreensTest, TheWidgetLeadsThroughAWeekAndTheWinIsPaidOnce) {
@@ -55,6 +66,28 @@ TEST_F(RaceScreensTest, TheWidgetLeadsThroughAWeekAndTheWinIsPaidOnce) {
     RestartGame();
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Join the race!"); });
     EXPECT_EQ(Coins(), FORTUNE + 200'000);
+}
+
+TEST_F(RaceScreensTest, TheWidgetShowsThePlaceOnceTheStandingsCloseAndTheEndWhenItComes) {
+    Tap("GlobetrotterWidget");
+    Tap("Join the race!");
+    Game().Wait(1);
+    Tap("CloseButton");
+    SetCoins(9'000'000);
+    Tap("GlobetrotterWidget");
+    Game().Wait(1);
+    EXPECT_NE(Badge(), "race/badges/01");
+    Tap("CloseButton");
+    Game().Wait(1);
+    EXPECT_EQ(Badge(), "race/badges/01");
+
+    // The race of the week that began on Monday the 6th ends at midnight on Sunday.
+    constexpr int64_t RACE_END = START_UNIX_SECONDS + UnixTime::DaysInSeconds(6) + UnixTime::HoursInSeconds(12);
+    Time::SetUtc(FromUnixSeconds(RACE_END - 2));
+    Game().Wait(12);
+    const Sight sight = Game().Look();
+    EXPECT_TRUE(sight.HasText("Finished"));
+    EXPECT_FALSE(sight.HasText("00h00m"));
 }
 
 TEST_F(RaceScreensTest, TheLeaderboardShowsThePlayerInAGroupOfAnySize) {

@@ -38,6 +38,12 @@ public:
         _view->Fill(_entries);
     }
 
+    void Tell(std::string message) {
+        if (_view) {
+            _view->Tell(std::move(message));
+        }
+    }
+
     void Hide() {
         if (const auto view = std::exchange(_view, nullptr)) {
             view->SetActive(false);
@@ -68,6 +74,10 @@ void DebugPanel::Show() {
 
 void DebugPanel::Hide() {
     Engine::System<DebugPanelHost>().Hide();
+}
+
+void DebugPanel::Tell(std::string message) {
+    Engine::System<DebugPanelHost>().Tell(std::move(message));
 }
 
 } // namespace kelmora

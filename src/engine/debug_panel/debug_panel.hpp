@@ -13,6 +13,8 @@ void RemoveOptionContainer(const std::shared_ptr<OptionContainer>& container);
 
 void Show();
 void Hide();
+/// Shows a line at the foot of the open panel for a few seconds, such as why an option did nothing.
+void Tell(std::string message);
 
 } // namespace DebugPanel
 

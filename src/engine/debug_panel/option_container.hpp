@@ -4,6 +4,7 @@
 #include "engine/core/object.hpp"
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace kelmora {
@@ -14,7 +15,9 @@ struct DebugOption {
         std::function<std::string()> Get;
     };
     struct NumberField {
-        int* Number;
+        std::function<std::optional<int>()> Get;
+        /// Given nothing while the field's text is not a whole number.
+        std::function<void(std::optional<int>)> Set;
     };
     /// A button that shows the chosen value, and steps to the next.
     struct Choice {
@@ -47,9 +50,18 @@ public:
         _options.push_back({_category, std::move(label), sort, DebugOption::Value{std::move(get)}});
     }
 
-    /// `number` must live as long as this container.
+    /// `number` must live as long as this container. It holds nothing while the field's text is not a whole number.
+    void AddNumberField(std::string label, std::optional<int>& number, int sort = 0) {
+        const auto set = [&number](std::optional<int> typed) { number = typed; };
+        _options.push_back(
+            {_category, std::move(label), sort, DebugOption::NumberField{[&number] { return number; }, set}});
+    }
+
+    /// `number` must live as long as this container. A text that is not a whole number leaves it as it was.
     void AddNumberField(std::string label, int& number, int sort = 0) {
-        _options.push_back({_category, std::move(label), sort, DebugOption::NumberField{&number}});
+        const auto set = [&number](std::optional<int> typed) { number = typed.value_or(number); };
+        _options.push_back({_category, std::move(label), sort,
+                            DebugOption::NumberField{[&number] { return std::optional(number); }, set}});
     }
 
     /// `value` must live as long as this container.

@@ -21,6 +21,7 @@ bool IsControl(char32_t character) {
 void TextField::SetText(std::string_view text) {
     if (Assign(_characters, DecodeUtf8(text))) {
         _caretIndex = _characters.size();
+        _selectionStart = _caretIndex;
         Show();
         ValueChanged.Raise(Value());
     }
@@ -32,12 +33,15 @@ void TextField::SetReadOnly(bool readOnly) {
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {
+    // The press that gives the focus leaves the whole text selected.
+    const bool hadFocus = IsEditing();
     Selectable::OnPointerDown(event);
     const auto point = UiSpace::ScreenToLocal(_label->GetNode(), event.Position);
-    if (!IsEditing() || !point) {
+    if (!hadFocus || !IsEditing() || !point) {
         return;
     }
     _caretIndex = CaretIndexAt(point->x);
+    _selectionStart = _caretIndex;
     Show();
 }
 
@@ -66,6 +70,7 @@ void TextField::OnLoaded() {
 
 void TextField::OnSelectedChanged(bool isSelected) {
     _caretIndex = _characters.size();
+    _selectionStart = isSelected ? 0 : _caretIndex;
     Show();
     if (isSelected) {
         Input::TextTyped().Add(this, &TextField::Type);
@@ -80,13 +85,27 @@ void TextField::OnSelectedChanged(bool isSelected) {
 }
 
 void TextField::Update() {
-    if (!_caret || !IsEditing()) {
+    if (!IsEditing()) {
         return;
     }
     _blinkSeconds = Repeat(_blinkSeconds + Time::RealDelta(), BLINK_PERIOD);
-    _caret->SetActive(_blinkSeconds < BLINK_PERIOD / 2);
-    const Rect place = _label->CharacterRect(_caretIndex);
-    _caret->GetNode().SetPosition(_label->GetNode().TransformPoint({place.Min.x, place.Center().y, 0}));
+    PlaceMarks();
+}
+
+void TextField::PlaceMarks() {
+    const Node& label = _label->GetNode();
+    if (_caret) {
+        _caret->SetActive(IsEditing() && !HasSelection() && _blinkSeconds < BLINK_PERIOD / 2);
+        const Rect place = _label->CharacterRect(static_cast<int>(_caretIndex));
+        _caret->GetNode().SetPosition(label.TransformPoint({place.Min.x, place.Center().y, 0}));
+    }
+    if (_selectionMark) {
+        _selectionMark->SetActive(IsEditing() && HasSelection());
+        const Rect first = _label->CharacterRect(static_cast<int>(std::min(_selectionStart, _caretIndex)));
+        const Rect last = _label->CharacterRect(static_cast<int>(std::max(_selectionStart, _caretIndex)));
+        _selectionMark->GetNode().SetPosition(label.TransformPoint({first.Min.x, first.Center().y, 0}));
+        _selectionMark->SetWidth(last.Min.x - first.Min.x);
+    }
 }
 
 bool TextField::IsEditing() const {
@@ -96,14 +115,20 @@ bool TextField::IsEditing() const {
 void TextField::Type(const std::string& text) {
     std::u32string typed = DecodeUtf8(text);
     std::erase_if(typed, IsControl);
+    if (!IsEditing() || typed.empty()) {
+        return;
+    }
+    const bool replaces = HasSelection();
+    EraseSelection();
     if (_characterLimit > 0) {
         const int room = std::max(0, _characterLimit - static_cast<int>(_characters.size()));
         typed = typed.substr(0, room);
     }
-    if (IsEditing() && !typed.empty()) {
-        _characters.insert(_caretIndex, typed);
-        _caretIndex += typed.size();
-        Show();
+    _characters.insert(_caretIndex, typed);
+    _caretIndex += typed.size();
+    _selectionStart = _caretIndex;
+    Show();
+    if (replaces || !typed.empty()) {
         ValueChanged.Raise(Value());
     }
 }
@@ -112,22 +137,45 @@ void TextField::Press(Key key) {
     if (!IsEditing()) {
         return;
     }
+    const size_t first = std::min(_selectionStart, _caretIndex);
+    const size_t last = std::max(_selectionStart, _caretIndex);
+    const bool hadSelection = HasSelection();
     switch (key) {
     case Key::Enter:
-    case Key::Escape: ClearSelection(); break;
+    case Key::Escape: ClearSelection(); return;
     case Key::Backspace:
-        if (_caretIndex > 0) {
+        if (hadSelection) {
+            EraseSelection();
+            ValueChanged.Raise(Value());
+        } else if (_caretIndex > 0) {
             Erase(_caretIndex - 1);
         }
         break;
-    case Key::Delete: Erase(_caretIndex); break;
-    case Key::Left: _caretIndex -= _caretIndex > 0 ? 1 : 0; break;
-    case Key::Right: _caretIndex = std::min(_caretIndex + 1, _characters.size()); break;
+    case Key::Delete:
+        if (hadSelection) {
+            EraseSelection();
+            ValueChanged.Raise(Value());
+        } else {
+            Erase(_caretIndex);
+        }
+        break;
+    // A selection gives way to the caret at its end on that side.
+    case Key::Left: _caretIndex = hadSelection ? first : first - (first > 0 ? 1 : 0); break;
+    case Key::Right: _caretIndex = hadSelection ? last : std::min(last + 1, _characters.size()); break;
     case Key::Home: _caretIndex = 0; break;
     case Key::End: _caretIndex = _characters.size(); break;
-    case Key::Paste: Type(Platform::Get<IDesktop>()->ClipboardText()); break;
-    default: break;
+    case Key::Paste: Type(Platform::Get<IDesktop>()->ClipboardText()); return;
+    default: return;
     }
+    _selectionStart = _caretIndex;
+    Show();
+}
+
+void TextField::EraseSelection() {
+    const size_t first = std::min(_selectionStart, _caretIndex);
+    _characters.erase(first, std::max(_selectionStart, _caretIndex) - first);
+    _caretIndex = first;
+    _selectionStart = first;
     Show();
 }
 
@@ -135,6 +183,7 @@ void TextField::Erase(size_t index) {
     if (index < _characters.size()) {
         _characters.erase(index, 1);
         _caretIndex = index;
+        _selectionStart = index;
         Show();
         ValueChanged.Raise(Value());
     }
@@ -146,8 +195,12 @@ void TextField::Show() {
     if (_placeholder) {
         _placeholder->SetActive(_characters.empty());
     }
-    if (_caret && !IsEditing()) {
-        _caret->SetActive(false);
+    if (!IsEditing()) {
+        for (const Ref<RectTransform>& mark : {_caret, _selectionMark}) {
+            if (mark) {
+                mark->SetActive(false);
+            }
+        }
     }
 }
 

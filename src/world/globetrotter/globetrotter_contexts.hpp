@@ -24,6 +24,8 @@ struct GlobetrotterWidgetContext {
 
     std::shared_ptr<IxCoExplorerEvent> GlobetrotterEvent;
     Signal<> OnClick;
+    /// Raised when the race's countdown runs out on the widget, so that the widget can be filled anew.
+    Signal<> OnTimerZero;
 };
 
 struct GlobetrotterPopupResult final : IPopupResult {};

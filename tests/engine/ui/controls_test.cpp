@@ -130,6 +130,7 @@ TEST_F(ControlsTest, TextFieldEditsCharactersOnlyWhileSelectedAndWritable) {
     Input::FeedText("unheard");
     Tap(node);
     Platform::Get<IDesktop>()->SetClipboardText("<b>\né and more");
+    Input::FeedKey(Key::End);
     Input::FeedKey(Key::Left);
     Input::FeedKey(Key::Backspace);
     Input::FeedKey(Key::Paste);
@@ -187,6 +188,7 @@ TEST_F(TextFieldTest, TakesTheCaretWhereItIsTappedInAnyAlignment) {
             return UiSpace::WorldToScreen(*node, point).x;
         };
         const Rect field = UiSpace::ScreenRect(node->GetRect());
+        Tap(node);
         Tap({test.Across ? field.Min.x + field.Size.x * *test.Across : screenX(2, 1), field.Center().y});
         Input::FeedText("-5");
         RunFrames();
@@ -195,6 +197,34 @@ TEST_F(TextFieldTest, TakesTheCaretWhereItIsTappedInAnyAlignment) {
         EXPECT_NEAR(caret, screenX(test.Expected.find('5') + 1), 0.5f);
         Selectable::ClearSelection();
         node->Destroy();
+    }
+}
+
+TEST_F(TextFieldTest, TakingTheFocusSelectsTheTextSoThatTypingReplacesIt) {
+    struct Case {
+        std::string_view Shown;
+        /// Pressed after the focus is taken.
+        std::optional<Key> Pressed;
+        std::string_view Typed;
+        std::string_view Expected;
+    };
+    const Ref<Node> node = ShowField("", "Right");
+    const auto field = node->Get<TextField>();
+    for (const Case& test : std::initializer_list<Case>{{"0", std::nullopt, "-5", "-5"},
+                                                        {"42", Key::Backspace, "7", "7"},
+                                                        {"42", Key::Left, "1", "142"},
+                                                        {"42", Key::Right, "1", "421"}}) {
+        SCOPED_TRACE(test.Expected);
+        field->SetText(test.Shown);
+        Tap(node);
+        if (test.Pressed) {
+            Input::FeedKey(*test.Pressed);
+        }
+        Input::FeedText(std::string(test.Typed));
+        RunFrames();
+        EXPECT_EQ(field->Value(), test.Expected);
+        Selectable::ClearSelection();
+        RunFrames();
     }
 }
 

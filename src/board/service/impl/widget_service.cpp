@@ -65,6 +65,7 @@ Task<> WidgetService::Load() {
     if (race) {
         const auto context = std::make_shared<GlobetrotterWidgetContext>(race);
         context->OnClick.Add(this, &WidgetService::OnGlobetrotterWidgetClicked);
+        context->OnTimerZero.Add(this, &WidgetService::Load);
         _globetrotterWidget->Get<IContextDependant<GlobetrotterWidgetContext>>()->SetContext(context);
     }
 }
@@ -81,6 +82,8 @@ Task<> WidgetService::OnGlobetrotterWidgetClicked() {
     co_await Wait::Until(this, [] { return !Services::Get<IPopupManager>()->IsAnyPopupActive(); });
     if (race->IsActive()) {
         const auto standings = std::make_shared<GlobetrotterPopupContext>(race, Races()->GetRewards());
+        // The player may have joined, or moved up, while it was open.
+        standings->OnClosed.Add(this, [this] { Load(); });
         Services::Get<IPopupManager>()->Show(standings, false);
     } else {
         OnGlobetrotterFinished(*race);

@@ -13,6 +13,8 @@ public:
     void ShowGlobetrotterOnAppStart() override;
 
 private:
+    /// Fills the widget with the race to show now: at each board load, when the standings close and when the race's
+    /// time runs out.
     Task<> Load();
     Task<> OnGlobetrotterWidgetClicked();
     void OnGlobetrotterFinished(const IxCoExplorerEvent& race);

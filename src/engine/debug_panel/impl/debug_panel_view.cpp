@@ -11,6 +11,7 @@ namespace kelmora {
 namespace {
 
 constexpr double REFRESH_SECONDS = 0.25;
+constexpr double NOTICE_SECONDS = 4;
 
 struct ListedOption {
     const DebugOption* Option;
@@ -52,6 +53,13 @@ void DebugPanelView::Fill(std::vector<Source> sources) {
     Layout::RebuildNow(GetNode());
 }
 
+void DebugPanelView::Tell(std::string message) {
+    _notice->GetInChildren<Text>(Inactive::Include)->SetText(std::move(message));
+    _notice->SetActive(true);
+    _noticeEnd.Cancel();
+    _noticeEnd = CallAfter(NOTICE_SECONDS, [this] { _notice->SetActive(false); });
+}
+
 void DebugPanelView::OnCreate() {
     _closeButton->Clicked.Add(DebugPanel::Hide);
     WhileEnabled(CallRepeating(REFRESH_SECONDS, REFRESH_SECONDS, [this] { Refresh(); }));
@@ -80,10 +88,10 @@ void DebugPanelView::AddOption(const DebugOption& option, const Lifetime& owner,
     } else if (const auto* field = std::get_if<DebugOption::NumberField>(&option.Kind)) {
         const Ref<TextField> input = addRow(_numberTemplate, "Caption")->GetInChildren<TextField>();
         input->GetNode().SetName(option.Label);
-        input->SetText(std::to_string(*field->Number));
-        input->ValueChanged.Add(owner, [number = field->Number](const std::string& text) {
-            *number = ParseNumber<int>(Trim(text)).value_or(0);
-        });
+        const std::optional<int> number = field->Get();
+        input->SetText(number ? std::to_string(*number) : "");
+        input->ValueChanged.Add(owner,
+                                [set = field->Set](const std::string& text) { set(ParseNumber<int>(Trim(text))); });
     } else {
         onClick(addRow(_buttonTemplate, "Label"), std::get<DebugOption::Action>(option.Kind).Run);
     }

@@ -17,6 +17,7 @@ public:
     };
 
     void Fill(std::vector<Source> sources);
+    void Tell(std::string message);
 
 private:
     struct LiveText {
@@ -32,6 +33,8 @@ private:
 
     Ref<Node> _list;
     Ref<Button> _closeButton;
+    /// A node with a text below it.
+    Ref<Node> _notice;
     std::shared_ptr<Template> _categoryTemplate;
     std::shared_ptr<Template> _valueTemplate;
     std::shared_ptr<Template> _numberTemplate;
@@ -39,7 +42,8 @@ private:
     std::shared_ptr<Template> _buttonTemplate;
     std::vector<Source> _sources;
     std::vector<LiveText> _liveTexts;
-    KELMORA_COMPONENT(DebugPanelView, _list, _closeButton, _categoryTemplate, _valueTemplate, _numberTemplate,
+    TimedCall _noticeEnd;
+    KELMORA_COMPONENT(DebugPanelView, _list, _closeButton, _notice, _categoryTemplate, _valueTemplate, _numberTemplate,
                       _choiceTemplate, _buttonTemplate)
 };
 

@@ -87,6 +87,13 @@ bool DevSection::IsBoardLoaded() {
     return view && view->Type() == ViewType::Board && !CurrentBoard()->Tiles()->GetAllTiles().empty();
 }
 
+bool DevSection::HasNumber(const std::optional<int>& number, std::string_view field) {
+    if (!number) {
+        DebugPanel::Tell(fmt::format("{} holds no whole number, so nothing changed.", field));
+    }
+    return number.has_value();
+}
+
 void DevSection::ToggleSwitch(std::string_view settingsKey) {
     Settings().SetInt(settingsKey, Settings().GetInt(settingsKey) == 1 ? 0 : 1);
 }
@@ -107,8 +114,16 @@ void StatSection::AddPresets(std::initializer_list<Amount> amounts) {
 }
 
 void StatSection::AddManualInput() {
-    AddNumberField(fmt::format("{} Manual Input", _stat), _input, 1);
-    AddButton(fmt::format("Set Manual {}", _stat), [this] { Set(_input); }, 1);
+    std::string field = fmt::format("{} Manual Input", _stat);
+    AddNumberField(field, _input, 1);
+    AddButton(
+        fmt::format("Set Manual {}", _stat),
+        [this, field] {
+            if (HasNumber(_input, field)) {
+                Set(*_input);
+            }
+        },
+        1);
 }
 
 void StatSection::Set(int value) const {
@@ -222,7 +237,15 @@ AreaSection::AreaSection() : DevSection(SectionTitle::Areas), _newAreaId(Record(
     };
     AddValue("Current Area", currentArea, -4);
     AddNumberField("New Area ID", _newAreaId, -3);
-    AddClosingButton("Set Area to New ID", [this] { ChangeAreaTo(); }, -2);
+    AddButton(
+        "Set Area to New ID",
+        [this] {
+            if (HasNumber(_newAreaId, "New Area ID")) {
+                ChangeAreaTo(*_newAreaId);
+                DebugPanel::Hide();
+            }
+        },
+        -2);
     AddClosingButton("Complete Area", [] { Acquire(UnboughtUpgrades(), SIZE_MAX); }, -1);
     AddClosingButton("Complete Area Except Last", allButLast, -1);
     AddClosingButton("Clear Upgrades",
@@ -234,11 +257,11 @@ AreaSection::AreaSection() : DevSection(SectionTitle::Areas), _newAreaId(Record(
     AddClosingButton("Toggle Friend Coin", ToggleFriendCoin, 2);
 }
 
-void AreaSection::ChangeAreaTo() const {
-    Services::Get<IAreaService>()->SetAreaByIndex(_newAreaId);
-    const bool wasAccepted = Record()->AreaInfo.Id == _newAreaId;
+void AreaSection::ChangeAreaTo(int id) const {
+    Services::Get<IAreaService>()->SetAreaByIndex(id);
+    const bool wasAccepted = Record()->AreaInfo.Id == id;
     if (wasAccepted && IsBoardLoaded()) {
-        CurrentBoard()->LoadContent(_newAreaId);
+        CurrentBoard()->LoadContent(id);
     }
 }
 

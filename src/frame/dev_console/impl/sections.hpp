@@ -34,6 +34,8 @@ protected:
     static bool IsBoardLoaded();
     static void ToggleSwitch(std::string_view settingsKey);
     static std::string YesOrNo(bool value) { return value ? "Yes" : "No"; }
+    /// Whether a number field holds a whole number; when not, the panel says that nothing changed.
+    static bool HasNumber(const std::optional<int>& number, std::string_view field);
 };
 
 /// Buttons that add to one stat or set it.
@@ -54,7 +56,7 @@ protected:
 
 private:
     StatsType _stat;
-    int _input = 0;
+    std::optional<int> _input = 0;
 };
 
 struct TicketsSection final : StatSection {
@@ -91,12 +93,12 @@ public:
     AreaSection();
 
 private:
-    void ChangeAreaTo() const;
+    void ChangeAreaTo(int id) const;
     static void ToggleFriendCoin();
     static std::vector<std::string> UnboughtUpgrades();
     static void Acquire(const std::vector<std::string>& upgradeIds, size_t count);
 
-    int _newAreaId;
+    std::optional<int> _newAreaId;
 };
 
 class MissionsSection final : public DevSection {

@@ -21,12 +21,19 @@ void GlobetrotterWidget::SetContext(std::shared_ptr<GlobetrotterWidgetContext> c
 
 void GlobetrotterWidget::OnCreate() {
     _button->Clicked.Add(this, &GlobetrotterWidget::OnClick);
+    _countdown->OnZero.Add(this, &GlobetrotterWidget::OnTimerZero);
 }
 
 void GlobetrotterWidget::ShowPlacement(int placement) {
     const bool hasBadge = placement >= 0 && placement < std::ssize(_placementSprites);
     _placementImage->SetSprite(hasBadge ? _placementSprites[placement] : nullptr);
     _placementImage->SetActive(hasBadge);
+}
+
+void GlobetrotterWidget::OnTimerZero() {
+    if (const auto context = _ctx) {
+        context->OnTimerZero.Raise();
+    }
 }
 
 void GlobetrotterWidget::OnClick() {

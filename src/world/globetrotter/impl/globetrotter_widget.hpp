@@ -18,6 +18,7 @@ private:
 
     void ShowPlacement(int placement);
     void OnClick();
+    void OnTimerZero();
 
     Ref<Button> _button;
     Ref<Image> _placementImage;
