@@ -199,6 +199,39 @@ TEST_F(MissionsTest, ThePopupShowsTheDayAsItStandsAfterTheExpiryCheck) {
     }
 }
 
+// The card is as tall as the day's goals need: the claim button sits as close beneath the last of two goals as of
+// three.
+TEST_F(MissionsTest, ThePopupsCardFitsTheDaysGoals) {
+    const auto top = [](const Node& node) { return node.GetRect().WorldCorners()[1].y; };
+    const auto bottom = [](const Node& node) { return node.GetRect().WorldCorners()[0].y; };
+    const auto registry = Resources().Get<DailyMissionRegistry>("services/dailyRegistry");
+    const auto goalsToday = [&] {
+        return registry->GetMissions()[registry->GetCurrentMissionIndex(Today().Id)]->Goals.size();
+    };
+    Launch(START_UNIX_SECONDS);
+    InstallScreens();
+    std::vector<float> gaps;
+    std::vector<float> cards;
+    for (const size_t goals : {2, 3}) {
+        SCOPED_TRACE(goals);
+        while (goalsToday() != goals) {
+            Daily()->StartNextMission();
+        }
+        OpenPopup();
+        const Ref<Node> rows = Find("DailyMissionPopup/Goals/Content");
+        ASSERT_EQ(rows->ChildCount(), goals);
+        const Node& last = *rows->Child(static_cast<int>(goals) - 1);
+        EXPECT_GE(bottom(last), bottom(*Find("DailyMissionPopup/Goals"))) << "the last goal is in view";
+        gaps.push_back(bottom(last) - top(*Find("DailyMissionPopup/ClaimButton")));
+        cards.push_back(Find("DailyMissionPopup/Card")->GetRect().Size().y);
+        Tap(Find("DailyMissionPopup/CloseButton"));
+        RunFor(0.5);
+    }
+    EXPECT_NEAR(gaps[0], gaps[1], 0.5f);
+    EXPECT_LT(gaps[0], 60);
+    EXPECT_NEAR(cards[1] - cards[0], 76, 0.5f) << "one row and its spacing";
+}
+
 TEST_F(MissionsTest, ClosingThePopupWithoutClaimingLetsTheDayTurn) {
     Launch(EXPIRY - 3);
     InstallScreens();

@@ -23,6 +23,12 @@ constexpr float STAGGER_DURATION = 0.25f;
 
 } // namespace
 
+void DailyMissionPopup::OnLoaded() {
+    Popup::OnLoaded();
+    _cardHeight = _card->Size().y;
+    _goalRoom = _missionScrollRect->GetRect().Size().y;
+}
+
 void DailyMissionPopup::OnContextSet(std::shared_ptr<DailyMissionPopupContext> context) {
     _streakParent->DestroyChildren();
     _goalParent->DestroyChildren();
@@ -68,16 +74,20 @@ void DailyMissionPopup::ScrollTo(const Node& dayLabel) {
     _streakScrollRect->Content().GetNode().SetLocalPosition({-x, 0, 0});
 }
 
+// The rows are all there before the first icon comes, so that the card has its height from the first frame.
 Task<> DailyMissionPopup::CreateGoalRows(std::shared_ptr<DailyMissionPopupContext> context) {
     std::vector<Ref<MissionGoalRow>> rows;
-    for (const auto& goal : context->Goals) {
-        const auto row = rows.emplace_back(_goalRowTemplate->Instantiate<MissionGoalRow>(_goalParent));
-        row->GetNode().SetLocalScale(0);
-        const auto icon = co_await Services::Get<IMissionAssetService>()->LoadSpriteForGoal(goal->Goal().Type);
+    for (size_t i = 0; i < context->Goals.size(); ++i) {
+        rows.emplace_back(_goalRowTemplate->Instantiate<MissionGoalRow>(_goalParent))->GetNode().SetLocalScale(0);
+    }
+    FitToGoals();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const GoalProgression goal = *context->Goals[i];
+        const auto icon = co_await Services::Get<IMissionAssetService>()->LoadSpriteForGoal(goal.Goal().Type);
         if (Ctx != context) {
             co_return;
         }
-        row->SetContext(std::make_shared<MissionGoalRowContext>(*goal, icon));
+        rows[i]->SetContext(std::make_shared<MissionGoalRowContext>(goal, icon));
     }
     const Sequence stagger(this);
     for (float start = 0; const Ref<MissionGoalRow>& row : rows) {
@@ -85,6 +95,13 @@ Task<> DailyMissionPopup::CreateGoalRows(std::shared_ptr<DailyMissionPopupContex
         start += STAGGER_DELAY;
     }
     _staggerSequence = stagger;
+}
+
+void DailyMissionPopup::FitToGoals() {
+    Layout::RebuildNow(*_goalParent);
+    const float height = std::min(_goalParent->GetRect().Size().y, _goalRoom);
+    _missionScrollRect->GetRect().SetHeight(height);
+    _card->SetHeight(_cardHeight - _goalRoom + height);
 }
 
 void DailyMissionPopup::OnClaimButtonClicked() {
