@@ -497,9 +497,12 @@ void LongSession(benchmark::State& state) {
             state.counters["slowest_later_showing_ms"] = session.SlowestLaterShowingMs;
             state.counters["popup_showings"] = session.Showings;
             state.counters["popup_kinds_shown"] = static_cast<double>(session.FirstShowingMs.size());
+            double slowestFirstMs = 0;
             for (const auto& [type, milliseconds] : session.FirstShowingMs) {
                 state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
+                slowestFirstMs = std::max(slowestFirstMs, milliseconds);
             }
+            state.counters["slowest_first_showing_ms"] = slowestFirstMs;
             endUnixSeconds = ToUnixSeconds(Time::UtcNow());
         }
         int errorLines = errors.Count();
