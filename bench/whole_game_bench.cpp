@@ -328,7 +328,8 @@ public:
     double SlowestLaterShowingMs = 0;
     /// How many times popups were shown, first showings among them.
     int Showings = 0;
-    /// Whether the waits between taps draw every frame, as on a phone, or only those that show a popup.
+    /// Whether the waits between taps draw every frame, as on a phone, or only those that show a popup. The frames of a
+    /// tap or a drag itself are not drawn.
     bool IsDrawingEveryFrame = false;
 
 private:
@@ -458,10 +459,11 @@ double NewStartMegabytes(const std::filesystem::path& home, uint64_t seed, int64
 
 /// A long game as a player plays it, by the seed of KELMORA_SEED (1 unless set) and for KELMORA_STEPS random steps
 /// (900): taps, drags and pauses through the board, its buttons and every popup that comes, answers by chance, with
-/// tickets and coins to spare, every frame drawn. It gives, above a bare window of the same run, the most memory held
-/// while playing; the memory once the board has stood 12 s after the steps; and the same board's in a new process. On
-/// the way it times the first showing of each kind of popup, and the slowest later one; and it counts the log's error
-/// lines, in both processes, and names the step of the first. Needs a fresh process; some four minutes.
+/// tickets and coins to spare, and every frame between the inputs drawn. It gives, above a bare window of the same run,
+/// the most memory held while playing; the memory once the board has stood 12 s after the steps; and the same board's
+/// in a new process. On the way it times the first showing of each kind of popup, and the slowest later one; and it
+/// counts the log's error lines, in both processes, and names the step of the first. Needs a fresh process; 11 to 18
+/// minutes on a loaded machine.
 void LongSession(benchmark::State& state) {
     const auto seed = static_cast<uint64_t>(EnvironmentNumber("KELMORA_SEED", 1));
     const auto steps = static_cast<int>(EnvironmentNumber("KELMORA_STEPS", 900));
