@@ -1,7 +1,9 @@
 #include "board/hospital/hospital_view.hpp"
 #include "engine/core/random.hpp"
+#include "engine/graphics/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/ui_space.hpp"
 #include "player/progression/progression_service.hpp"
 #include "tests/support/game_test.hpp"
 #include "ui/roll_button/ix_button.hpp"
@@ -89,6 +91,30 @@ TEST_F(HospitalTest, ThePatientAndTheStaffAreShorterThanTheDoor) {
     }
     for (const auto& [who, height] : tallest) {
         EXPECT_LT(height, doorHeight) << who;
+    }
+}
+
+TEST_F(HospitalTest, TheHelicopterShowsBetweenTheBannerAndTheRollButtonAtEveryShape) {
+    for (const Vec2i size : {Vec2i{768, 1024}, Vec2i{540, 1170}, Vec2i{432, 1008}}) {
+        StopGame();
+        Launch.Size = size;
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("RollButton"); });
+        Game().Wait(1);
+        Vec2 low(std::numeric_limits<float>::infinity());
+        Vec2 high = -low;
+        for (const char* part : {"Helicopter", "Helicopter/Rotor"}) {
+            const Bounds box = Scenes::Find(part)->Get<MeshRenderer>()->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+                const Vec2 point = Camera::Main()->WorldToScreen(box.Center + box.Size * 0.5f * sign);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        const Rect banner = UiSpace::ScreenRect(Scenes::Find("Instruction")->GetRect());
+        const Rect roll = UiSpace::ScreenRect(Scenes::Find("RollButton")->GetRect());
+        EXPECT_LT(high.y, banner.Min.y) << size.x << "x" << size.y;
+        EXPECT_GT(low.y, roll.Max().y) << size.x << "x" << size.y;
     }
 }
 

@@ -222,3 +222,18 @@ test('models keep to their budgets, and plots clear of the tiles and of each oth
         }
     }
 });
+
+test("every name's lettering stands on one line above the picture's lower edge, however many lines it has", () => {
+    const lowestInk = (picture) => {
+        for (let row = picture.height - 1; row >= 0; row--)
+            for (let x = 0; x < picture.width; x++) if (picture.data[(row * picture.width + x) * 4 + 3] > 128) return row;
+        return -1;
+    };
+    const pictures = areas.map(({ Id }) => builtPicture('build/assets', `Boards/Area_${Id}/AreaNameImage`));
+    const feet = pictures.map(lowestInk);
+    for (const [index, foot] of feet.entries()) {
+        const { height } = pictures[index];
+        assert.ok(foot <= height - height / 8, `${areas[index].Name}: ${foot} of ${height}`);
+        assert.ok(Math.abs(foot - feet[0]) <= height / 15, `${areas[index].Name}: ${foot} against ${feet[0]}`);
+    }
+});

@@ -109,6 +109,40 @@ TEST_F(CommonPopupsTest, ATooltipStaysOnScreenBendsItsTailAndGoesWithTheNextPres
     EXPECT_EQ(bubble->Get<CanvasGroup>()->Alpha(), 0);
 }
 
+TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) {
+    const Ref<Node> widget = Show(
+        R"({"RectTransform":{"AnchoredPosition":[0,300],"SizeDelta":[100,80]},"CanvasGroup":{},"TooltipKeepOut":{}})");
+    const Rect kept = UiSpace::ScreenRect(widget->GetRect());
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    };
+    struct Case {
+        const char* What;
+        Vec2 Point;
+        bool IsFaded;
+        /// Where the tail's tip ends.
+        Vec2 Tip;
+        bool IsClear;
+    };
+    const Case cases[] = {
+        {"far from it, above as ever", {195, 300}, false, {195, 300}, true},
+        {"just below it, hung below", {195, 670}, false, {195, 670}, true},
+        {"behind it, below its lower edge", {200, 700}, false, {200, kept.Min.y - 4}, true},
+        {"faded out, not in the way", {195, 670}, true, {195, 670}, false},
+    };
+    const auto tooltips = Services::Get<ITooltipService>();
+    const Ref<Node> bubble = Find("Bubble");
+    for (const Case& c : cases) {
+        widget->Get<CanvasGroup>()->SetAlpha(c.IsFaded ? 0 : 1);
+        tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {c.Point, 0}});
+        RunFor(0.3);
+        const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
+        EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*Find("Tip")), c.Tip), 0, 0.01f) << c.What;
+        EXPECT_EQ(overlaps(shown, kept), !c.IsClear) << c.What;
+        EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
+    }
+}
+
 } // namespace
 
 } // namespace kelmora

@@ -79,6 +79,31 @@ TEST_F(TextTest, ShrinksUntilNoWordIsBrokenButNotBelowItsLeastSize) {
     EXPECT_LE(text->TextBounds().Size.x, 120.1f);
 }
 
+TEST_F(TextTest, EndsOnALoneWordOnlyWhereNoBreakingAvoidsIt) {
+    const std::string texts[] = {
+        "Land here to draw a Chance card!",
+        "Answer all questions correctly and share the prize!",
+        "Selamat datang! Ride the monorail between night markets, rainforest and some of the tallest towers on Earth, "
+        "then rest by the lake.",
+    };
+    const auto measure = ShowText({1000, 100}, R"("Size":15)");
+    for (const std::string& value : texts) {
+        const auto text = ShowText({100, 800}, fmt::format(R"("Value":"{}","Size":15,"Shrink":false)", value));
+        measure->SetText(value.substr(value.rfind(' ', value.rfind(' ') - 1) + 1));
+        const float lastTwoWords = measure->PreferredWidth();
+        measure->SetText(value);
+        const float whole = measure->PreferredWidth();
+        for (float width = 90; width < whole; width += 7) {
+            text->GetRect().SetWidth(width);
+            const int lines = text->LineCount();
+            const float lastTop = text->CharacterRect(static_cast<int>(value.size()) - 1).Min.y;
+            const size_t lastBlank = value.rfind(' ');
+            const bool endsAlone = text->CharacterRect(static_cast<int>(lastBlank) - 1).Min.y != lastTop;
+            EXPECT_FALSE(lines > 1 && lastTwoWords <= width && endsAlone) << value << " at " << width;
+        }
+    }
+}
+
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     const auto text = ShowText({300, 40}, R"("Value":"<link=\"terms\">Terms</link> and <link=privacy>Privacy</link>")");
     const auto linkAt = [&](int index) { return text->LinkAt(SCREEN_CENTER + text->CharacterRect(index).Center()); };

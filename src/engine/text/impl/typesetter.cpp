@@ -8,6 +8,10 @@ constexpr float TOLERANCE = 0.002f;
 /// In ems. The empty room above and below the letters, by which lines may be taller than their rectangle.
 constexpr float SLACK = 0.2f;
 constexpr int SHRINK_STEPS = 7;
+/// A paragraph of up to so many lines has lines of even length; a longer one has its last two evened out.
+constexpr size_t BALANCED_LINES = 4;
+/// Halvings of the width when evening lines out: to within a thousandth of it.
+constexpr int BALANCING_STEPS = 10;
 
 constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
 constexpr char32_t EN_DASH = U'\u2013';
@@ -110,11 +114,49 @@ SetBlock Typesetter::Set(float fontSize, const Rect& area, Alignment alignment) 
 
 std::vector<Typesetter::Line> Typesetter::BreakIntoLines(float width) const {
     const float limit = _style.Wraps ? width + TOLERANCE : std::numeric_limits<float>::infinity();
-    std::vector<Line> lines{TakeLine(0, limit)};
-    while (lines.back().End < _text.Characters.size()) {
-        lines.push_back(TakeLine(lines.back().End, limit));
+    std::vector<Line> lines;
+    size_t begin = 0;
+    do {
+        std::vector<Line> paragraph = BreakParagraph(begin, limit);
+        if (paragraph.size() > 1 && std::ranges::none_of(paragraph, &Line::BreaksWord)) {
+            const size_t evened = paragraph.size() <= BALANCED_LINES ? 0 : paragraph.size() - 2;
+            std::vector<Line> tail = Balanced(paragraph[evened].Begin, limit, paragraph.size() - evened);
+            paragraph.resize(evened);
+            std::ranges::move(tail, std::back_inserter(paragraph));
+        }
+        begin = paragraph.back().End;
+        std::ranges::move(paragraph, std::back_inserter(lines));
+    } while (begin < _text.Characters.size());
+    return lines;
+}
+
+std::vector<Typesetter::Line> Typesetter::BreakParagraph(size_t begin, float width) const {
+    std::vector<Line> lines{TakeLine(begin, width)};
+    while (lines.back().End < _text.Characters.size() && _text.Characters[lines.back().End - 1] != U'\n') {
+        lines.push_back(TakeLine(lines.back().End, width));
     }
     return lines;
+}
+
+// The narrowest width that keeps the paragraph in as many lines with no word broken. Lines broken at it fill the
+// last line as far as any way of breaking can, so a lone last word is left only where no other way avoids it.
+std::vector<Typesetter::Line> Typesetter::Balanced(size_t begin, float width, size_t lineCount) const {
+    const auto fits = [&](const std::vector<Line>& lines) {
+        return lines.size() <= lineCount && std::ranges::none_of(lines, &Line::BreaksWord);
+    };
+    float narrow = 0;
+    std::vector<Line> best = BreakParagraph(begin, width);
+    for (int step = 0; step < BALANCING_STEPS; ++step) {
+        const float middle = (narrow + width) / 2;
+        std::vector<Line> lines = BreakParagraph(begin, middle);
+        if (fits(lines)) {
+            width = middle;
+            best = std::move(lines);
+        } else {
+            narrow = middle;
+        }
+    }
+    return best;
 }
 
 Typesetter::Line Typesetter::TakeLine(size_t begin, float width) const {

@@ -37,7 +37,9 @@ struct TypeStyle {
     bool BreaksAtHyphens = true;
 };
 
-/// Shapes a text once, and then breaks it into lines for any size and width. Capitals are centred in their line.
+/// Shapes a text once, and then breaks it into lines for any size and width. Capitals are centred in their line. A
+/// paragraph of a few lines is broken into lines of even length, and no paragraph ends on a lone word that another
+/// breaking avoids.
 class Typesetter {
 public:
     Typesetter(RichText text, TypeStyle style);
@@ -65,6 +67,9 @@ private:
 
     void ShapeRun(size_t begin, size_t end);
     std::vector<Line> BreakIntoLines(float width) const;
+    /// From `begin` to the end of its paragraph, each line as long as it may be.
+    std::vector<Line> BreakParagraph(size_t begin, float width) const;
+    std::vector<Line> Balanced(size_t begin, float width, size_t lineCount) const;
     Line TakeLine(size_t begin, float width) const;
     Vec2 ExtentOf(const std::vector<Line>& lines) const;
     bool Fits(float fontSize, Vec2 room) const;

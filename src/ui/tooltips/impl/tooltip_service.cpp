@@ -3,9 +3,13 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/rect_transform.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/layout/layout_group.hpp"
+#include "engine/ui/ui_space.hpp"
+#include "ui/tooltips/tooltip_keep_out.hpp"
 
 namespace kelmora {
 
@@ -15,6 +19,8 @@ namespace {
 constexpr float TAIL_Y_OFFSET = 21.5f;
 constexpr float TAIL_CLAMP = 70;
 constexpr float SCREEN_PADDING = 10;
+/// Kept between the bubble and what it keeps clear of.
+constexpr float KEEP_OUT_GAP = 4;
 constexpr float FADE_DURATION = 0.15f;
 constexpr float POP_DURATION = 0.25f;
 
@@ -28,6 +34,33 @@ Vec2 ScreenPointOf(const TooltipContext& ctx) {
         return ctx.Position;
     }
     return (ctx.Camera ? ctx.Camera : Camera::Main())->WorldToScreen(ctx.Position);
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min, b.Min), Vec2(0));
+    return size.x * size.y;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.Min - Vec2(by), rect.Size + Vec2(2 * by)};
+}
+
+bool IsFadedOut(const Node& node) {
+    const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+    const Ref<Node> parent = node.Parent();
+    return (group && group->Alpha() == 0) || (parent && IsFadedOut(*parent));
+}
+
+/// Every keep-out that can be seen, in pixels.
+std::vector<Rect> KeepOuts(const Rect& screen) {
+    std::vector<Rect> rects;
+    for (const Ref<TooltipKeepOut>& keepOut : Scenes::FindAll<TooltipKeepOut>()) {
+        const Rect rect = UiSpace::ScreenRect(keepOut->GetRect());
+        if (OverlapArea(rect, screen) > 0 && !IsFadedOut(keepOut->GetNode())) {
+            rects.push_back(rect);
+        }
+    }
+    return rects;
 }
 
 } // namespace
@@ -56,17 +89,82 @@ void TooltipService::Update() {
     }
 }
 
+// Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
+// what lies beyond the screen, closest to the point. The tail flips with the bubble and bends toward the point.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
-    const Vec2 half = tooltipUI->Size() / 2.0f;
-    const float margin = half.x + SCREEN_PADDING;
-    const float x = std::clamp(screenPoint.x, scale * margin, scale * std::max(margin, canvas->Size().x - margin));
-    tooltipUI->GetNode().SetPosition({x, screenPoint.y + scale * half.y, 0});
+    const Vec2 size = tooltipUI->Size() * scale;
+    const Rect screen{Vec2(0), canvas->Size() * scale};
+    const float minX = size.x / 2 + scale * SCREEN_PADDING;
+    const float maxX = std::max(minX, screen.Size.x - minX);
+    const float nearestX = std::clamp(screenPoint.x, minX, maxX);
+    const float reach = std::max(scale * TAIL_CLAMP, std::abs(screenPoint.x - nearestX));
+    const float gap = scale * KEEP_OUT_GAP;
+    const std::vector<Rect> keepOuts = KeepOuts(screen);
+    // A point behind a keep-out is shown at its nearest edge above or below, where the tail can be seen.
+    for (const Rect& keepOut : keepOuts) {
+        const Rect around = Grown(keepOut, gap);
+        if (around.Contains(screenPoint)) {
+            const float below = around.Min.y;
+            const float above = around.Max().y;
+            const bool isBelowNearer = screenPoint.y - below < above - screenPoint.y || above > screen.Max().y;
+            screenPoint.y = isBelowNearer && below > 0 ? below : above;
+        }
+    }
 
-    tail->SetPosition({screenPoint.x, screenPoint.y - scale * TAIL_Y_OFFSET, 0});
+    std::vector<float> xs{nearestX};
+    for (const Rect& keepOut : keepOuts) {
+        for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
+            if (x >= minX && x <= maxX && std::abs(x - screenPoint.x) <= reach) {
+                xs.push_back(x);
+            }
+        }
+    }
+    struct Place {
+        bool IsBelow = false;
+        float X = 0;
+        float Covered = std::numeric_limits<float>::infinity();
+    };
+    Place best;
+    for (const bool isBelow : {false, true}) {
+        for (const float x : xs) {
+            const Rect bubble{{x - size.x / 2, isBelow ? screenPoint.y - size.y : screenPoint.y}, size};
+            float covered = size.x * size.y - OverlapArea(bubble, screen);
+            for (const Rect& keepOut : keepOuts) {
+                covered += OverlapArea(bubble, Grown(keepOut, gap));
+            }
+            // Less than a pixel is rounding.
+            covered = covered < 1 ? 0 : covered;
+            const bool isNearer = std::abs(x - nearestX) < std::abs(best.X - nearestX);
+            if (covered < best.Covered || (covered == best.Covered && isBelow == best.IsBelow && isNearer)) {
+                best = {isBelow, x, covered};
+            }
+        }
+    }
+    Flip(best.IsBelow);
+    const float sign = best.IsBelow ? -1.0f : 1.0f;
+    tooltipUI->GetNode().SetPosition({best.X, screenPoint.y + sign * size.y / 2, 0});
+
+    tail->SetPosition({screenPoint.x, screenPoint.y - sign * scale * TAIL_Y_OFFSET, 0});
     Vec3 onBubble = tail->LocalPosition();
     onBubble.x = std::clamp(onBubble.x, -TAIL_CLAMP, TAIL_CLAMP);
     tail->SetLocalPosition(onBubble);
+}
+
+// The frame and the tail are mirrored, and the room left for the tail moves to the other side of the texts.
+void TooltipService::Flip(bool isBelow) {
+    if (_isBelow == isBelow) {
+        return;
+    }
+    _isBelow = isBelow;
+    const float mirror = isBelow ? -1.0f : 1.0f;
+    frame->SetLocalScale({1, mirror, 1});
+    tail->SetLocalScale({1, mirror, 1});
+    LayoutGroup& layout = *tooltipUI->GetNode().Get<LayoutGroup>();
+    Insets padding = layout.Padding();
+    std::swap(padding.Top, padding.Bottom);
+    layout.SetPadding(padding);
+    Layout::RebuildNow(tooltipUI->GetNode());
 }
 
 void TooltipService::StopAnimations() {

@@ -7,7 +7,8 @@
 
 namespace kelmora {
 
-/// The bubble is never deactivated; a hidden one is transparent. Its canvas must be an overlay.
+/// The bubble is never deactivated; a hidden one is transparent. Its canvas must be an overlay. Each show looks through
+/// the scenes for the `TooltipKeepOut` rectangles that the bubble should not cover.
 class TooltipService final : public Component, public ITooltipService {
 public:
     void Show(const TooltipContext& ctx) override;
@@ -19,6 +20,7 @@ private:
     void Update() override;
 
     void PointAt(Vec2 screenPoint);
+    void Flip(bool isBelow);
     void StopAnimations();
 
     Ref<Text> title;
@@ -26,12 +28,15 @@ private:
     Ref<RectTransform> tooltipUI;
     Ref<RectTransform> canvas;
     Ref<Node> tail;
+    /// Mirrored, with the tail, when the bubble hangs below its point.
+    Ref<Node> frame;
     Ref<Node> content;
     Ref<CanvasGroup> group;
     Tween _inSequence;
     Tween _outSequence;
     int64_t _frameOfShow = -1;
-    KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, content, group)
+    bool _isBelow = false;
+    KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, frame, content, group)
 };
 
 } // namespace kelmora
