@@ -141,6 +141,17 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         EXPECT_EQ(overlaps(shown, kept), !c.IsClear) << c.What;
         EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
     }
+
+    // Beside it at the screen's edge, where the bubble can't stand clear above or below: slid away as far as the
+    // tail reaches.
+    widget->Get<CanvasGroup>()->SetAlpha(1);
+    widget->GetRect().SetAnchoredPosition({-130, 300});
+    const Rect atEdge = UiSpace::ScreenRect(widget->GetRect());
+    const Vec2 beside{atEdge.Max().x + 10, atEdge.Center().y};
+    tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {beside, 0}});
+    RunFor(0.3);
+    EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*Find("Tip")), beside), 0, 0.01f);
+    EXPECT_FLOAT_EQ(Find("Tail")->LocalPosition().x, -70);
 }
 
 } // namespace

@@ -112,7 +112,11 @@ void TooltipService::PointAt(Vec2 screenPoint) {
         }
     }
 
+    // Beside its nearest place, the bubble may stand clear of each keep-out, or as far aside as the tail reaches.
     std::vector<float> xs{nearestX};
+    for (const float x : {screenPoint.x - reach, screenPoint.x + reach}) {
+        xs.push_back(std::clamp(x, minX, maxX));
+    }
     for (const Rect& keepOut : keepOuts) {
         for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
             if (x >= minX && x <= maxX && std::abs(x - screenPoint.x) <= reach) {
