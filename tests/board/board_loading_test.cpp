@@ -8,6 +8,7 @@
 #include "tests/board/board_test.hpp"
 #include "ui/splash/splash_context.hpp"
 #include "world/areas/area_service.hpp"
+#include "world/onboarding/onboarding_service.hpp"
 
 namespace kelmora {
 namespace {
@@ -57,6 +58,17 @@ TEST_F(BoardStartTest, TheExplorationHintPointsOnlyAtAShownButtonAndNeverFollows
     RecordAccess::SetStat(StatsType::Coins, 3'000'000);
     Game().Wait(1);
     EXPECT_FALSE(seesHint());
+}
+
+// Quizzes, purses and cards pay as their popup closes, while the HUD is still away.
+TEST_F(BoardStartTest, TheExplorationHintFollowsCoinsPaidAsAPopupCloses) {
+    Launch.FirstScene = "Board";
+    Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("OnboardingWelcomeMessage"); });
+    Services::Get<IOnboardingService>()->OnboardingMessageDismissed.Add(
+        [] { RecordAccess::SetStat(StatsType::Coins, 1'000'000); });
+    Game().Wait(1);
+    Game().TapButton("StartButton");
+    Game().WaitToSee([](const Sight& sight) { return sight.HasText("Time to explore!"); }, 1);
 }
 
 TEST_F(BoardLoadingTest, LeavingInTheMiddleOfAWalkAndComingBackLeavesOneOfEverything) {

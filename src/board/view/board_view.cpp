@@ -224,13 +224,14 @@ void BoardView::RefreshExplorationBar() {
 }
 
 // A count comes with every change of the coins, also with the purchase of the first landmark, and while the explore
-// button is away: the hint waits for a count that it can point at.
+// button is away. Most coins are paid as the popup that won them closes, so the button is judged when the hint is due:
+// when it is away then, the hint waits for a later count.
 void BoardView::OnUpgradeAffordableChanged(int affordableAmount) {
     if (!NeedsExplorationHint()) {
         Upgrades()->UpgradeAffordableChanged.RemoveAll(this);
         return;
     }
-    if (affordableAmount > 0 && IsExploreButtonShown() && !_explorationHint.IsAlive()) {
+    if (affordableAmount > 0 && !_explorationHint.IsAlive()) {
         _explorationHint = Delay::For(this, EXPLORATION_HINT_DELAY).OnComplete([this] { ShowExplorationTooltip(); });
     }
 }
