@@ -32,6 +32,7 @@ void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         PendingWork::WaitForAll(std::chrono::seconds(5));
         _engine->Step(FRAME_SECONDS);
+        _engine->Idle();
     }
 }
 

@@ -15,10 +15,6 @@
 
 #include <set>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace kelmora {
 
 namespace {
@@ -91,13 +87,6 @@ HeldAssets Collect(const std::vector<std::string>& keys, AssetLibrary& library) 
         collector.Visit(key);
     }
     return std::move(collector.Art);
-}
-
-/// What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heaps.
-void GiveBackFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 /// Gathers the textures of what it is shown, each once.
@@ -260,8 +249,9 @@ private:
                 }
             }
         }
+        // What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heap.
         if (std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.HasSeenFrame; }) > 0) {
-            GiveBackFreePages();
+            Engine::Current().GiveBackFreePagesSoon();
         }
         for (Waiting& waiting : _waiting) {
             waiting.HasSeenFrame = true;
