@@ -264,28 +264,24 @@ private:
 } // namespace
 
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys) {
-    return Worker::Run([keys = std::move(keys), library = &Resources()] {
-        HeldAssets collected = Collect(keys, *library);
-        // Readied, they wait for their drawing however long that takes, where what is only decoded goes back to its
-        // encoded form after a second.
-        for (const auto& picture : PicturesOf(collected)) {
-            picture->PrepareUpload();
-        }
-        return collected;
-    });
+    HeldAssets art =
+        co_await Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+    // Readied, they wait for their drawing however long that takes, where what is only decoded goes back to its
+    // encoded form after a second.
+    std::vector<Task<>> preparing;
+    for (const auto& picture : PicturesOf(art)) {
+        preparing.push_back(Texture::Prepare(picture));
+    }
+    for (const Task<>& each : preparing) {
+        co_await each;
+    }
+    co_return art;
 }
 
 Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {
-    HeldAssets art = co_await Worker::Run([keys = std::move(keys), library = &Resources()] {
-        HeldAssets collected = Collect(keys, *library);
-        for (const auto& picture : PicturesOf(collected)) {
-            picture->PrepareUpload();
-        }
-        return collected;
-    });
-    for (const auto& picture : PicturesOf(art)) {
-        Texture::UploadSoon(picture);
-    }
+    HeldAssets art =
+        co_await Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+    co_await PreparePictures(PicturesOf(art));
     co_return art;
 }
 
@@ -293,13 +289,13 @@ Task<> PreparePictures(std::vector<std::shared_ptr<Texture>> pictures) {
     // The sprites of an atlas share its picture.
     std::set<Texture*> seen;
     std::erase_if(pictures, [&](const auto& picture) { return !picture || !seen.insert(picture.get()).second; });
-    co_await Worker::Run([pictures] {
-        for (const auto& picture : pictures) {
-            picture->PrepareUpload();
-        }
-    });
+    std::vector<Task<>> preparing;
     for (const auto& picture : pictures) {
         Texture::UploadSoon(picture);
+        preparing.push_back(Texture::Prepare(picture));
+    }
+    for (const Task<>& each : preparing) {
+        co_await each;
     }
 }
 
