@@ -72,6 +72,7 @@ void BoardFrame(benchmark::State& state) {
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         engine.Step(FRAME_SECONDS);
         window.Present(Renderer::DrawFrame());
+        engine.Idle();
     }
     window.Finish();
 
@@ -92,6 +93,7 @@ void BoardFrame(benchmark::State& state) {
             window.Finish();
         });
         drawCalls = std::max(drawCalls, Renderer::DrawCalls());
+        engine.Idle();
     }
 
     const double ratio = frames.Median() / yardsticks.Median();

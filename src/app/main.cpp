@@ -29,6 +29,7 @@ void RunFrames(Window& window) {
         } else {
             window.Present(Renderer::DrawFrame());
         }
+        engine.Idle();
         // A late frame is not made up for.
         due = std::max(due + FrameLength(), Clock::now());
         std::this_thread::sleep_until(due);

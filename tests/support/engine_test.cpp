@@ -1,6 +1,7 @@
 #include "tests/support/engine_test.hpp"
 
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "engine/time/calendar.hpp"
 #include "platform/install_folders.hpp"
@@ -32,6 +33,7 @@ void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         PendingWork::WaitForAll(std::chrono::seconds(5));
         _engine->Step(FRAME_SECONDS);
+        _engine->Idle();
     }
 }
 
@@ -67,6 +69,8 @@ void EngineTest::RestartEngine() {
         .SteppedClockStart = now,
     });
     Platform::Provide<SettingsStore>(std::make_shared<SettingsStore>(Home.Path() / "settings.json"));
+    // The process's, which a test before may have set; a canvas sets it again.
+    Texture::SetScreenDensity(0);
 }
 
 } // namespace kelmora

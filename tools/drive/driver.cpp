@@ -51,6 +51,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count && !_hasQuit; ++frame) {
         PendingWork::WaitForAll(PATIENCE);
         Step();
+        Engine::Current().Idle();
     }
 }
 
@@ -147,6 +148,7 @@ FrameTimings Driver::Frames(int count) {
         window.Finish();
         frameMs.push_back(updateMs.back() + MillisecondsSince(start));
         drawCalls = std::max(drawCalls, Renderer::DrawCalls());
+        Engine::Current().Idle();
     }
     return {PercentilesOf(std::move(updateMs)), PercentilesOf(std::move(frameMs)), drawCalls};
 }

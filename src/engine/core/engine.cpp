@@ -67,18 +67,9 @@ Engine::Engine(EngineSettings settings) : _settings(std::move(settings)) {
     TuneHeap();
     Random::Seed(_settings.Seed ? *_settings.Seed : FreshSeed());
     Time::Restart(_settings.SteppedClockStart);
+    _nextTrim = Time::Real() + HEAP_TRIM_SECONDS;
     MainThread::Adopt();
     Schedule(FramePhase::PostedWork, {}, MainThread::RunPosted);
-    Schedule(FramePhase::EndOfFrame, {}, [this, nextTrim = HEAP_TRIM_SECONDS]() mutable {
-        if (_isGivingBackSoon.exchange(false)) {
-            nextTrim = std::min(nextTrim, Time::Real() + TRIM_SOON_SECONDS);
-        }
-        if (Time::Real() >= nextTrim) {
-            nextTrim = Time::Real() + HEAP_TRIM_SECONDS;
-            GiveBackFreePages();
-            ++_freePagesGivenBack;
-        }
-    });
     System<SceneTree>();
 }
 
@@ -123,6 +114,17 @@ void Engine::Step(double realSeconds) {
     Time::BeginFrame(realSeconds);
     for (const Signal<>& phase : _phases) {
         phase.Raise();
+    }
+}
+
+void Engine::Idle() {
+    if (_isGivingBackSoon.exchange(false)) {
+        _nextTrim = std::min(_nextTrim, Time::Real() + TRIM_SOON_SECONDS);
+    }
+    if (Time::Real() >= _nextTrim) {
+        _nextTrim = Time::Real() + HEAP_TRIM_SECONDS;
+        GiveBackFreePages();
+        ++_freePagesGivenBack;
     }
 }
 

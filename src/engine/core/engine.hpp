@@ -65,6 +65,10 @@ public:
 
     /// Runs one frame, `realSeconds` after the one before.
     void Step(double realSeconds);
+    /// Does what waits for the time between frames, so that no frame pays for it: gives the heap's free pages back
+    /// when that is due, which takes about a millisecond. Whoever runs the frames calls it once a frame is presented,
+    /// or after a frame that is not drawn.
+    void Idle();
 
     /// Asks the program to end after this frame.
     void RequestQuit() { _isQuitRequested = true; }
@@ -77,9 +81,9 @@ public:
     void NotifyQuit();
     bool HasFocus() const { return _hasFocus; }
 
-    /// Has the heap's free pages given back at the end of a frame a second after such a call, as they are every ten
-    /// seconds anyway: for what has just let much go, such as pictures that are unloaded, or uploaded and so no longer
-    /// held decoded, whose freed pages would stay resident until then. Any thread.
+    /// Has the heap's free pages given back by `Idle` a second after such a call, as they are every ten seconds anyway:
+    /// for what has just let much go, such as pictures that are unloaded, or uploaded and so no longer held decoded,
+    /// whose freed pages would stay resident until then. The one way to have them given back. Any thread.
     void GiveBackFreePagesSoon() { _isGivingBackSoon = true; }
     /// How often that has been done.
     int64_t FreePagesGivenBack() const { return _freePagesGivenBack; }
@@ -106,6 +110,7 @@ private:
     bool _isQuitRequested = false;
     bool _wasQuitNotified = false;
     std::atomic<bool> _isGivingBackSoon = false;
+    double _nextTrim = 0;
     int64_t _freePagesGivenBack = 0;
 };
 

@@ -16,7 +16,8 @@ constexpr size_t MAX_LOG_LENGTH = 1024;
 /// Counts the contexts of this process, so that a handle can tell whether its own is still there; 0 without one.
 std::atomic<unsigned> currentContext;
 unsigned contextCount;
-bool isSoftware;
+/// Written as a context is made, and read by the workers that prepare pictures.
+std::atomic<bool> isSoftware;
 Vec2i maxViewportSize{0};
 int64_t drawCalls;
 int64_t triangles;

@@ -21,7 +21,7 @@ void ContextLost();
 void CollectGarbage();
 
 bool HasContext();
-/// Whether the processor does the drawing, so that every pixel and triangle counts.
+/// Whether the processor does the drawing, so that every pixel and triangle counts. Any thread.
 bool IsSoftware();
 
 /// A rectangle of the bound framebuffer, from its bottom left.

@@ -79,7 +79,8 @@ struct UploadQueue final : Object {
     std::deque<std::weak_ptr<Texture>> Textures;
 };
 
-/// The pictures that were decoded and have not yet been drawn, with the moment of their decoding. Safe from any thread.
+/// The pictures that were decoded and have not yet been drawn, with the moment of their decoding. Filled from any
+/// thread as pictures are made; looked through on the main thread.
 class UndrawnPictures {
 public:
     /// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded
@@ -100,7 +101,7 @@ public:
     }
 
     /// Counts the drawing that begins, and takes out the pictures that are past waiting for: gone, drawn, readied, or
-    /// long enough undrawn, which `isLeftUndrawn` tells.
+    /// long enough undrawn, which `isLeftUndrawn` tells. Main thread.
     template <class IsLeftUndrawn>
     std::vector<std::shared_ptr<Texture>> TakeOverdue(IsLeftUndrawn isLeftUndrawn) {
         std::vector<std::shared_ptr<Texture>> overdue;
@@ -140,51 +141,52 @@ GLint Minification(FilterMode filter) {
     return filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
 }
 
+constexpr auto NO_LIMIT = std::chrono::steady_clock::time_point::max();
+
 } // namespace
+
+std::string Texture::Origin::Read() const {
+    return Source ? Source->Read(Path) : Bytes;
+}
+
+std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency kept) {
+    auto texture = std::make_shared<Texture>(std::move(pixels));
+    texture->_origin = std::make_shared<const Origin>(std::move(origin));
+    texture->_self = texture;
+    // Not yet shared with another thread, it is set up here.
+    switch (kept) {
+    case Residency::Prepared:
+        texture->_levels =
+            LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(), texture->WantsMipmaps());
+        texture->_residency = Residency::Prepared;
+        break;
+    case Residency::Decoded:
+        texture->_residency = Residency::Decoded;
+        UndrawnPictures::Get().Add(texture);
+        break;
+    default:
+        // Decoded only to check the bytes.
+        texture->_pixels = {};
+        break;
+    }
+    return texture;
+}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     auto pixels = DecodePixels(file.Bytes);
     if (!pixels) {
         throw AssetError("not a picture that can be shown");
     }
-    auto texture = std::make_shared<Texture>(std::move(*pixels));
-    if (file.Source) {
-        texture->_source = file.Source;
-        texture->_path = file.Path;
-    } else {
-        texture->_encoded = file.Bytes;
-    }
-    texture->_self = texture;
-    UndrawnPictures::Get().Add(texture);
-    return texture;
+    Origin origin = file.Source ? Origin{.Source = file.Source, .Path = file.Path} : Origin{.Bytes = file.Bytes};
+    return Make(std::move(*pixels), std::move(origin), Residency::Decoded);
 }
 
-std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
+std::shared_ptr<Texture> Texture::Decode(std::string bytes, Residency kept) {
     auto pixels = DecodePixels(bytes);
     if (!pixels) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(std::move(*pixels));
-    texture->_encoded = std::move(bytes);
-    texture->_self = texture;
-    UndrawnPictures::Get().Add(texture);
-    return texture;
-}
-
-std::shared_ptr<Texture> Texture::Stored(std::string bytes) {
-    auto texture = Decode(std::move(bytes));
-    if (texture) {
-        texture->_pixels = {};
-    }
-    return texture;
-}
-
-std::shared_ptr<Texture> Texture::DecodeToDraw(std::string bytes) {
-    auto texture = Decode(std::move(bytes));
-    if (texture) {
-        texture->PrepareUpload();
-    }
-    return texture;
+    return Make(std::move(*pixels), Origin{.Bytes = std::move(bytes)}, kept);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -196,12 +198,9 @@ Bitmap Texture::ReadPixels() {
     if (_pixels.Size() == _size) {
         return _pixels;
     }
-    auto pixels = DecodePixels(Encoded());
-    return pixels ? std::move(*pixels) : throw AssetError(fmt::format("{} can't be read again as a picture", _path));
-}
-
-std::string Texture::Encoded() const {
-    return _source ? _source->Read(_path) : _encoded;
+    auto pixels = DecodePixels(Require(_origin).Read());
+    return pixels ? std::move(*pixels)
+                  : throw AssetError(fmt::format("{} can't be read again as a picture", _origin->Path));
 }
 
 int64_t Texture::MainThreadDecodes() {
@@ -241,24 +240,28 @@ int Texture::WantedHalvings() const {
     return halvings;
 }
 
+bool Texture::WantsMipmaps() const {
+    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
+    return _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
+}
+
 int Texture::Halvings() const {
-    const std::lock_guard lock(_mutex);
-    return _pending ? _pending->Halvings : _texture ? _uploadedHalvings : WantedHalvings();
+    return _levels ? _levels->Halvings : _texture ? _uploadedHalvings : WantedHalvings();
 }
 
 bool Texture::LacksDetail() const {
     // What can't be read again keeps the detail that it has.
-    if (!HasEncoded() && _pixels.Size() != _size) {
+    if (!HasOrigin()) {
         return false;
     }
-    const int halvings = _pending ? _pending->Halvings : _texture ? _uploadedHalvings : 0;
+    const int halvings = _levels ? _levels->Halvings : _texture ? _uploadedHalvings : 0;
     return halvings > WantedHalvings();
 }
 
 // Levels prepared before the screen or the sprites told enough, such as those of art readied as a scene loads.
 void Texture::ShedExcessDetail() {
-    for (int halvings = WantedHalvings(); _pending->Halvings < halvings; ++_pending->Halvings) {
-        std::vector<Bitmap>& levels = _pending->Levels;
+    for (int halvings = WantedHalvings(); _levels->Halvings < halvings; ++_levels->Halvings) {
+        std::vector<Bitmap>& levels = _levels->Levels;
         if (levels.size() > 1) {
             levels.erase(levels.begin());
         } else {
@@ -267,174 +270,326 @@ void Texture::ShedExcessDetail() {
     }
 }
 
-void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
-    _readiedAt = -READIED_SECONDS;
-    glActiveTexture(GL_TEXTURE0 + unit);
-    if (const std::lock_guard lock(_mutex); LacksDetail() && !RefineSoon()) {
-        _texture = {};
-        _pending.reset();
+void Texture::MoveTo(Residency residency) {
+    if (!IsLegal(_residency, residency)) {
+        throw std::logic_error(fmt::format("A texture can't go from {} to {}.", static_cast<int>(_residency),
+                                           static_cast<int>(residency)));
     }
-    const bool isNew = !_texture;
-    if (isNew) {
-        _texture = Gl::Handle(Gl::Kind::Texture);
-        _applied.reset();
-        _hasMipmaps = false;
-    }
-    glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (isNew) {
-        Upload();
-    } else if (const std::lock_guard lock(_mutex); _pending) {
-        UploadPending(std::chrono::steady_clock::time_point::max());
-    } else {
-        Refresh();
-    }
-    Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
+    _residency = residency;
 }
 
-void Texture::PrepareUpload() {
-    const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_pending && HasEncoded()) {
-        _pending = TakeLevels();
-    }
-}
-
-void Texture::Shelve() {
-    const std::lock_guard lock(_mutex);
-    if (!_isStarted && !_isNeeded && HasEncoded()) {
-        _pixels = {};
-        _pending.reset();
-    }
-}
-
-void Texture::ShelveUndrawn() {
-    const auto overdue = UndrawnPictures::Get().TakeOverdue([](const Texture& picture) {
-        const std::lock_guard lock(picture._mutex);
-        return picture.IsLeftUndrawn();
-    });
-    for (const auto& picture : overdue) {
-        const std::lock_guard lock(picture->_mutex);
-        if (picture->IsLeftUndrawn()) {
-            picture->_pixels = {};
-            GiveBackFreePagesSoon();
-        }
-    }
-}
-
-bool Texture::IsLeftUndrawn() const {
-    return !_isStarted && !_isNeeded && !_isQueued && !_pending && HasEncoded() && _pixels.Size() == _size;
-}
-
-Texture::HeldBytes Texture::Held() const {
-    const std::lock_guard lock(_mutex);
-    HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(), .Encoded = _encoded.size()};
-    const auto add = [&held](const std::optional<PendingLevels>& levels) {
-        for (const Bitmap& level : levels ? levels->Levels : std::span<const Bitmap>{}) {
-            held.Decoded += level.Pixels().size_bytes();
-        }
-    };
-    add(_pending);
-    if (_refinement) {
-        add(_refinement->Levels);
-    }
-    return held;
-}
-
-bool Texture::Unload(double spentBefore) {
-    const std::lock_guard lock(_mutex);
-    // Prepared levels wait for an upload that something asked for, and an upload for a drawing.
-    if (_pending || (_readiedAt >= spentBefore && Time::Real() < _readiedAt + READIED_SECONDS)) {
-        return false;
-    }
-    if (!HasEncoded()) {
-        return true;
+void Texture::LetGo() {
+    {
+        const std::lock_guard lock(_handoff->Mutex);
+        _handoff->Awaited = 0;
+        _handoff->Done = 0;
+        _handoff->Levels.reset();
     }
     _texture = {};
     _applied.reset();
     _hasMipmaps = false;
     _pixels = {};
+    _levels.reset();
     _refinement.reset();
-    _isStarted = false;
+    _preparation = 0;
+    _job = {};
     _isNeeded = false;
     _isQueued = false;
+    if (_residency != Residency::Encoded) {
+        MoveTo(Residency::Encoded);
+    }
+}
+
+void Texture::BeginUpload() {
+    _texture = Gl::Handle(Gl::Kind::Texture);
+    _applied.reset();
+    _hasMipmaps = false;
+    _levels->Level = 0;
+    _levels->Row = 0;
+    if (_residency != Residency::Uploading) {
+        MoveTo(Residency::Uploading);
+    }
+}
+
+uint64_t Texture::Request(Bitmap pixels) {
+    const uint64_t request = ++_requests;
+    {
+        const std::lock_guard lock(_handoff->Mutex);
+        _handoff->Awaited = request;
+        _handoff->Done = 0;
+        _handoff->Levels.reset();
+    }
+    _job = RunJob(_self, Job{.Pixels = std::move(pixels),
+                             .From = _origin,
+                             .Halvings = WantedHalvings(),
+                             .HasMipmaps = WantsMipmaps(),
+                             .Request = request,
+                             .Slot = _handoff});
+    return request;
+}
+
+void Texture::Job::Run() {
+    if (Pixels.Pixels().empty()) {
+        try {
+            Pixels = Bitmap::Decode(From->Read()).value_or(Bitmap{});
+        } catch (const std::exception&) {
+            // The main thread meets the same fault when it draws the texture, and reports it there.
+        }
+    }
+    std::optional<PendingLevels> levels;
+    if (!Pixels.Pixels().empty()) {
+        levels = LevelsOf(std::move(Pixels), Halvings, HasMipmaps);
+    }
+    const std::lock_guard lock(Slot->Mutex);
+    // What is no longer awaited goes with the job, on this thread.
+    if (Slot->Awaited == Request) {
+        Slot->Done = Request;
+        Slot->Levels = std::move(levels);
+    }
+}
+
+Task<> Texture::RunJob(std::weak_ptr<Texture> texture, Job job) {
+    co_await Worker::Run([job = std::move(job)]() mutable { job.Run(); });
+    if (const std::shared_ptr<Texture> done = texture.lock()) {
+        done->TakeHandoff();
+        if (done->_refinement && done->_refinement->Levels) {
+            Engine::System<UploadQueue>().Textures.push_back(done);
+        }
+    }
+}
+
+void Texture::TakeHandoff() {
+    std::optional<PendingLevels> levels;
+    uint64_t request = 0;
+    {
+        const std::lock_guard lock(_handoff->Mutex);
+        if (_handoff->Done == 0 || _handoff->Done != _handoff->Awaited) {
+            return;
+        }
+        request = std::exchange(_handoff->Done, 0);
+        _handoff->Awaited = 0;
+        levels = std::exchange(_handoff->Levels, std::nullopt);
+    }
+    if (_residency == Residency::Preparing && request == _preparation) {
+        _preparation = 0;
+        _job = {};
+        if (levels) {
+            _levels = std::move(levels);
+            MoveTo(Residency::Prepared);
+        } else {
+            // Its origin could not be read: its drawing says why.
+            MoveTo(Residency::Encoded);
+        }
+    } else if (_refinement && request == _refinement->Request) {
+        _job = {};
+        if (levels) {
+            _refinement->Levels = std::move(levels);
+        } else {
+            _refinement.reset();
+        }
+    }
+}
+
+bool Texture::IsAwaitingWorker() const {
+    return _residency == Residency::Preparing || (_refinement && !_refinement->Levels);
+}
+
+Texture::PendingLevels Texture::LevelsNow() {
+    Bitmap pixels = !HasOrigin() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
+    return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps());
+}
+
+void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
+    _readiedAt = -READIED_SECONDS;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!HasOrigin()) {
+        const bool isNew = !_texture;
+        if (isNew) {
+            _texture = Gl::Handle(Gl::Kind::Texture);
+            _applied.reset();
+            _hasMipmaps = false;
+            if (_residency == Residency::Resident) {
+                MoveTo(Residency::Encoded);
+            }
+            MoveTo(Residency::Uploading);
+        }
+        glBindTexture(GL_TEXTURE_2D, _texture.Name());
+        if (isNew) {
+            Upload();
+            MoveTo(Residency::Resident);
+        } else {
+            Refresh();
+        }
+        Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
+        return;
+    }
+    TakeHandoff();
+    // Its context was lost.
+    if (_residency == Residency::Resident && !_texture) {
+        LetGo();
+    }
+    if (LacksDetail() && !RefineSoon()) {
+        LetGo();
+    }
+    switch (_residency) {
+    case Residency::Encoded:
+    case Residency::Decoded:
+    case Residency::Preparing:
+        // The main thread never waits for a worker: what the worker hands back later is not awaited any more.
+        _preparation = 0;
+        _job = {};
+        {
+            const std::lock_guard lock(_handoff->Mutex);
+            _handoff->Awaited = 0;
+            _handoff->Levels.reset();
+        }
+        _levels = LevelsNow();
+        BeginUpload();
+        break;
+    case Residency::Prepared:
+        BeginUpload();
+        ShedExcessDetail();
+        break;
+    case Residency::Uploading:
+        if (!_texture) {
+            BeginUpload();
+        }
+        break;
+    case Residency::Resident: break;
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (_residency == Residency::Uploading) {
+        UploadLevels(NO_LIMIT);
+        // A finer copy that came while the coarser one waited for its upload goes next.
+        if (_refinement && _refinement->Levels) {
+            Engine::System<UploadQueue>().Textures.push_back(_self.lock());
+        }
+    }
+    Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
+}
+
+Task<> Texture::Prepare(std::shared_ptr<Texture> texture) {
+    texture->TakeHandoff();
+    if (texture->HasOrigin() &&
+        (texture->_residency == Residency::Encoded || texture->_residency == Residency::Decoded)) {
+        Bitmap pixels = std::exchange(texture->_pixels, {});
+        texture->MoveTo(Residency::Preparing);
+        texture->_preparation = texture->Request(std::move(pixels));
+    }
+    if (texture->_residency == Residency::Preparing) {
+        const Task<> preparing = texture->_job;
+        co_await preparing;
+    }
+}
+
+void Texture::Shelve() {
+    TakeHandoff();
+    const bool hasOnlyCopies =
+        _residency == Residency::Decoded || _residency == Residency::Preparing || _residency == Residency::Prepared;
+    if (hasOnlyCopies && HasOrigin() && !_isNeeded && !_isQueued) {
+        LetGo();
+    }
+}
+
+void Texture::ShelveUndrawn() {
+    const auto overdue =
+        UndrawnPictures::Get().TakeOverdue([](const Texture& picture) { return picture.IsLeftUndrawn(); });
+    for (const auto& picture : overdue) {
+        picture->LetGo();
+        GiveBackFreePagesSoon();
+    }
+}
+
+bool Texture::IsLeftUndrawn() const {
+    return _residency == Residency::Decoded && !_isNeeded && !_isQueued && HasOrigin();
+}
+
+Texture::HeldBytes Texture::Held() const {
+    HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(),
+                   .Encoded = _origin && !_origin->Source ? _origin->Bytes.size() : 0};
+    const auto add = [&held](const std::optional<PendingLevels>& levels) {
+        for (const Bitmap& level : levels ? levels->Levels : std::span<const Bitmap>{}) {
+            held.Decoded += level.Pixels().size_bytes();
+        }
+    };
+    add(_levels);
+    if (_refinement) {
+        add(_refinement->Levels);
+    }
+    const std::lock_guard lock(_handoff->Mutex);
+    add(_handoff->Levels);
+    return held;
+}
+
+bool Texture::Unload(double spentBefore) {
+    TakeHandoff();
+    // An upload that something asked for waits for a drawing.
+    if (_isQueued && _readiedAt >= spentBefore && Time::Real() < _readiedAt + READIED_SECONDS) {
+        return false;
+    }
+    if (HasOrigin()) {
+        LetGo();
+    }
     return true;
 }
 
 bool Texture::IsLoaded() const {
-    const std::lock_guard lock(_mutex);
-    return _texture || _pending || _pixels.Size() == _size;
+    return _residency != Residency::Encoded || _pixels.Size() == _size;
 }
 
 bool Texture::IsReadied() const {
-    const std::lock_guard lock(_mutex);
-    return _pending ? _isQueued : static_cast<bool>(_texture);
+    return _residency == Residency::Resident || (_isQueued && _residency != Residency::Encoded);
 }
 
 void Texture::UploadSoon(const std::shared_ptr<Texture>& texture) {
-    {
-        const std::lock_guard lock(texture->_mutex);
-        texture->_isQueued = true;
-        texture->_readiedAt = Time::Real();
-    }
+    Prepare(texture);
+    texture->_isQueued = true;
+    texture->_readiedAt = Time::Real();
     Engine::System<UploadQueue>().Textures.push_back(texture);
 }
 
 void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
     auto& queue = Engine::System<UploadQueue>().Textures;
-    while (!queue.empty() && std::chrono::steady_clock::now() < until) {
-        const std::shared_ptr<Texture> texture = queue.front().lock();
+    for (auto next = queue.begin(); next != queue.end() && std::chrono::steady_clock::now() < until;) {
+        const std::shared_ptr<Texture> texture = next->lock();
+        if (texture) {
+            texture->TakeHandoff();
+        }
+        // The others go ahead of one that a worker still prepares.
+        if (texture && texture->IsAwaitingWorker()) {
+            ++next;
+            continue;
+        }
         if (texture && !texture->UploadAhead(until)) {
             return;
         }
-        queue.pop_front();
+        next = queue.erase(next);
     }
 }
 
 bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
-    // A worker that prepares the texture still holds it: the next frame comes back to it.
-    const std::unique_lock lock(_mutex, std::try_to_lock);
-    if (!lock) {
-        return false;
+    // Let go since it was queued, or drawn already: it waits for its drawing, or for a new request.
+    if (_residency == Residency::Prepared && _isQueued) {
+        BeginUpload();
+        ShedExcessDetail();
+    } else if (_residency == Residency::Uploading && !_texture) {
+        BeginUpload();
     }
-    const bool isNew = !_texture;
-    // Unloaded since it was queued: it waits for its drawing, or for a new request.
-    if ((!isNew && !_pending) || !_isQueued) {
-        return UploadRefinement(until);
-    }
-    if (isNew) {
-        _texture = Gl::Handle(Gl::Kind::Texture);
-        _applied.reset();
-        _hasMipmaps = false;
-        _isStarted = true;
-        if (_pending) {
-            _pending->Level = 0;
-            _pending->Row = 0;
-            ShedExcessDetail();
-        } else {
-            _pending = TakeLevels();
+    if (_residency == Residency::Uploading) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _texture.Name());
+        if (!UploadLevels(until)) {
+            return false;
         }
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    return UploadPending(until) && UploadRefinement(until);
+    return UploadRefinement(until);
 }
 
 void Texture::Upload() {
-    const std::lock_guard lock(_mutex);
-    _isStarted = true;
-    if (_pending) {
-        _pending->Level = 0;
-        _pending->Row = 0;
-        ShedExcessDetail();
-    } else {
-        _pending = TakeLevels();
-    }
-    UploadPending(std::chrono::steady_clock::time_point::max());
-}
-
-Texture::PendingLevels Texture::TakeLevels() {
-    Bitmap pixels = !HasEncoded() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
-    // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
-    return LevelsOf(std::move(pixels), WantedHalvings(), _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware());
+    PendingLevels levels = LevelsOf(ReadPixels(), WantedHalvings(), WantsMipmaps());
+    UploadRows(levels, NO_LIMIT);
+    _hasMipmaps = levels.HasMipmaps;
+    _uploadedHalvings = levels.Halvings;
 }
 
 Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps) {
@@ -457,7 +612,7 @@ bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time
         const auto level = static_cast<int>(pending.Level);
         const Bitmap& pixels = pending.Levels[pending.Level];
         const Vec2i size = pixels.Size();
-        if (until == std::chrono::steady_clock::time_point::max() && pending.Row == 0) {
+        if (until == NO_LIMIT && pending.Row == 0) {
             UploadLevel(level, pixels);
             continue;
         }
@@ -478,51 +633,33 @@ bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time
     return true;
 }
 
-bool Texture::UploadPending(std::chrono::steady_clock::time_point until) {
-    if (!UploadRows(*_pending, until)) {
+bool Texture::UploadLevels(std::chrono::steady_clock::time_point until) {
+    if (!UploadRows(*_levels, until)) {
         return false;
     }
-    _hasMipmaps = _pending->HasMipmaps;
-    _uploadedHalvings = _pending->Halvings;
-    _pending.reset();
+    _hasMipmaps = _levels->HasMipmaps;
+    _uploadedHalvings = _levels->Halvings;
+    _levels.reset();
+    MoveTo(Residency::Resident);
     GiveBackFreePagesSoon();
     return true;
 }
 
-/// Prepares a finer copy of a texture on a worker, and queues it to be uploaded.
-class TextureRefiner {
-public:
-    /// Called with the texture's lock, which it leaves to the caller.
-    static Task<> Refine(std::shared_ptr<Texture> texture, int halvings, bool hasMipmaps) {
-        // Decoded without the lock, which the drawing of the coarser copy takes meanwhile.
-        Texture::PendingLevels levels = co_await Worker::Run(
-            [texture, halvings, hasMipmaps] { return Texture::LevelsOf(texture->ReadPixels(), halvings, hasMipmaps); });
-        {
-            const std::lock_guard lock(texture->_mutex);
-            // Unloaded meanwhile, its readying is over.
-            if (!texture->_refinement) {
-                co_return;
-            }
-            texture->_refinement->Levels = std::move(levels);
-        }
-        Engine::System<UploadQueue>().Textures.push_back(texture);
-    }
-};
-
 bool Texture::RefineSoon() {
-    const std::shared_ptr<Texture> self = _self.lock();
-    if (!self || (!_texture && !_pending)) {
+    const bool hasCoarser =
+        _residency == Residency::Prepared || _residency == Residency::Uploading || _residency == Residency::Resident;
+    if (!hasCoarser || _self.expired()) {
         return false;
     }
     if (!_refinement) {
         _refinement.emplace();
-        TextureRefiner::Refine(self, WantedHalvings(), _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware());
+        _refinement->Request = Request({});
     }
     return true;
 }
 
 bool Texture::UploadRefinement(std::chrono::steady_clock::time_point until) {
-    if (!_refinement || !_refinement->Levels || _pending) {
+    if (!_refinement || !_refinement->Levels || _residency != Residency::Resident) {
         return true;
     }
     PendingLevels& levels = *_refinement->Levels;

@@ -3,6 +3,7 @@
 #include "engine/assets/asset.hpp"
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/gl_handle.hpp"
+#include "engine/tasks/task.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -20,30 +21,76 @@ enum class FilterMode {
     Mipmapped,
 };
 
+/// Where a texture's picture is kept, and so what its next drawing costs. A texture of the assets or of encoded bytes
+/// moves between these; one made of pixels in code, a target or a glyph atlas keeps its own and is only ever `Encoded`
+/// or `Resident`. Every move is one of `Texture::IsLegal`'s:
+///
+/// | From | To | When |
+/// |---|---|---|
+/// | Decoded | Encoded | it is left undrawn for a second (`ShelveUndrawn`), is shelved, or let go |
+/// | Encoded, Decoded | Preparing | `Prepare` or `UploadSoon` hands what it is decoded from to a worker |
+/// | Preparing | Prepared | the main thread takes the worker's levels from the hand-off |
+/// | Preparing | Encoded | it is shelved or let go, and what the worker hands back is dropped; or the worker could not
+/// read it | | Encoded, Decoded, Preparing, Prepared | Uploading | it is drawn (uploaded at once, on the main thread,
+/// from what it has; a worker's levels still to come are dropped), or its queued upload begins | | Prepared | Encoded |
+/// it is shelved, unless queued, or let go | | Uploading | Resident | the last slice is sent | | Uploading, Resident |
+/// Encoded | it is let go, or its context was lost |
+enum class Residency {
+    /// Only what it is decoded from: encoded bytes, its file, or its own pixels. The cheapest to keep.
+    Encoded,
+    /// Decoded pixels beside that, as they came from a worker's decoding. Waits a second to be drawn or readied.
+    Decoded,
+    /// A worker makes its levels (premultiplied, halved, with a software renderer's mipmaps) from what it was handed.
+    Preparing,
+    /// The levels are made and wait for their upload.
+    Prepared,
+    /// It has a texture on the device that is filled in slices, at the end of frames or at once when drawn.
+    Uploading,
+    /// Whole on the device; only what it is decoded from stays in memory.
+    Resident,
+};
+
 /// A picture to draw with. It reaches the graphics device when it is first drawn, so it can be made on any thread and
 /// without a display. UV (0, 0) is the top left of every texture, and shaders read it with the alpha multiplied in.
+///
+/// Once made it belongs to the main thread, but for `NoteDrawnDensity`. A worker that prepares it or a finer copy of it
+/// touches nothing of it: it is handed what it works from, and hands the levels back through one slot, which the main
+/// thread takes when it next looks; the main thread never waits for it, and a result that is no longer asked for is
+/// dropped.
 class Texture : public Asset {
 public:
     static constexpr std::array EXTENSIONS = {".png"};
     static constexpr bool LOADS_ON_WORKER = true;
     static std::shared_ptr<Texture> Load(const AssetFile& file);
 
-    /// Null for bytes that `Bitmap::Decode` refuses. Once drawn, only the encoded bytes stay in memory; for a texture
-    /// that is loaded from a file of the assets, not even those, since it reads that file again when it must.
-    static std::shared_ptr<Texture> Decode(std::string bytes);
-    /// Checks the bytes as `Decode` does, but keeps only them until the texture is drawn, which decodes them again on
-    /// the main thread. For a picture that may wait long to be drawn, or never be: a tenth of the memory, for a few
-    /// milliseconds at its first drawing.
-    static std::shared_ptr<Texture> Stored(std::string bytes);
-    /// As `Decode`, and does `PrepareUpload` on this thread: for a picture that a worker decodes to be shown soon.
-    static std::shared_ptr<Texture> DecodeToDraw(std::string bytes);
+    /// Null for bytes that `Bitmap::Decode` refuses. Decodes them, on this thread, and keeps them in the form asked
+    /// for: `Encoded` for a picture that may wait long to be drawn, or never be (a tenth of the memory, for a few
+    /// milliseconds at its first drawing, which decodes it again on the main thread); `Decoded`, which goes back to
+    /// `Encoded` when left undrawn; or `Prepared`, for a picture that a worker makes to be shown soon. Once drawn, only
+    /// the encoded bytes stay in memory.
+    static std::shared_ptr<Texture> Decode(std::string bytes, Residency kept = Residency::Decoded);
     static const std::shared_ptr<Texture>& White();
+
+    /// Legal moves of `Residency`, as its table says.
+    static constexpr bool IsLegal(Residency from, Residency to) {
+        using enum Residency;
+        switch (to) {
+        case Encoded: return from != Encoded;
+        case Decoded: return false;
+        case Preparing: return from == Encoded || from == Decoded;
+        case Prepared: return from == Preparing;
+        case Uploading: return from != Uploading && from != Resident;
+        case Resident: return from == Uploading;
+        }
+        return false;
+    }
 
     explicit Texture(Bitmap pixels) : _size(pixels.Size()), _pixels(std::move(pixels)) {}
 
     Vec2i Size() const { return _size; }
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
+    Residency GetResidency() const { return _residency; }
 
     void SetWrap(WrapMode wrap) { _sampling.Wrap = wrap; }
     void SetFilter(FilterMode filter) { _sampling.Filter = filter; }
@@ -51,26 +98,30 @@ public:
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
 
-    /// Does ahead, on this thread, what the first drawing would do on the main thread before it uploads: premultiplies,
-    /// and makes the mipmaps of a software renderer. Safe on any thread; nothing for a texture that is drawn already.
-    void PrepareUpload();
-    /// Drops the decoded pixels of a texture that has not been drawn and keeps its encoded bytes, which its first
-    /// drawing decodes again. Nothing for a texture without them, or one that is `MarkNeeded`. `ShelveUndrawn` does it
-    /// by itself for what is left undrawn, but not for what was readied.
+    /// Has a worker do ahead what the first drawing would do on the main thread before it uploads: premultiply, halve
+    /// as the screen wants, and make the mipmaps of a software renderer. Completes once the levels are back (at once
+    /// for a texture that is prepared, uploaded or can't be decoded again). Main thread.
+    static Task<> Prepare(std::shared_ptr<Texture> texture);
+    /// Has the texture prepared as `Prepare` does, and then uploaded in slices at the end of the coming frames, a few
+    /// milliseconds' worth in each, so that its first drawing finds it there. Main thread.
+    static void UploadSoon(const std::shared_ptr<Texture>& texture);
+    /// Drops the decoded pixels or the prepared levels of a texture that has not been drawn and keeps what it decodes
+    /// them from. Nothing for a texture without that, one that is `MarkNeeded`, or one that `UploadSoon` queued.
+    /// `ShelveUndrawn` does it by itself for what is left undrawn, but not for what was readied. Main thread.
     void Shelve();
     /// What it holds in memory beside the graphics device's copy, in bytes: its decoded pixels, or the levels readied
     /// from them, from its decoding until it is uploaded or shelved; and its encoded picture, unless it can read that
-    /// again from its file.
+    /// again from its file. Main thread.
     struct HeldBytes {
         size_t Decoded = 0;
         size_t Encoded = 0;
     };
     HeldBytes Held() const;
-    /// Gives back the graphics device's copy and the decoded pixels, also of a texture that has been drawn, and keeps
-    /// only what it decodes them from: for a picture of something hidden that may wait long to be shown again. Its next
-    /// drawing decodes it on the main thread, unless `PrepareUpload` and `UploadSoon` readied it ahead. Nothing for a
-    /// texture that can't be decoded again. Returns false, and does nothing, for one that something readied and that
-    /// has not been needed since, for twenty seconds: it is to be asked again later. A readying before `spentBefore`, a
+    /// Gives back the graphics device's copy and whatever else it holds, also of a texture that has been drawn, and
+    /// keeps only what it decodes them from: for a picture of something hidden that may wait long to be shown again.
+    /// Its next drawing decodes it on the main thread, unless `UploadSoon` readied it ahead. Nothing for a texture that
+    /// can't be decoded again. Returns false, and does nothing, for one that `UploadSoon` readied and that has not been
+    /// drawn nor needed since, for twenty seconds: it is to be asked again later. A readying before `spentBefore`, a
     /// moment of `Time::Real`, counts as spent, as one for a showing of something that is over. Main thread.
     bool Unload(double spentBefore = -std::numeric_limits<double>::infinity());
     /// Whether it is on the graphics device, or decoded to be.
@@ -80,12 +131,8 @@ public:
         _isNeeded = true;
         _readiedAt = -READIED_SECONDS;
     }
-    /// Whether its first drawing is paid for ahead: it is on the graphics device, or prepared and queued by
-    /// `UploadSoon`.
+    /// Whether its first drawing is paid for ahead: it is on the graphics device, or queued by `UploadSoon`.
     bool IsReadied() const;
-    /// Has the texture uploaded in slices at the end of the coming frames, a few milliseconds' worth in each, so that
-    /// its first drawing finds it there.
-    static void UploadSoon(const std::shared_ptr<Texture>& texture);
     /// Uploads from what `UploadSoon` asked for until that time has passed, or all is there. Main thread, with a
     /// context.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
@@ -107,7 +154,7 @@ public:
     static void SetScreenDensity(float pixelsPerUnit);
     /// How many pictures have been decoded on the main thread so far, each within the frame that asked for it.
     static int64_t MainThreadDecodes();
-    /// How often it is halved on the graphics device, or is to be.
+    /// How often it is halved on the graphics device, or is to be. Main thread.
     int Halvings() const;
 
     /// For the engine's drawing code. `wrap` stands in for the texture's own.
@@ -116,7 +163,7 @@ public:
 protected:
     Texture(Vec2i size, FilterMode filter) : _size(size), _sampling{.Filter = filter} {}
 
-    /// Fills the bound texture, once for each context.
+    /// Fills the bound texture, once for each context: for a texture that keeps what it is made of itself.
     virtual void Upload();
     /// Brings the bound texture up to date, before each use.
     virtual void Refresh() {}
@@ -139,67 +186,118 @@ private:
         FilterMode Filter = FilterMode::Mipmapped;
         bool operator==(const Sampling&) const = default;
     };
+    /// What a texture is decoded from. Never changes, so that a worker may read it.
+    struct Origin {
+        std::string Bytes;
+        /// In place of `Bytes`, for a texture of the assets.
+        std::shared_ptr<const IAssetSource> Source;
+        std::string Path;
 
-    /// A finer copy than the one on the device, readied while that one is drawn.
+        /// Throws `AssetError` when its file can't be read.
+        std::string Read() const;
+    };
+    /// The one slot between a worker and the main thread. The main thread says which request it awaits; the worker
+    /// puts its levels in, or drops them when they are no longer awaited; the main thread takes them. Either holds
+    /// `Mutex` for no more than that.
+    struct Handoff {
+        std::mutex Mutex;
+        /// The request whose levels are awaited, 0 for none; set by the main thread.
+        uint64_t Awaited = 0;
+        /// The request that the worker is done with, and its levels: none where it could not decode the picture.
+        uint64_t Done = 0;
+        std::optional<PendingLevels> Levels;
+    };
+    /// What a worker is handed to prepare levels from.
+    struct Job {
+        /// Decoded, or else decoded from the origin.
+        Bitmap Pixels;
+        std::shared_ptr<const Origin> From;
+        int Halvings = 0;
+        bool HasMipmaps = false;
+        uint64_t Request = 0;
+        std::shared_ptr<Handoff> Slot;
+
+        void Run();
+    };
+    /// A finer copy than the one that is drawn, prepared on a worker while that one is drawn, and sent in slices.
+    /// Beside `Prepared`, `Uploading` and `Resident`.
     struct Refinement {
-        /// Set by the worker that prepares them.
+        uint64_t Request;
         std::optional<PendingLevels> Levels;
         Gl::Handle Finer;
     };
-    friend class TextureRefiner;
 
+    static std::shared_ptr<Texture> Make(Bitmap pixels, Origin origin, Residency kept);
+    /// Runs the job on a worker, and then takes what it handed back.
+    static Task<> RunJob(std::weak_ptr<Texture> texture, Job job);
+
+    /// The only way `_residency` changes; throws on a move that its table does not have.
+    void MoveTo(Residency residency);
+    /// Back to `Encoded`, with nothing but the origin kept and no request awaited.
+    void LetGo();
+    /// Makes a new texture on the device and moves to `Uploading` from the prepared levels.
+    void BeginUpload();
+    /// Has a worker make levels with the detail wanted now; awaits them under a new request, which it returns.
+    uint64_t Request(Bitmap pixels);
+    /// Takes the levels that a worker handed back, if they are still awaited.
+    void TakeHandoff();
+    /// Whether a worker's levels are still to come.
+    bool IsAwaitingWorker() const;
     void Apply(Sampling sampling);
-    /// Needs `_mutex`.
-    PendingLevels TakeLevels();
+    /// Premultiplied, halved as is wanted now, from its pixels or its origin, on this thread.
+    PendingLevels LevelsNow();
     /// Returns whether all is there. Main thread.
     bool UploadAhead(std::chrono::steady_clock::time_point until);
-    /// Uploads `_pending`, and returns whether all is there. Needs `_mutex` and the bound texture.
-    bool UploadPending(std::chrono::steady_clock::time_point until);
+    /// Uploads `_levels` into the bound texture, and returns whether all is there.
+    bool UploadLevels(std::chrono::steady_clock::time_point until);
     /// Into the bound texture; returns whether all is there.
     static bool UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until);
     /// Premultiplied, halved that often, and with the mipmaps that a software renderer needs made ahead.
     static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps);
-    /// Uploads the finer copy and puts it in place once it is whole; returns whether nothing is left to do. Needs
-    /// `_mutex`.
+    /// Uploads the finer copy and puts it in place once it is whole; returns whether nothing is left to do.
     bool UploadRefinement(std::chrono::steady_clock::time_point until);
     /// Has a finer copy readied, unless one is already. False, and nothing, where nothing coarser is there to be drawn
-    /// meanwhile. Needs `_mutex`.
+    /// meanwhile.
     bool RefineSoon();
-    /// Whether it still holds decoded pixels that nothing is about to draw or to upload. Needs `_mutex`.
+    /// Whether it holds decoded pixels that nothing is about to draw or to upload.
     bool IsLeftUndrawn() const;
-    bool HasEncoded() const { return _source || !_encoded.empty(); }
+    bool HasOrigin() const { return _origin != nullptr; }
+    bool WantsMipmaps() const;
     /// How often it is to be halved for the screen as it is.
     int WantedHalvings() const;
-    /// Halves the prepared levels, before their upload begins, as far as is now wanted. Needs `_mutex`.
+    /// Halves the prepared levels, before their upload begins, as far as is now wanted.
     void ShedExcessDetail();
-    /// Whether what is uploaded or prepared has less detail than is now wanted. Needs `_mutex`.
+    /// Whether what is uploaded or prepared has less detail than is now wanted.
     bool LacksDetail() const;
-    /// Throws `AssetError` when its file can't be read.
-    std::string Encoded() const;
 
     Vec2i _size;
-    /// Guards what a worker may prepare while the main thread draws.
-    mutable std::mutex _mutex;
+    Residency _residency = Residency::Encoded;
+    /// `Decoded`'s pixels; kept always by a texture without an origin.
     Bitmap _pixels;
-    std::optional<PendingLevels> _pending;
-    bool _isStarted = false;
-    bool _isNeeded = false;
-    bool _isQueued = false;
-    /// When `UploadSoon` last asked for it, if it has not been drawn nor needed since. Main thread.
-    double _readiedAt = -READIED_SECONDS;
-    std::string _encoded;
-    /// In place of `_encoded`, for a texture of the assets.
-    std::shared_ptr<const IAssetSource> _source;
-    std::string _path;
+    /// Of `Prepared` and `Uploading`.
+    std::optional<PendingLevels> _levels;
+    /// Of `Uploading` and `Resident`.
     Gl::Handle _texture;
+    std::optional<Refinement> _refinement;
+    /// Of `Preparing`: the request that is awaited.
+    uint64_t _preparation = 0;
+    /// The run of the request that is awaited, a preparation's or a refinement's.
+    Task<> _job;
+    /// Whether `UploadSoon` asked for it since it was last let go.
+    bool _isQueued = false;
+    bool _isNeeded = false;
+    /// When `UploadSoon` last asked for it, if it has not been drawn nor needed since.
+    double _readiedAt = -READIED_SECONDS;
+    std::shared_ptr<const Origin> _origin;
+    std::shared_ptr<Handoff> _handoff = std::make_shared<Handoff>();
+    uint64_t _requests = 0;
     Sampling _sampling;
     std::optional<Sampling> _applied;
     bool _hasMipmaps = false;
-    /// Negative until something tells it.
-    std::atomic<float> _drawnDensity = -1;
     int _uploadedHalvings = 0;
-    std::optional<Refinement> _refinement;
-    /// Of a texture that can be decoded again, for the worker that refines it.
+    /// Negative until something tells it. Any thread.
+    std::atomic<float> _drawnDensity = -1;
+    /// Of a texture that has an origin, for the worker that refines it.
     std::weak_ptr<Texture> _self;
 };
 

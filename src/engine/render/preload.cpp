@@ -15,10 +15,6 @@
 
 #include <set>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace kelmora {
 
 namespace {
@@ -91,13 +87,6 @@ HeldAssets Collect(const std::vector<std::string>& keys, AssetLibrary& library) 
         collector.Visit(key);
     }
     return std::move(collector.Art);
-}
-
-/// What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heaps.
-void GiveBackFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 /// Gathers the textures of what it is shown, each once.
@@ -260,8 +249,9 @@ private:
                 }
             }
         }
+        // What was just shelved, and the loading of the scene before it, leave free pages in the middle of the heap.
         if (std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.HasSeenFrame; }) > 0) {
-            GiveBackFreePages();
+            Engine::Current().GiveBackFreePagesSoon();
         }
         for (Waiting& waiting : _waiting) {
             waiting.HasSeenFrame = true;
@@ -274,28 +264,24 @@ private:
 } // namespace
 
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys) {
-    return Worker::Run([keys = std::move(keys), library = &Resources()] {
-        HeldAssets collected = Collect(keys, *library);
-        // Readied, they wait for their drawing however long that takes, where what is only decoded goes back to its
-        // encoded form after a second.
-        for (const auto& picture : PicturesOf(collected)) {
-            picture->PrepareUpload();
-        }
-        return collected;
-    });
+    HeldAssets art =
+        co_await Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+    // Readied, they wait for their drawing however long that takes, where what is only decoded goes back to its
+    // encoded form after a second.
+    std::vector<Task<>> preparing;
+    for (const auto& picture : PicturesOf(art)) {
+        preparing.push_back(Texture::Prepare(picture));
+    }
+    for (const Task<>& each : preparing) {
+        co_await each;
+    }
+    co_return art;
 }
 
 Task<HeldAssets> PrepareArt(std::vector<std::string> keys) {
-    HeldAssets art = co_await Worker::Run([keys = std::move(keys), library = &Resources()] {
-        HeldAssets collected = Collect(keys, *library);
-        for (const auto& picture : PicturesOf(collected)) {
-            picture->PrepareUpload();
-        }
-        return collected;
-    });
-    for (const auto& picture : PicturesOf(art)) {
-        Texture::UploadSoon(picture);
-    }
+    HeldAssets art =
+        co_await Worker::Run([keys = std::move(keys), library = &Resources()] { return Collect(keys, *library); });
+    co_await PreparePictures(PicturesOf(art));
     co_return art;
 }
 
@@ -303,13 +289,13 @@ Task<> PreparePictures(std::vector<std::shared_ptr<Texture>> pictures) {
     // The sprites of an atlas share its picture.
     std::set<Texture*> seen;
     std::erase_if(pictures, [&](const auto& picture) { return !picture || !seen.insert(picture.get()).second; });
-    co_await Worker::Run([pictures] {
-        for (const auto& picture : pictures) {
-            picture->PrepareUpload();
-        }
-    });
+    std::vector<Task<>> preparing;
     for (const auto& picture : pictures) {
         Texture::UploadSoon(picture);
+        preparing.push_back(Texture::Prepare(picture));
+    }
+    for (const Task<>& each : preparing) {
+        co_await each;
     }
 }
 

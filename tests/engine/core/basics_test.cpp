@@ -24,6 +24,23 @@ TEST_F(BasicsTest, TheSteppedClockMovesOnlyByFramesAndUtcCanBeSet) {
     }
 }
 
+TEST_F(BasicsTest, TheHeapsFreePagesAreGivenBackBetweenFramesAndNeverInOne) {
+    Engine& engine = Engine::Current();
+    const int64_t before = engine.FreePagesGivenBack();
+    engine.GiveBackFreePagesSoon();
+    engine.Idle();
+    EXPECT_EQ(engine.FreePagesGivenBack(), before) << "a second later";
+    // Due, but not inside a frame.
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Step(FRAME_SECONDS);
+    }
+    EXPECT_EQ(engine.FreePagesGivenBack(), before);
+    engine.Idle();
+    EXPECT_EQ(engine.FreePagesGivenBack(), before + 1);
+    engine.Idle();
+    EXPECT_EQ(engine.FreePagesGivenBack(), before + 1);
+}
+
 TEST_F(BasicsTest, ASeedRepeatsItsDrawsAndRangesLeaveOutTheirEnd) {
     const std::string guid = Random::NewGuid();
     EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));

@@ -128,9 +128,9 @@ TEST_F(UiDrawingTest, CameraCanvasDrawnIntoATargetIsShownUpright) {
 TEST_F(UiDrawingTest, AStoredPictureIsDecodedAgainWhenFirstDrawn) {
     Bitmap halves({2, 1}, Color32{255, 0, 0, 255});
     halves.Pixels()[1] = Color32{0, 255, 0, 255};
-    const auto stored = Texture::Stored(halves.EncodePng());
+    const auto stored = Texture::Decode(halves.EncodePng(), Residency::Encoded);
     ASSERT_TRUE(stored);
-    EXPECT_FALSE(Texture::Stored("not a picture"));
+    EXPECT_FALSE(Texture::Decode("not a picture", Residency::Encoded));
     EXPECT_EQ(stored->ReadPixels().At(1, 0), halves.At(1, 0));
 
     Show(R"({"RectTransform":{"SizeDelta":[200,100]},"RawImage":{}})")->Get<RawImage>()->SetTexture(stored);
@@ -143,7 +143,6 @@ TEST_F(UiDrawingTest, APictureUploadedAheadDrawsAsOneUploadedWhenDrawn) {
     Bitmap halfClear({4, 4}, Color32{255, 0, 0, 128});
     const std::string png = halfClear.EncodePng();
     const auto ahead = Texture::Decode(png);
-    ahead->PrepareUpload();
     Texture::UploadSoon(ahead);
     Show(R"({"RectTransform":{"AnchoredPosition":[-50,0],"SizeDelta":[100,100]},"RawImage":{}})")
         ->Get<RawImage>()
@@ -168,7 +167,7 @@ TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAn
     const auto fromFile = Resources().Get<Texture>("pictures/halves");
     const auto fromBytes = Texture::Decode(Halves().EncodePng());
     const auto readied = Texture::Decode(Halves().EncodePng());
-    readied->PrepareUpload();
+    Texture::Prepare(readied);
     EXPECT_EQ(fromFile->Held().Encoded, 0) << "it can read its file again";
     std::vector<Ref<Node>> images;
     for (const auto& picture : {fromFile, fromBytes}) {
@@ -218,7 +217,7 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/striped"}})");
     // Readied before the screen is known, as a scene's art is as it loads.
     Texture::SetScreenDensity(0);
-    picture->PrepareUpload();
+    Await(Texture::Prepare(picture));
     EXPECT_EQ(picture->Halvings(), 0);
     Draw();
     EXPECT_EQ(picture->Halvings(), 2);

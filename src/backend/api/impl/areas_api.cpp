@@ -70,7 +70,8 @@ Task<std::shared_ptr<Texture>> AreasApi::GetLandmarkImage(std::string url) {
     }
     if (result->Success) {
         // The pictures of every city are held from the start, and those of one city are seen.
-        if (auto picture = co_await Worker::Run([bytes = std::move(result->Data)] { return Texture::Stored(bytes); })) {
+        if (auto picture = co_await Worker::Run(
+                [bytes = std::move(result->Data)] { return Texture::Decode(bytes, Residency::Encoded); })) {
             co_return picture;
         }
         result->ErrorMessage = "The answer is no picture.";

@@ -60,7 +60,7 @@ std::optional<Files::Path> PictureFile(const std::string& countryCode, const std
 }
 
 TextureTask DecodePicture(std::string bytes) {
-    return Worker::Run([bytes = std::move(bytes)] { return Texture::DecodeToDraw(bytes); });
+    return Worker::Run([bytes = std::move(bytes)] { return Texture::Decode(bytes, Residency::Prepared); });
 }
 
 /// Null when the file is missing or holds no picture.
@@ -68,7 +68,8 @@ TextureTask ReadPicture(Files::Path file) {
     if (!std::filesystem::exists(file)) {
         co_return nullptr;
     }
-    co_return co_await Worker::Run([file] { return Texture::DecodeToDraw(Files::ReadBytes(file).value_or("")); });
+    co_return co_await Worker::Run(
+        [file] { return Texture::Decode(Files::ReadBytes(file).value_or(""), Residency::Prepared); });
 }
 
 void AddTile(MapTiles& tiles, MapTileId id, std::shared_ptr<Sprite> sprite) {

@@ -82,7 +82,7 @@ void DeletePictureOf(const IxQuiz& quiz) {
 }
 
 TextureTask DecodePicture(std::string bytes) {
-    return Worker::Run([bytes = std::move(bytes)] { return Texture::DecodeToDraw(bytes); });
+    return Worker::Run([bytes = std::move(bytes)] { return Texture::Decode(bytes, Residency::Prepared); });
 }
 
 /// What became of a question's own picture.
@@ -102,8 +102,9 @@ Task<PictureLoad> LoadPicture(std::shared_ptr<IxQuizQuestionCustomImage> questio
     }
     question->ImageTexture = co_await Worker::Run([path] {
         std::error_code ignored;
-        return fs::is_regular_file(*path, ignored) ? Texture::DecodeToDraw(Files::ReadBytes(*path).value_or(""))
-                                                   : nullptr;
+        return fs::is_regular_file(*path, ignored)
+                   ? Texture::Decode(Files::ReadBytes(*path).value_or(""), Residency::Prepared)
+                   : nullptr;
     });
     if (question->ImageTexture) {
         co_return PictureLoad::Loaded;
