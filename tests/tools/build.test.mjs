@@ -46,7 +46,6 @@ test('only what depends on a change is rebuilt, also in a copy, and stale output
         'inner.template.json',
         'outer.art.json',
         'outer.template.json',
-        'table.art.json',
         'table.json',
     ]);
 });

@@ -38,7 +38,7 @@ test('nesting, parameters, styles, overrides, slots, repeats and conditions expa
     assert.deepEqual(project.json('scenes/main.scene.json'), {
         children: [{ name: 'Card', file: scene, Image: { Color: '#FF000080', Width: 15 }, children }],
     });
-    assert.deepEqual(project.outputs(), ['scenes/main.art.json', 'scenes/main.scene.json']);
+    assert.deepEqual(project.outputs(), ['scenes/main.scene.json']);
 });
 
 test('a rect, with its overrides, covers the right part of a 400 by 800 parent', () => {

@@ -177,7 +177,9 @@ public:
 
 std::set<std::string> ListedArt(const std::string& key) {
     std::set<std::string> listed;
-    const JsonValue list = JsonValue::Parse(Resources().Get<TextAsset>(key + ".art.json")->Bytes);
+    const auto file = Resources().Find<TextAsset>(key + ".art.json");
+    // What names no art has no list.
+    const JsonValue list = JsonValue::Parse(file ? file->Bytes : "{}");
     for (const auto& [kind, keys] : list.Entries()) {
         for (const JsonValue& each : keys.Items()) {
             listed.insert(each.AsText());
