@@ -1,4 +1,4 @@
-// The contest's sign, dark and lit, and the letters that start a round.
+// The contest's sign, dark and lit.
 import { times } from '#kit';
 
 const BULBS = [
@@ -41,16 +41,7 @@ const lights = `
     ${name('url(#name)', 'white')}
 </svg>`;
 
-const letter = (text, width) => `
-<svg viewBox="0 0 ${width} 150">
-    <defs>${gradient('face', '#FFF3A0', 'gold')}</defs>
-    ${chunkyText(text, width / 2, 120, 140, 'url(#face)', 'ink')}
-</svg>`;
-
 export default function (build) {
     build.sprite('tourist_clash/sign', sign, { atlas: 'none' });
     build.sprite('tourist_clash/sign_lights', lights, { atlas: 'none' });
-    build.sprite('tourist_clash/letter_g', letter('G', 140));
-    build.sprite('tourist_clash/letter_o', letter('O', 140));
-    build.sprite('tourist_clash/exclamation_mark', letter('!', 70));
 }

@@ -11,8 +11,6 @@
 namespace kelmora {
 namespace {
 
-/// The farthest, in ems, that a flattened curve strays from the true one.
-constexpr float FLATNESS = 0.001f;
 constexpr float USUAL_CAP_HEIGHT = 0.7f;
 constexpr std::array NO_LIGATURES = {
     hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, static_cast<unsigned>(-1)},
@@ -65,7 +63,7 @@ struct Flattener {
     void AddCurve(Vec2 b, Vec2 c, Vec2 d) {
         const Vec2 a = Contours.back().back();
         const float bend = std::max(glm::length(a - 2.0f * b + c), glm::length(b - 2.0f * c + d));
-        const int steps = 1 + static_cast<int>(std::sqrt(0.75f * bend / FLATNESS));
+        const int steps = 1 + static_cast<int>(std::sqrt(0.75f * bend / Flatness));
         for (int step = 1; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             const float s = 1 - t;
@@ -75,6 +73,7 @@ struct Flattener {
     }
 
     float EmsPerUnit;
+    float Flatness;
     GlyphOutline Contours;
 };
 
@@ -154,10 +153,10 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
     return glyphs;
 }
 
-GlyphOutline Font::Outline(uint32_t glyph) const {
+GlyphOutline Font::Outline(uint32_t glyph, float flatness) const {
     static constexpr FT_Outline_Funcs WALK{Flattener::Move, Flattener::Line, Flattener::Conic, Flattener::Cubic, 0, 0};
     FT_Face face = _faces->Outlines.get();
-    Flattener flattener{_faces->EmsPerUnit};
+    Flattener flattener{_faces->EmsPerUnit, flatness};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0) {
         FT_Outline_Decompose(&face->glyph->outline, &WALK, &flattener);
     }

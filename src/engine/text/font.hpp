@@ -32,7 +32,8 @@ public:
 
     /// Left to right, with kerning and accents but no ligatures. What the font lacks becomes a question mark.
     std::vector<ShapedGlyph> Shape(std::u32string_view text) const;
-    GlyphOutline Outline(uint32_t glyph) const;
+    /// Its curves flattened so that they stray no farther than `flatness` ems.
+    GlyphOutline Outline(uint32_t glyph, float flatness) const;
     float CapHeight() const { return _capHeight; }
 
 private:

@@ -12,6 +12,10 @@ constexpr Color INK = Color::FromRgb(0x22305C);
 constexpr float SMALLEST_SIZE = 0.001f;
 /// The texels around a glyph's edge that smoothing needs when the text is drawn small.
 constexpr float SMOOTHING_TEXELS = 3;
+/// Pixels to the em above which glyphs are drawn from the fine fields, and below which again from the usual ones. The
+/// usual fields keep clean edges to about 2.5 pixels a texel.
+constexpr float FINE_ABOVE = 120;
+constexpr float USUAL_BELOW = 100;
 
 } // namespace
 
@@ -127,12 +131,14 @@ void Text::SetPose(int index, const CharacterPose& pose) {
     if (index >= 0 && index < CharacterCount() && pose != Pose(index)) {
         _poses.resize(CharacterCount());
         _poses[index] = pose;
+        _largestEm.reset();
         SetMeshDirty();
     }
 }
 
 void Text::ResetPoses() {
     _poses.clear();
+    _largestEm.reset();
     SetMeshDirty();
 }
 
@@ -145,6 +151,15 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
         }
     }
     return std::nullopt;
+}
+
+void Text::NoteDrawnScale(float pixelsPerUnit) {
+    const float em = LargestEm() * pixelsPerUnit;
+    const bool isFine = em > (_isDrawnFine ? USUAL_BELOW : FINE_ABOVE) && FitsFineFields();
+    if (isFine != _isDrawnFine) {
+        _isDrawnFine = isFine;
+        SetMeshDirty();
+    }
 }
 
 SizeWish Text::Measure(Axis axis) const {
@@ -187,12 +202,34 @@ void Text::Reshape() {
 
 void Text::Reflow() {
     _block = nullptr;
+    _largestEm.reset();
     SetMeshDirty();
+}
+
+float Text::LargestEm() const {
+    if (!_largestEm) {
+        _largestEm = 0;
+        for (const SetGlyph& glyph : Block().Glyphs) {
+            _largestEm = std::max(*_largestEm, glyph.Size * Pose(glyph.Character).Scale);
+        }
+    }
+    return *_largestEm;
+}
+
+// The fine fields reach less far: an outline or a blur too wide for them keeps the usual ones.
+bool Text::FitsFineFields() const {
+    const float shrinkage = _size > 0 ? Block().FontSize / _size : 0;
+    const float reach = std::max(_outlineWidth, 0.0f) + (_shadowColor.A > 0 ? _shadowBlur / 2 : 0);
+    const FieldDetail& fine = DistanceField::FINE;
+    const float usable = (fine.Reach - SMOOTHING_TEXELS / 2) / fine.TexelsPerEm;
+    return std::ranges::all_of(Block().Glyphs,
+                               [&](const SetGlyph& glyph) { return reach * shrinkage <= usable * glyph.Size; });
 }
 
 // Each coat is complete before the next begins, so that no outline lies over a neighbouring letter.
 void Text::BuildMesh(UiMesh& mesh) {
     mesh.IsText = true;
+    mesh.IsFineText = _isDrawnFine;
     const float shrinkage = _size > 0 ? Block().FontSize / _size : 0;
     const float outline = _outlineWidth * shrinkage;
     if (_shadowColor.A > 0) {
@@ -211,17 +248,22 @@ void Text::AddCoat(UiMesh& mesh, const Coat& coat) const {
 }
 
 void Text::AddGlyph(UiMesh& mesh, const SetGlyph& glyph, const Coat& coat) const {
-    const GlyphAtlas::Entry& entry = GlyphAtlas::Get().Find(Shaped().FontOf(glyph.Character), glyph.Id);
+    const auto detail = _isDrawnFine ? GlyphAtlas::Detail::Fine : GlyphAtlas::Detail::Usual;
     const CharacterPose pose = Pose(glyph.Character);
-    if (entry.Area.Size.x <= 0 || pose.Alpha <= 0) {
+    if (pose.Alpha <= 0) {
+        return;
+    }
+    const GlyphAtlas::Entry& entry = GlyphAtlas::Get().Find(Shaped().FontOf(glyph.Character), glyph.Id, detail);
+    if (entry.Area.Size.x <= 0) {
         return;
     }
     // The field reaches only so far. Of the rest, what this coat does not need is trimmed off the quad.
-    constexpr float usable = DistanceField::REACH - SMOOTHING_TEXELS / 2;
-    const float texelsPerUnit = DistanceField::TEXELS_PER_EM / glyph.Size;
+    const FieldDetail& field = GlyphAtlas::FieldOf(detail);
+    const float usable = field.Reach - SMOOTHING_TEXELS / 2;
+    const float texelsPerUnit = field.TexelsPerEm / glyph.Size;
     const float spread = std::min(coat.Spread * texelsPerUnit, usable);
     const float blur = std::min(coat.Blur * texelsPerUnit, 2 * (usable - spread));
-    const float trim = std::max(0.5f, DistanceField::REACH - spread - blur / 2 - SMOOTHING_TEXELS);
+    const float trim = std::max(0.5f, field.Reach - spread - blur / 2 - SMOOTHING_TEXELS);
     const Rect texels{entry.Texels.Min + trim, entry.Texels.Size - 2 * trim};
     const Vec2 corner = glyph.Origin + entry.Area.Min * glyph.Size + trim / texelsPerUnit + coat.Offset;
 

@@ -21,7 +21,8 @@ struct CharacterPose {
     bool operator==(const CharacterPose&) const = default;
 };
 
-/// Text in its node's rectangle, sharp at every scale.
+/// Text in its node's rectangle, sharp at every scale. Drawn at more than some 120 pixels to the em, as by a zoom, its
+/// glyphs come from finer fields, which cost up to some 35 kB each for the rest of the game and up to 2 ms to make.
 ///
 /// It understands `<color=#RRGGBB>`, `<size=160%>`, `<b>` and `<link="id">`. Each closing tag ends the latest of its
 /// own kind, so wrong nesting does no harm; anything else in angle brackets is shown. The text is shaped when it is
@@ -83,6 +84,9 @@ public:
 
     SizeWish Measure(Axis axis) const override;
     Color MeshTint() const override { return Color().WithAlpha(Alpha()); }
+    void NoteDrawnScale(float pixelsPerUnit) override;
+    /// Whether it was last drawn from the fine fields.
+    bool IsDrawnFine() const { return _isDrawnFine; }
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
@@ -105,6 +109,9 @@ private:
     const SetBlock& Block() const;
     void Reshape();
     void Reflow();
+    /// Of its largest glyph as posed, in canvas units.
+    float LargestEm() const;
+    bool FitsFineFields() const;
     void AddCoat(UiMesh& mesh, const Coat& coat) const;
     void AddGlyph(UiMesh& mesh, const SetGlyph& glyph, const Coat& coat) const;
 
@@ -129,6 +136,8 @@ private:
     float _shadowBlur = 0;
 
     std::vector<CharacterPose> _poses;
+    bool _isDrawnFine = false;
+    mutable std::optional<float> _largestEm;
     mutable std::unique_ptr<Typesetter> _shaped;
     mutable std::unique_ptr<SetBlock> _block;
     KELMORA_COMPONENT(Text, Named("Value", _value), Optional("Font", _font), Named("Size", _size),

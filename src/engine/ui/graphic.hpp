@@ -32,6 +32,9 @@ public:
     std::optional<Rect> CoveredRect() const;
 
     void Describe(UiTraits& traits) override { traits.Graphics.push_back(this); }
+    /// Told before each drawing how many screen pixels a unit of its node's space covers about the node's pivot, for
+    /// a graphic whose mesh depends on it. It may mark the mesh dirty.
+    virtual void NoteDrawnScale(float /*pixelsPerUnit*/) {}
 
 protected:
     explicit Graphic(Color color = {}) : _color(color) {}

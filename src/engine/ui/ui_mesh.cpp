@@ -117,6 +117,7 @@ void UiMesh::Clear() {
     Picture = nullptr;
     Repeats = false;
     IsText = false;
+    IsFineText = false;
     IsAdditive = false;
 }
 

@@ -29,6 +29,8 @@ struct UiMesh {
     /// Whether UVs beyond 0..1 repeat the picture.
     bool Repeats = false;
     bool IsText = false;
+    /// Text drawn from the glyph atlas's fine fields, as a glyph drawn large needs.
+    bool IsFineText = false;
     /// Adds light to what lies beneath, in place of covering it.
     bool IsAdditive = false;
 

@@ -30,11 +30,10 @@ std::optional<Crossing> Cross(const Segment& segment, float y) {
 /// The outline in texels, with its segments sorted into the rows that they touch.
 class Shape {
 public:
-    Shape(const GlyphOutline& outline, Vec2 corner, int height) : _rows(height) {
+    Shape(const GlyphOutline& outline, float texelsPerEm, Vec2 corner, int height) : _rows(height) {
         for (const std::vector<Vec2>& contour : outline) {
             for (size_t i = 0; i < contour.size(); ++i) {
-                Add({contour[i] * DistanceField::TEXELS_PER_EM - corner,
-                     contour[(i + 1) % contour.size()] * DistanceField::TEXELS_PER_EM - corner});
+                Add({contour[i] * texelsPerEm - corner, contour[(i + 1) % contour.size()] * texelsPerEm - corner});
             }
         }
     }
@@ -99,9 +98,9 @@ private:
 };
 
 /// Lowers the squared distances of the texels within reach. The inner loop is kept plain so that it is vectorised.
-void Approach(const Segment& segment, Vec2i size, std::vector<float>& squares) {
-    const Vec2i first = glm::max(Vec2i(glm::min(segment.From, segment.To)) - DistanceField::REACH, Vec2i(0));
-    const Vec2i end = glm::min(Vec2i(glm::max(segment.From, segment.To)) + DistanceField::REACH + 1, size);
+void Approach(const Segment& segment, int reach, Vec2i size, std::vector<float>& squares) {
+    const Vec2i first = glm::max(Vec2i(glm::min(segment.From, segment.To)) - reach, Vec2i(0));
+    const Vec2i end = glm::min(Vec2i(glm::max(segment.From, segment.To)) + reach + 1, size);
     const float runX = segment.To.x - segment.From.x;
     const float runY = segment.To.y - segment.From.y;
     const float inverseSquare = 1 / (runX * runX + runY * runY);
@@ -119,7 +118,7 @@ void Approach(const Segment& segment, Vec2i size, std::vector<float>& squares) {
     }
 }
 
-DistanceField FrameAround(const GlyphOutline& outline) {
+DistanceField FrameAround(const GlyphOutline& outline, const FieldDetail& detail) {
     Vec2 min = outline.front().front();
     Vec2 max = min;
     for (const std::vector<Vec2>& contour : outline) {
@@ -128,22 +127,23 @@ DistanceField FrameAround(const GlyphOutline& outline) {
             max = glm::max(max, point);
         }
     }
-    const Vec2i corner = Vec2i(glm::floor(min * DistanceField::TEXELS_PER_EM)) - DistanceField::REACH;
-    return {corner, Vec2i(glm::ceil(max * DistanceField::TEXELS_PER_EM)) + DistanceField::REACH - corner};
+    const Vec2i corner = Vec2i(glm::floor(min * detail.TexelsPerEm)) - detail.Reach;
+    return {detail, corner, Vec2i(glm::ceil(max * detail.TexelsPerEm)) + detail.Reach - corner};
 }
 
 } // namespace
 
-DistanceField DistanceField::Of(const GlyphOutline& outline) {
+DistanceField DistanceField::Of(const GlyphOutline& outline, const FieldDetail& detail) {
     if (outline.empty()) {
-        return {};
+        return {detail};
     }
-    DistanceField field = FrameAround(outline);
+    DistanceField field = FrameAround(outline, detail);
     const Vec2i size = field.Size;
-    const Shape shape(outline, field.Corner, size.y);
-    std::vector<float> squares(size.x * size.y, REACH * REACH);
+    const int reach = detail.Reach;
+    const Shape shape(outline, detail.TexelsPerEm, field.Corner, size.y);
+    std::vector<float> squares(size.x * size.y, static_cast<float>(reach * reach));
     for (const Segment& segment : shape.Border()) {
-        Approach(segment, size, squares);
+        Approach(segment, reach, size, squares);
     }
 
     constexpr float middle = 127.5f;
@@ -152,7 +152,7 @@ DistanceField DistanceField::Of(const GlyphOutline& outline) {
         const std::vector<int> steps = shape.WindingSteps(y, size.x);
         for (int x = 0, winding = 0; x < size.x; ++x) {
             winding += steps[x];
-            const float depth = std::sqrt(squares[y * size.x + x]) * (winding != 0 ? middle : -middle) / REACH;
+            const float depth = std::sqrt(squares[y * size.x + x]) * (winding != 0 ? middle : -middle) / reach;
             field.Texels[y * size.x + x] = static_cast<uint8_t>(middle + depth + 0.5f);
         }
     }

@@ -2,64 +2,80 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/text/impl/distance_field.hpp"
 
 namespace kelmora {
 namespace {
 
-constexpr int WIDTH = 2048;
-/// Room for some 150 glyphs, which is about what a screen needs; it doubles as more come, up to some 2400. Each row
-/// costs its bytes twice, here and on the device.
-constexpr int FIRST_HEIGHT = 256;
+/// The usual page has room for some 150 glyphs, which is about what a screen needs; it doubles as more come, up to
+/// some 2400. Each row costs its bytes twice, here and on the device. The fine page starts with room for a dozen.
+constexpr Vec2i USUAL_FIRST_SIZE{2048, 256};
+constexpr Vec2i FINE_FIRST_SIZE{1024, 256};
 constexpr int MAX_HEIGHT = 4096;
 
 } // namespace
-
-GlyphAtlas::GlyphAtlas() : _texture(std::make_unique<MonoTexture>(Vec2i(WIDTH, FIRST_HEIGHT))) {}
 
 GlyphAtlas& GlyphAtlas::Get() {
     return Engine::System<GlyphAtlas>();
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(const std::shared_ptr<Font>& font, uint32_t glyph) {
-    const auto [place, isNew] = _entries[font].try_emplace(glyph);
+const FieldDetail& GlyphAtlas::FieldOf(Detail detail) {
+    return detail == Detail::Fine ? DistanceField::FINE : DistanceField::USUAL;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const std::shared_ptr<Font>& font, uint32_t glyph, Detail detail) {
+    const auto [place, isNew] = _entries[{font, detail}].try_emplace(glyph);
     if (isNew) {
-        place->second = Add(*font, glyph);
+        place->second = Add(*font, glyph, detail);
     }
     return place->second;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph) {
-    const DistanceField field = DistanceField::Of(font.Outline(glyph));
-    const std::optional<Vec2i> corner = field.Texels.empty() ? std::nullopt : Reserve(field.Size);
+Texture& GlyphAtlas::GetTexture(Detail detail) {
+    return *PageOf(detail).Texture;
+}
+
+GlyphAtlas::Page& GlyphAtlas::PageOf(Detail detail) {
+    Page& page = detail == Detail::Fine ? _fine : _usual;
+    if (!page.Texture) {
+        page.Texture = std::make_unique<MonoTexture>(detail == Detail::Fine ? FINE_FIRST_SIZE : USUAL_FIRST_SIZE);
+    }
+    return page;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph, Detail detail) {
+    const FieldDetail& fieldDetail = FieldOf(detail);
+    const DistanceField field = DistanceField::Of(font.Outline(glyph, fieldDetail.Flatness()), fieldDetail);
+    Page& page = PageOf(detail);
+    const std::optional<Vec2i> corner = field.Texels.empty() ? std::nullopt : Reserve(page, field.Size);
     if (!corner) {
         return {};
     }
-    _texture->Write(*corner, field.Size, field.Texels);
-    const Rect area{Vec2(field.Corner) / DistanceField::TEXELS_PER_EM, Vec2(field.Size) / DistanceField::TEXELS_PER_EM};
-    return {area, {*corner, field.Size}};
+    page.Texture->Write(*corner, field.Size, field.Texels);
+    const float texelsPerEm = fieldDetail.TexelsPerEm;
+    return {{Vec2(field.Corner) / texelsPerEm, Vec2(field.Size) / texelsPerEm}, {*corner, field.Size}};
 }
 
-std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
-    const Vec2i corner = _pen.x + size.x > WIDTH ? Vec2i(0, _shelfEnd) : _pen;
-    if (size.x > WIDTH || corner.y + size.y > MAX_HEIGHT) {
+std::optional<Vec2i> GlyphAtlas::Reserve(Page& page, Vec2i size) {
+    const int width = page.Texture->Width();
+    const Vec2i corner = page.Pen.x + size.x > width ? Vec2i(0, page.ShelfEnd) : page.Pen;
+    if (size.x > width || corner.y + size.y > MAX_HEIGHT) {
         Log::Warning("The glyph atlas is full.");
         return std::nullopt;
     }
-    _pen = corner + Vec2i(size.x, 0);
-    _shelfEnd = std::max(_shelfEnd, corner.y + size.y);
-    while (_texture->Height() < _shelfEnd) {
-        Grow();
+    page.Pen = corner + Vec2i(size.x, 0);
+    page.ShelfEnd = std::max(page.ShelfEnd, corner.y + size.y);
+    while (page.Texture->Height() < page.ShelfEnd) {
+        Grow(page);
     }
     return corner;
 }
 
-void GlyphAtlas::Grow() {
-    const Bitmap old = _texture->ReadPixels();
+void GlyphAtlas::Grow(Page& page) {
+    const Bitmap old = page.Texture->ReadPixels();
     std::vector<uint8_t> texels(old.Pixels().size());
     std::ranges::transform(old.Pixels(), texels.begin(), &Color32::R);
-    _texture = std::make_unique<MonoTexture>(old.Size() * Vec2i(1, 2));
-    _texture->Write({0, 0}, old.Size(), texels);
+    page.Texture = std::make_unique<MonoTexture>(old.Size() * Vec2i(1, 2));
+    page.Texture->Write({0, 0}, old.Size(), texels);
 }
 
 } // namespace kelmora

@@ -17,10 +17,19 @@ Color Greyed(Color color, float amount) {
 }
 
 Paint PaintOf(const UiMesh& mesh, const InheritedLook& look) {
-    if (mesh.IsText || !mesh.Picture) {
-        return mesh.IsText ? Paint::Text : Paint::Plain;
+    if (mesh.IsText) {
+        return mesh.IsFineText ? Paint::FineText : Paint::Text;
+    }
+    if (!mesh.Picture) {
+        return Paint::Plain;
     }
     return look.Greyscale > 0 ? Paint::GreyPicture : Paint::Picture;
+}
+
+float PixelsPerUnit(const Viewpoint& view, const Mat4& placement) {
+    const Vec2 pivot = view.ToScreen(Vec3(placement[3]));
+    return std::max(glm::distance(view.ToScreen(Vec3(placement * Vec4(1, 0, 0, 1))), pivot),
+                    glm::distance(view.ToScreen(Vec3(placement * Vec4(0, 1, 0, 1))), pivot));
 }
 
 } // namespace
@@ -37,6 +46,7 @@ void UiBatcher::Add(const DisplayItem& item) {
     if (item.Opacity() < FAINTEST_ALPHA) {
         return;
     }
+    item.Drawn->NoteDrawnScale(PixelsPerUnit(*_view, item.Owner->WorldMatrix()));
     const MaskCutter::Result cut = _cutter.Cut(item);
     if (!cut.Mesh || cut.Mesh->Indices.empty()) {
         return;

@@ -1,7 +1,6 @@
 #include "engine/ui/impl/ui_device.hpp"
 
 #include "engine/graphics/gl.hpp"
-#include "engine/text/impl/distance_field.hpp"
 #include "engine/text/impl/glyph_atlas.hpp"
 
 namespace kelmora {
@@ -49,7 +48,19 @@ void main() {
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
 #endif
 #if TEXT
-    float depth = (texture(picture, vUv * texelSize).r - 0.5) * FIELD_RANGE + vExtra.x;
+#if FINE
+    // A sampler may round what it filters to the texture's 8 bits, a step that a glyph drawn large shows as a
+    // staircase along its edge; filtered here, the field stays smooth between its texels.
+    vec2 place = vUv - 0.5;
+    ivec2 cell = ivec2(floor(place));
+    vec2 share = place - vec2(cell);
+    float below = mix(texelFetch(picture, cell, 0).r, texelFetch(picture, cell + ivec2(1, 0), 0).r, share.x);
+    float above = mix(texelFetch(picture, cell + ivec2(0, 1), 0).r, texelFetch(picture, cell + ivec2(1, 1), 0).r, share.x);
+    float field = mix(below, above, share.y);
+#else
+    float field = texture(picture, vUv * texelSize).r;
+#endif
+    float depth = (field - 0.5) * FIELD_RANGE + vExtra.x;
     color *= clamp(depth / (pixelLength(vUv) + vExtra.y) + 0.5, 0.0, 1.0);
 #endif
 #if ROUNDED
@@ -59,12 +70,17 @@ void main() {
     result = color;
 })";
 
+GlyphAtlas::Detail DetailOf(Paint kind) {
+    return kind == Paint::FineText ? GlyphAtlas::Detail::Fine : GlyphAtlas::Detail::Usual;
+}
+
 std::string Switches(const DrawState& state) {
     const bool isGrey = state.Kind == Paint::GreyPicture;
-    return fmt::format("#define PICTURE {:d}\n#define GREY {:d}\n#define TEXT {:d}\n#define ROUNDED {:d}\n"
-                       "#define FIELD_RANGE {}.0\n",
-                       state.Kind == Paint::Picture || isGrey, isGrey, state.Kind == Paint::Text, state.IsRounded,
-                       2 * DistanceField::REACH);
+    const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
+    return fmt::format("#define PICTURE {:d}\n#define GREY {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
+                       "#define ROUNDED {:d}\n#define FIELD_RANGE {}.0\n",
+                       state.Kind == Paint::Picture || isGrey, isGrey, isText, state.Kind == Paint::FineText,
+                       state.IsRounded, 2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
 }
 
 std::vector<Gl::Attribute> VertexLayout() {
@@ -89,8 +105,8 @@ void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t f
     Gl::Program& program = ProgramFor(state);
     program.Use();
     program.Set("viewProjection", viewProjection);
-    if (state.Kind == Paint::Text) {
-        Texture& glyphs = GlyphAtlas::Get().GetTexture();
+    if (state.Kind == Paint::Text || state.Kind == Paint::FineText) {
+        Texture& glyphs = GlyphAtlas::Get().GetTexture(DetailOf(state.Kind));
         glyphs.Bind();
         program.Set("texelSize", 1.0f / Vec2(glyphs.Size()));
     } else if (state.Picture) {

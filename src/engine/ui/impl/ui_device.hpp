@@ -22,7 +22,8 @@ struct DeviceVertex {
     Vec4 Corners;
 };
 
-enum class Paint { Plain, Picture, GreyPicture, Text };
+/// `FineText` is text drawn large, from the glyph atlas's fine fields.
+enum class Paint { Plain, Picture, GreyPicture, Text, FineText };
 
 /// What triangles must have in common to be drawn in one call.
 struct DrawState {
