@@ -89,8 +89,10 @@ void TooltipService::Update() {
     }
 }
 
-// Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
-// what lies beyond the screen, closest to the point. The tail flips with the bubble and bends toward the point.
+// Above the point as long as that covers nothing, else wherever the bubble and its tail cover the least of the
+// keep-outs and of what lies beyond the screen: beside the point, or farther from it, just past the edge of a keep-out,
+// with the tail grown to reach back to the point; at a tie, with the shortest tail and closest to the point. The tail
+// flips with the bubble and bends toward the point.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
     const Vec2 size = tooltipUI->Size() * scale;
@@ -124,31 +126,53 @@ void TooltipService::PointAt(Vec2 screenPoint) {
             }
         }
     }
+    // How much farther than its point the bubble may stand: past each keep-out's edge on its side.
+    std::vector<float> lengthsAbove{0};
+    std::vector<float> lengthsBelow{0};
+    for (const Rect& keepOut : keepOuts) {
+        if (const float length = keepOut.Max().y + gap - screenPoint.y; length > 0) {
+            lengthsAbove.push_back(length);
+        }
+        if (const float length = screenPoint.y - keepOut.Min.y + gap; length > 0) {
+            lengthsBelow.push_back(length);
+        }
+    }
+    const float tipWidth = scale * tip->SizeDelta().x;
     struct Place {
         bool IsBelow = false;
         float X = 0;
+        float Length = 0;
         float Covered = std::numeric_limits<float>::infinity();
     };
     Place best;
     for (const bool isBelow : {false, true}) {
-        for (const float x : xs) {
-            const Rect bubble{{x - size.x / 2, isBelow ? screenPoint.y - size.y : screenPoint.y}, size};
-            float covered = size.x * size.y - OverlapArea(bubble, screen);
-            for (const Rect& keepOut : keepOuts) {
-                covered += OverlapArea(bubble, Grown(keepOut, gap));
-            }
-            // Less than a pixel is rounding.
-            covered = covered < 1 ? 0 : covered;
-            const bool isNearer = std::abs(x - nearestX) < std::abs(best.X - nearestX);
-            if (covered < best.Covered || (covered == best.Covered && isBelow == best.IsBelow && isNearer)) {
-                best = {isBelow, x, covered};
+        const float sign = isBelow ? -1.0f : 1.0f;
+        for (const float length : isBelow ? lengthsBelow : lengthsAbove) {
+            const float edge = screenPoint.y + sign * length;
+            // The part of the tail grown beyond the bubble.
+            const Rect grown{{screenPoint.x - tipWidth / 2, std::min(edge, screenPoint.y)}, {tipWidth, length}};
+            for (const float x : xs) {
+                const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
+                float covered = size.x * size.y - OverlapArea(bubble, screen);
+                for (const Rect& keepOut : keepOuts) {
+                    covered += OverlapArea(bubble, Grown(keepOut, gap)) + OverlapArea(grown, keepOut);
+                }
+                // Less than a pixel is rounding.
+                covered = covered < 1 ? 0 : covered;
+                const bool isNearer = std::abs(x - nearestX) < std::abs(best.X - nearestX);
+                const bool isTied = covered == best.Covered;
+                if (covered < best.Covered || (isTied && length < best.Length) ||
+                    (isTied && length == best.Length && isBelow == best.IsBelow && isNearer)) {
+                    best = {isBelow, x, length, covered};
+                }
             }
         }
     }
     Flip(best.IsBelow);
     const float sign = best.IsBelow ? -1.0f : 1.0f;
-    tooltipUI->GetNode().SetPosition({best.X, screenPoint.y + sign * size.y / 2, 0});
+    tooltipUI->GetNode().SetPosition({best.X, screenPoint.y + sign * (best.Length + size.y / 2), 0});
 
+    tip->SetSizeDelta({tip->SizeDelta().x, _tipLength + best.Length / scale});
     tail->SetPosition({screenPoint.x, screenPoint.y - sign * scale * TAIL_Y_OFFSET, 0});
     Vec3 onBubble = tail->LocalPosition();
     onBubble.x = std::clamp(onBubble.x, -TAIL_CLAMP, TAIL_CLAMP);
