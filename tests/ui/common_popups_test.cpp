@@ -113,6 +113,10 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const Ref<Node> widget = Show(
         R"({"RectTransform":{"AnchoredPosition":[0,300],"SizeDelta":[100,80]},"CanvasGroup":{},"TooltipKeepOut":{}})");
     const Rect kept = UiSpace::ScreenRect(widget->GetRect());
+    // Left of it, with a gap too narrow for the bubble, as widgets stand in a row at the top of a screen.
+    const Ref<Node> neighbour = Show(
+        R"({"RectTransform":{"AnchoredPosition":[-150,300],"SizeDelta":[100,80]},"CanvasGroup":{},"TooltipKeepOut":{}})");
+    const Rect nextKept = UiSpace::ScreenRect(neighbour->GetRect());
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
     };
@@ -120,32 +124,44 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         const char* What;
         Vec2 Point;
         bool IsFaded;
+        bool HasNeighbour;
         /// Where the tail's tip ends.
         Vec2 Tip;
         bool IsClear;
     };
     const Case cases[] = {
-        {"far from it, above as ever", {195, 300}, false, {195, 300}, true},
-        {"just below it, hung below", {195, 670}, false, {195, 670}, true},
-        {"behind it, below its lower edge", {200, 700}, false, {200, kept.Min.y - 4}, true},
-        {"faded out, not in the way", {195, 670}, true, {195, 670}, false},
+        {"far from it, above as ever", {195, 300}, false, false, {195, 300}, true},
+        {"just below it, hung below", {195, 670}, false, false, {195, 670}, true},
+        {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, true},
+        {"faded out, not in the way", {195, 670}, true, false, {195, 670}, false},
+        {"between it and its neighbour near the top, below both with a long tail",
+         {120, 790},
+         false,
+         true,
+         {120, 790},
+         true},
     };
     const auto tooltips = Services::Get<ITooltipService>();
     const Ref<Node> bubble = Find("Bubble");
     for (const Case& c : cases) {
         widget->Get<CanvasGroup>()->SetAlpha(c.IsFaded ? 0 : 1);
+        neighbour->Get<CanvasGroup>()->SetAlpha(c.HasNeighbour ? 1 : 0);
         tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {c.Point, 0}});
         RunFor(0.3);
         const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
-        EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*Find("Tip")), c.Tip), 0, 0.01f) << c.What;
-        EXPECT_EQ(overlaps(shown, kept), !c.IsClear) << c.What;
+        const Ref<Node> tip = Find("Tip");
+        EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*tip), c.Tip), 0, 0.01f) << c.What;
+        EXPECT_TRUE(overlaps(UiSpace::ScreenRect(tip->GetRect()), shown)) << c.What << ": the tail reaches the bubble";
+        EXPECT_EQ(overlaps(shown, kept) || (c.HasNeighbour && overlaps(shown, nextKept)), !c.IsClear) << c.What;
         EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
     }
 
-    // Beside it at the screen's edge, where the bubble can't stand clear above or below: slid away as far as the
-    // tail reaches.
+    // Beside it at the screen's edge, and it nearly as tall as the screen, so that the bubble can't stand clear above
+    // or below it, nor past its ends: slid away as far as the tail reaches.
     widget->Get<CanvasGroup>()->SetAlpha(1);
-    widget->GetRect().SetAnchoredPosition({-130, 300});
+    neighbour->Get<CanvasGroup>()->SetAlpha(0);
+    widget->GetRect().SetAnchoredPosition({-130, 0});
+    widget->GetRect().SetSizeDelta({100, 800});
     const Rect atEdge = UiSpace::ScreenRect(widget->GetRect());
     const Vec2 beside{atEdge.Max().x + 10, atEdge.Center().y};
     tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {beside, 0}});

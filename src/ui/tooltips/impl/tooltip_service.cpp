@@ -63,6 +63,36 @@ std::vector<Rect> KeepOuts(const Rect& screen) {
     return rects;
 }
 
+bool IsWithin(const Rect& rect, Vec2 point) {
+    return point.x > rect.Min.x && point.y > rect.Min.y && point.x < rect.Max().x && point.y < rect.Max().y;
+}
+
+/// The point itself, or, when a keep-out hides it, the nearest place on each edge of that keep-out that is on screen
+/// and hidden by no other, where the tail can be seen.
+std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, const Rect& screen) {
+    const float gap = Canvas::ScaleFactor() * KEEP_OUT_GAP;
+    const auto isHidden = [&](Vec2 p) {
+        return std::ranges::any_of(keepOuts, [&](const Rect& keepOut) { return IsWithin(Grown(keepOut, gap), p); });
+    };
+    const auto hiding =
+        std::ranges::find_if(keepOuts, [&](const Rect& keepOut) { return IsWithin(Grown(keepOut, gap), point); });
+    if (hiding == keepOuts.end()) {
+        return {point};
+    }
+    const Rect around = Grown(*hiding, gap);
+    std::vector<Vec2> points;
+    for (const Vec2 edge : {Vec2(point.x, around.Min.y), Vec2(point.x, around.Max().y), Vec2(around.Min.x, point.y),
+                            Vec2(around.Max().x, point.y)}) {
+        if (IsWithin(screen, edge) && !isHidden(edge)) {
+            points.push_back(edge);
+        }
+    }
+    if (points.empty()) {
+        points.push_back({point.x, around.Min.y > 0 ? around.Min.y : around.Max().y});
+    }
+    return points;
+}
+
 } // namespace
 
 void TooltipService::Show(const TooltipContext& ctx) {
@@ -89,67 +119,100 @@ void TooltipService::Update() {
     }
 }
 
-// Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
-// what lies beyond the screen, closest to the point. The tail flips with the bubble and bends toward the point.
+// Above the point as long as that covers nothing, else wherever the bubble and its tail cover the least of the
+// keep-outs and of what lies beyond the screen: beside the point, or farther from it, just past the edge of a keep-out,
+// with the tail grown to reach back to the point; at a tie, with the shortest tail and closest to the point. A point
+// behind a keep-out is moved to the edge of it from which the tail covers least. The tail flips with the bubble and
+// bends toward the point.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
     const Vec2 size = tooltipUI->Size() * scale;
     const Rect screen{Vec2(0), canvas->Size() * scale};
     const float minX = size.x / 2 + scale * SCREEN_PADDING;
     const float maxX = std::max(minX, screen.Size.x - minX);
-    const float nearestX = std::clamp(screenPoint.x, minX, maxX);
-    const float reach = std::max(scale * TAIL_CLAMP, std::abs(screenPoint.x - nearestX));
     const float gap = scale * KEEP_OUT_GAP;
+    const float tipWidth = scale * tip->SizeDelta().x;
     const std::vector<Rect> keepOuts = KeepOuts(screen);
-    // A point behind a keep-out is shown at its nearest edge above or below, where the tail can be seen.
-    for (const Rect& keepOut : keepOuts) {
-        const Rect around = Grown(keepOut, gap);
-        if (around.Contains(screenPoint)) {
-            const float below = around.Min.y;
-            const float above = around.Max().y;
-            const bool isBelowNearer = screenPoint.y - below < above - screenPoint.y || above > screen.Max().y;
-            screenPoint.y = isBelowNearer && below > 0 ? below : above;
-        }
-    }
 
-    // Beside its nearest place, the bubble may stand clear of each keep-out, or as far aside as the tail reaches.
-    std::vector<float> xs{nearestX};
-    for (const float x : {screenPoint.x - reach, screenPoint.x + reach}) {
-        xs.push_back(std::clamp(x, minX, maxX));
-    }
-    for (const Rect& keepOut : keepOuts) {
-        for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
-            if (x >= minX && x <= maxX && std::abs(x - screenPoint.x) <= reach) {
-                xs.push_back(x);
-            }
-        }
-    }
     struct Place {
+        Vec2 Point{0};
         bool IsBelow = false;
         float X = 0;
+        float Length = 0;
+        /// How far the point was moved, and the tail grown.
+        float Detour = std::numeric_limits<float>::infinity();
         float Covered = std::numeric_limits<float>::infinity();
     };
     Place best;
-    for (const bool isBelow : {false, true}) {
-        for (const float x : xs) {
-            const Rect bubble{{x - size.x / 2, isBelow ? screenPoint.y - size.y : screenPoint.y}, size};
-            float covered = size.x * size.y - OverlapArea(bubble, screen);
-            for (const Rect& keepOut : keepOuts) {
-                covered += OverlapArea(bubble, Grown(keepOut, gap));
+    for (const Vec2 point : PointsInSight(screenPoint, keepOuts, screen)) {
+        const float nearestX = std::clamp(point.x, minX, maxX);
+        const float reach = std::max(scale * TAIL_CLAMP, std::abs(point.x - nearestX));
+        // Beside its nearest place, the bubble may stand clear of each keep-out, or as far aside as the tail reaches.
+        std::vector<float> xs{nearestX};
+        for (const float x : {point.x - reach, point.x + reach}) {
+            xs.push_back(std::clamp(x, minX, maxX));
+        }
+        // And farther from its point than the tail reaches by itself: past each keep-out's edge on its side.
+        std::vector<float> lengthsAbove{0};
+        std::vector<float> lengthsBelow{0};
+        for (const Rect& keepOut : keepOuts) {
+            for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
+                if (x >= minX && x <= maxX && std::abs(x - point.x) <= reach) {
+                    xs.push_back(x);
+                }
             }
-            // Less than a pixel is rounding.
-            covered = covered < 1 ? 0 : covered;
-            const bool isNearer = std::abs(x - nearestX) < std::abs(best.X - nearestX);
-            if (covered < best.Covered || (covered == best.Covered && isBelow == best.IsBelow && isNearer)) {
-                best = {isBelow, x, covered};
+            if (const float length = keepOut.Max().y + gap - point.y; length > 0) {
+                lengthsAbove.push_back(length);
+            }
+            if (const float length = point.y - keepOut.Min.y + gap; length > 0) {
+                lengthsBelow.push_back(length);
+            }
+        }
+        const float moved = glm::distance(point, screenPoint);
+        for (const bool isBelow : {false, true}) {
+            const float sign = isBelow ? -1.0f : 1.0f;
+            for (const float length : isBelow ? lengthsBelow : lengthsAbove) {
+                const float edge = point.y + sign * length;
+                for (const float x : xs) {
+                    const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
+                    // The part of the tail grown beyond the bubble, as far aside as it bends, ends at the first
+                    // keep-out in its way, which then stands for the point.
+                    const float tailX = std::clamp(point.x, x - scale * TAIL_CLAMP, x + scale * TAIL_CLAMP);
+                    float tipY = point.y;
+                    for (const Rect& keepOut : keepOuts) {
+                        const Rect around = Grown(keepOut, gap);
+                        const bool isInLine =
+                            around.Min.x < tailX + tipWidth / 2 && tailX - tipWidth / 2 < around.Max().x;
+                        const float near = isBelow ? around.Min.y : around.Max().y;
+                        if (isInLine && sign * (near - edge) <= 0 && sign * (near - tipY) > 0) {
+                            tipY = near;
+                        }
+                    }
+                    const Rect grown{{tailX - tipWidth / 2, std::min(edge, tipY)}, {tipWidth, std::abs(tipY - edge)}};
+                    float covered = size.x * size.y - OverlapArea(bubble, screen);
+                    for (const Rect& keepOut : keepOuts) {
+                        covered += OverlapArea(bubble, Grown(keepOut, gap)) + OverlapArea(grown, keepOut);
+                    }
+                    // Less than a pixel is rounding.
+                    covered = covered < 1 ? 0 : covered;
+                    const bool isNearer =
+                        std::abs(x - nearestX) < std::abs(best.X - std::clamp(best.Point.x, minX, maxX));
+                    const bool isTied = covered == best.Covered;
+                    const float detour = moved + std::abs(point.y - tipY) + length;
+                    if (covered < best.Covered || (isTied && detour < best.Detour) ||
+                        (isTied && detour == best.Detour && isBelow == best.IsBelow && isNearer)) {
+                        best = {{point.x, tipY}, isBelow, x, std::abs(tipY - edge), detour, covered};
+                    }
+                }
             }
         }
     }
     Flip(best.IsBelow);
     const float sign = best.IsBelow ? -1.0f : 1.0f;
-    tooltipUI->GetNode().SetPosition({best.X, screenPoint.y + sign * size.y / 2, 0});
+    tooltipUI->GetNode().SetPosition({best.X, best.Point.y + sign * (best.Length + size.y / 2), 0});
 
-    tail->SetPosition({screenPoint.x, screenPoint.y - sign * scale * TAIL_Y_OFFSET, 0});
+    tip->SetSizeDelta({tip->SizeDelta().x, _tipLength + best.Length / scale});
+    tail->SetPosition({best.Point.x, best.Point.y - sign * scale * TAIL_Y_OFFSET, 0});
     Vec3 onBubble = tail->LocalPosition();
     onBubble.x = std::clamp(onBubble.x, -TAIL_CLAMP, TAIL_CLAMP);
     tail->SetLocalPosition(onBubble);

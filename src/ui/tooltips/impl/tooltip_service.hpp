@@ -15,7 +15,10 @@ public:
     void Hide() override;
 
 private:
-    void OnCreate() override { group->SetAlpha(0); }
+    void OnCreate() override {
+        group->SetAlpha(0);
+        _tipLength = tip->SizeDelta().y;
+    }
     void OnDisable() override { StopAnimations(); }
     void Update() override;
 
@@ -28,6 +31,8 @@ private:
     Ref<RectTransform> tooltipUI;
     Ref<RectTransform> canvas;
     Ref<Node> tail;
+    /// The tail's picture, grown when the bubble stands farther from its point.
+    Ref<RectTransform> tip;
     /// Mirrored, with the tail, when the bubble hangs below its point.
     Ref<Node> frame;
     Ref<Node> content;
@@ -36,7 +41,8 @@ private:
     Tween _outSequence;
     int64_t _frameOfShow = -1;
     bool _isBelow = false;
-    KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, frame, content, group)
+    float _tipLength = 0;
+    KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, tip, frame, content, group)
 };
 
 } // namespace kelmora
