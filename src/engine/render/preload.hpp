@@ -11,10 +11,9 @@ class Texture;
 using HeldAssets = std::vector<std::shared_ptr<Asset>>;
 
 /// Loads, on a worker, the pictures, models and templates that these built-in scenes, templates and data assets name,
-/// and those of the templates and data that they name in turn, as the asset build listed them beside each; a key of a
-/// picture or a model loads that. Templates are parsed, so that their first copy need not. They stay loaded while the
-/// result is held, and the pictures stay decoded, premultiplied and with their mipmaps until they are drawn or shelved.
-/// A key that is missing or faulty is passed over: that is for the real load to report.
+/// and those of the templates and data that they name in turn. They stay loaded while the result is held, and the
+/// pictures stay decoded, premultiplied and with their mipmaps until they are drawn or shelved. A key that is missing
+/// or faulty is passed over: that is for the real load to report.
 Task<HeldAssets> PreloadArt(std::vector<std::string> keys);
 
 /// As `PreloadArt`, and does ahead what the first drawing of their pictures costs: the worker premultiplies them and

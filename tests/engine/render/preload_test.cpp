@@ -11,21 +11,24 @@ namespace {
 
 using PreloadTest = EngineTest;
 
-// The build lists a description's art beside it; the description itself is not read.
-TEST_F(PreloadTest, ItLoadsWhatTheBuildListedAndPassesOverFaults) {
-    AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Template":"soon/unlisted"}}]})");
-    AddAsset("scenes/Soon.art.json",
-             R"({"Pictures":["kit/round_8","soon/gone"],"Models":["board_pieces/pawn"],"Templates":["soon/thing"]})");
-    AddAsset("soon/unlisted.template.json", R"({"Image":{"Sprite":"kit/star"}})");
-    AddAsset("soon/thing.template.json", R"({"Image":{"Sprite":"kit/round_8"}})");
+TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircles) {
+    AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
+    AddAsset("soon/data.json",
+             R"({"Broken":"soon/broken","Template":"soon/thing","Cards":"soon/cards/*","Badges":"race/badges/*"})");
+    AddAsset("soon/cards/one.json", R"({"Picture":"kit/round_8"})");
     AddAsset("soon/broken.json", "{");
-    AddAsset("soon/broken.art.json", "[");
+    AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
 
     std::set<std::string> keys;
-    for (const auto& asset : Await(PreloadArt({"scenes/Soon", "soon/broken", "kit/glow", "soon/nothing"}))) {
-        keys.insert(asset->Key());
+    for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
+        keys.insert(asset->Name());
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"kit/round_8", "board_pieces/pawn", "soon/thing", "kit/glow"}));
+    std::set<std::string> expected{"coin", "pawn", "round_8", "thing"};
+    for (const std::string& badge : Resources().List<Sprite>("race/badges")) {
+        expected.insert(badge.substr(badge.rfind('/') + 1));
+    }
+    EXPECT_GT(expected.size(), 4);
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
