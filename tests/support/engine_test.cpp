@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/texture.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "engine/time/calendar.hpp"
 #include "platform/install_folders.hpp"
@@ -39,6 +40,13 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunFor(double seconds) {
     RunFrames(RoundToInt(seconds / FRAME_SECONDS));
+}
+
+void EngineTest::DrawFor(double seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds / FRAME_SECONDS); ++frame) {
+        RunFrames();
+        Renderer::DrawFrame();
+    }
 }
 
 void EngineTest::RunUntil(const std::function<bool()>& condition, double limitSeconds) {

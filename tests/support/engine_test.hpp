@@ -23,6 +23,8 @@ protected:
     /// Each frame first waits for workers and requests.
     void RunFrames(int count = 1);
     void RunFor(double seconds);
+    /// Runs and draws frames, for a test with a window.
+    void DrawFor(double seconds);
     /// Throws when the condition still does not hold after that much time.
     void RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
 

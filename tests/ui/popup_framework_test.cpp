@@ -1,3 +1,4 @@
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
@@ -181,7 +182,7 @@ TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWho
     const std::vector<Color32> shown = Drawn();
     const auto pictures = {PictureOf("Store/Coin"), PictureOf("Store/Rays")};
     Popups()->Hide(Store, nullptr);
-    RunFor(6);
+    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
     for (const auto& picture : pictures) {
         EXPECT_FALSE(picture->IsLoaded()) << picture->Key();
     }
@@ -200,22 +201,25 @@ TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIs
     Drawn();
     const auto rays = PictureOf("Store/Rays");
     // Readied while the popup is shown, as a quiz readies what its question may show, and then not drawn.
-    Texture::UploadSoon(rays);
+    std::optional<ReadiedPictures> readied(std::in_place, std::vector{rays});
     RunFor(0.1);
     Popups()->Hide(Store, nullptr);
-    RunFor(6);
+    readied.reset();
+    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
     EXPECT_FALSE(rays->IsLoaded());
 
     Show(Store)->LeavesAtOnce = true;
     Drawn();
     Popups()->Hide(Store, nullptr);
-    RunFor(1);
+    DrawFor(1);
     Popups()->Prepare(Store);
-    RunFor(6);
+    DrawFor(PictureUse::READIED_PATIENCE - 1);
     EXPECT_TRUE(rays->IsReadied());
+    DrawFor(PictureUse::DEVICE_PATIENCE + 1.5);
+    EXPECT_FALSE(rays->IsLoaded()) << "a readying for a showing that does not come is dropped";
 }
 
-TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndARunOfPopupsLetsGoAtItsEnd) {
+TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndWhatIsHiddenGoesAfterItsPatience) {
     Build(R"({"RectTransform":{},"Canvas":{},"children":[
         {"name":"Board","RectTransform":{"SizeDelta":[50,50]},"Image":{"Sprite":"kit/coin"}}]})");
     Show(Hint);
@@ -226,11 +230,9 @@ TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndARunOfPopupsLetsGoA
     ASSERT_EQ(page, PictureOf("Board"));
 
     Popups()->Hide(Store, nullptr);
-    RunFor(6);
-    EXPECT_TRUE(rays->IsLoaded());
-    RunFor(1);
-    Popups()->Hide(Hint, nullptr);
-    RunFor(7);
+    DrawFor(PictureUse::DEVICE_PATIENCE - 1);
+    EXPECT_TRUE(rays->IsLoaded()) << "what follows may take it up again";
+    DrawFor(1.5);
     EXPECT_FALSE(rays->IsLoaded());
     EXPECT_TRUE(page->IsLoaded());
 }

@@ -25,9 +25,10 @@ std::set<Texture*> PagesOf(const HeldAssets& art) {
 TEST_F(RaceArtTest, ThePopupBringsLittleArtOfItsOwn) {
     // Some 2.4 MB decoded: a few milliseconds to read and as many to upload with a software renderer.
     constexpr int64_t MOST_PIXELS = 600'000;
-    const HeldAssets others = Await(PreloadArt(
-        {"scenes/Board", "board/hud/board_hud", "popups/world_map", "popups/daily_mission", "popups/user_profile"}));
-    const HeldAssets race = Await(PreloadArt({"popups/globetrotter"}));
+    const HeldAssets others = Await(ReadyArt({"scenes/Board", "board/hud/board_hud", "popups/world_map",
+                                              "popups/daily_mission", "popups/user_profile"}))
+                                  ->Art;
+    const HeldAssets race = Await(ReadyArt({"popups/globetrotter"}))->Art;
     const std::set<Texture*> elsewhere = PagesOf(others);
     int64_t pixels = 0;
     std::string pages;

@@ -9,9 +9,9 @@
 
 namespace kelmora {
 
-/// For the scene before the board: decodes the board's art on a worker while that scene's view shows, which is most of
-/// the work of loading it. It outlives its scene, and goes once the board has loaded. What the board's first frame
-/// does not draw, such as the art of hidden panels, then goes back to its encoded form.
+/// For the scene before the board: readies the board's art while that scene's view shows, which is most of the work of
+/// loading it. It outlives its scene, and goes once the board has loaded. What the board's first frame does not draw,
+/// such as the art of hidden panels, then goes back to its encoded form.
 class BoardPreloader final : public Component {
     void OnCreate() override {
         Events::ViewShown.Add(this, &BoardPreloader::Preload);
@@ -20,7 +20,7 @@ class BoardPreloader final : public Component {
 
     void Leave() {
         if (_art && _art->IsDone() && _art->Status() == TaskStatus::Succeeded) {
-            ShelveUndrawn(_art->Result());
+            PictureUse::DropAfterNextDraw(std::const_pointer_cast<ReadiedArt>(_art->Result()));
         }
         GetNode().Destroy();
     }
@@ -40,11 +40,11 @@ class BoardPreloader final : public Component {
         // also holds the landmarks' models, which the board builds only once they are bought.
         std::ranges::move(Resources().List<Sprite>(fmt::format("Boards/Area_{}/Upgrades", areaId)),
                           std::back_inserter(keys));
-        _art = PreloadArt(std::move(keys));
+        _art = ReadyArt(std::move(keys));
     }
 
     SceneReference _scene;
-    std::optional<Task<HeldAssets>> _art;
+    std::optional<Task<Readied>> _art;
     KELMORA_COMPONENT(BoardPreloader, _scene)
 };
 

@@ -122,7 +122,7 @@ QuizTileBoardEvent::QuizTask QuizTileBoardEvent::GetQuizOfCategory(IxQuizCategor
     co_return co_await GetQuiz(quizType);
 }
 
-Task<HeldAssets> QuizTileBoardEvent::ReadyPictures(TileType tileType, QuizTask fetch) {
+Task<Readied> QuizTileBoardEvent::ReadyPictures(TileType tileType, QuizTask fetch) {
     try {
         const auto quiz = co_await fetch;
         if (!quiz || quiz->Category != TileTypeExtensions::ToQuizCategory(tileType)) {

@@ -33,7 +33,7 @@ private:
     QuizTask GetQuizOfCategory(IxQuizCategory quizType);
     /// Readies what the tile's popup will draw of the fetched quiz, so that the frame which shows it costs no more than
     /// others. Nothing when that fails: opening the quiz meets the fault again, and reports it.
-    Task<HeldAssets> ReadyPictures(TileType tileType, QuizTask fetch);
+    Task<Readied> ReadyPictures(TileType tileType, QuizTask fetch);
 
     Task<> OpenQuiz(TileType tileType, int tileIndex);
     std::shared_ptr<TileQuizPopupContext> GetMinigameQuizPopupContext(int tileIndex, const BoardEventResult& result);
@@ -57,7 +57,7 @@ private:
     /// What `_quizTask` was started for.
     IxQuizCategory _quizTaskCategory = IxQuizCategory::None;
     /// Held until the quiz is over, since the popup loads its pictures in the frames after it shows.
-    Task<HeldAssets> _readyPictures;
+    Task<Readied> _readyPictures;
     Tween _entryDelay;
 };
 

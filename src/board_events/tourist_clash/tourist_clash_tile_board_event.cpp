@@ -132,8 +132,8 @@ Task<TouristClashTileBoardEvent::Rounds> TouristClashTileBoardEvent::PrepareRoun
     co_return rounds;
 }
 
-Task<HeldAssets> TouristClashTileBoardEvent::ReadyPictures(std::shared_ptr<IxQuiz> quiz,
-                                                           std::shared_ptr<MiniGameTheme> theme) {
+Task<Readied> TouristClashTileBoardEvent::ReadyPictures(std::shared_ptr<IxQuiz> quiz,
+                                                        std::shared_ptr<MiniGameTheme> theme) {
     try {
         co_return co_await QuizPictures::Ready(std::move(quiz), std::move(theme));
     } catch (const std::exception&) {

@@ -22,7 +22,7 @@ private:
     Task<> OnPlayerStoppedOnTile(int index);
     Task<> PrepareContest(int tileIndex);
     Task<Rounds> PrepareRounds(Quizzes quizzes);
-    Task<HeldAssets> ReadyPictures(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
+    Task<Readied> ReadyPictures(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
     std::shared_ptr<MiniGamePopupContext> CreateRound(std::shared_ptr<IxQuiz> quiz,
                                                       std::shared_ptr<MiniGameTheme> theme);
     void OpenContest(int tileIndex, std::vector<IxCoExplorerGroupMember> coExplorers, Rounds rounds);
@@ -33,7 +33,7 @@ private:
     /// Null once the board has gone.
     std::shared_ptr<BoardContext> _context;
     /// What the rounds' quiz popups draw beyond their own art, held until the contest is over.
-    std::vector<Task<HeldAssets>> _roundPictures;
+    std::vector<Task<Readied>> _roundPictures;
     std::vector<IxQuizCategory> _excludedCategories{IxQuizCategory::ImageCities, IxQuizCategory::ImagePlaces,
                                                     IxQuizCategory::Distance};
 };

@@ -27,6 +27,8 @@ public:
     /// Must call no game code.
     virtual void Draw(DrawPass& pass) = 0;
 
+    /// Stamps the pictures that it would draw (`Texture::Stamp`), for a frame in which its camera is covered.
+    virtual void KeepInUse() {}
     virtual bool IsSeenBy(const Camera& camera) const { return camera.Layers.Contains(GetNode().GetLayer()); }
     virtual int SortOrder() const { return 0; }
     /// The point whose distance counts.

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/graphics/impl/picture_sweep.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "engine/tasks/worker.hpp"
 #include "engine/time/time.hpp"
@@ -79,61 +80,6 @@ struct UploadQueue final : Object {
     std::deque<std::weak_ptr<Texture>> Textures;
 };
 
-/// The pictures that were decoded and have not yet been drawn, with the moment of their decoding. Filled from any
-/// thread as pictures are made; looked through on the main thread.
-class UndrawnPictures {
-public:
-    /// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded
-    /// ahead and drawn a moment later.
-    static constexpr double PATIENCE_SECONDS = 1;
-    /// The frames that must have been drawn whole after the decoding: a picture that a worker decodes is drawn the
-    /// frame after it comes back.
-    static constexpr int64_t PATIENCE_DRAWS = 2;
-
-    static UndrawnPictures& Get() {
-        static UndrawnPictures pictures;
-        return pictures;
-    }
-
-    void Add(const std::shared_ptr<Texture>& picture) {
-        const std::lock_guard lock(_mutex);
-        _pictures.push_back({picture, Time::Real(), _draws});
-    }
-
-    /// Counts the drawing that begins, and takes out the pictures that are past waiting for: gone, drawn, readied, or
-    /// long enough undrawn, which `isLeftUndrawn` tells. Main thread.
-    template <class IsLeftUndrawn>
-    std::vector<std::shared_ptr<Texture>> TakeOverdue(IsLeftUndrawn isLeftUndrawn) {
-        std::vector<std::shared_ptr<Texture>> overdue;
-        const double now = Time::Real();
-        const std::lock_guard lock(_mutex);
-        ++_draws;
-        std::erase_if(_pictures, [&](const Waiting& waiting) {
-            std::shared_ptr<Texture> picture = waiting.Picture.lock();
-            if (!picture || !isLeftUndrawn(*picture)) {
-                return true;
-            }
-            if (now - waiting.DecodedAt < PATIENCE_SECONDS || _draws - waiting.Draws < PATIENCE_DRAWS) {
-                return false;
-            }
-            overdue.push_back(std::move(picture));
-            return true;
-        });
-        return overdue;
-    }
-
-private:
-    struct Waiting {
-        std::weak_ptr<Texture> Picture;
-        double DecodedAt;
-        int64_t Draws;
-    };
-
-    std::mutex _mutex;
-    std::vector<Waiting> _pictures;
-    int64_t _draws = 0;
-};
-
 GLint Minification(FilterMode filter) {
     if (filter == FilterMode::Mipmapped) {
         return Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -160,14 +106,14 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
             LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(), texture->WantsMipmaps());
         texture->_residency = Residency::Prepared;
         break;
-    case Residency::Decoded:
-        texture->_residency = Residency::Decoded;
-        UndrawnPictures::Get().Add(texture);
-        break;
+    case Residency::Decoded: texture->_residency = Residency::Decoded; break;
     default:
         // Decoded only to check the bytes.
         texture->_pixels = {};
         break;
+    }
+    if (texture->_residency != Residency::Encoded) {
+        PictureSweep::Arrive(texture);
     }
     return texture;
 }
@@ -275,6 +221,9 @@ void Texture::MoveTo(Residency residency) {
         throw std::logic_error(fmt::format("A texture can't go from {} to {}.", static_cast<int>(_residency),
                                            static_cast<int>(residency)));
     }
+    if (_residency == Residency::Encoded && HasOrigin()) {
+        PictureSweep::Arrive(_self.lock());
+    }
     _residency = residency;
 }
 
@@ -293,8 +242,6 @@ void Texture::LetGo() {
     _refinement.reset();
     _preparation = 0;
     _job = {};
-    _isNeeded = false;
-    _isQueued = false;
     if (_residency != Residency::Encoded) {
         MoveTo(Residency::Encoded);
     }
@@ -399,8 +346,13 @@ Texture::PendingLevels Texture::LevelsNow() {
     return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps());
 }
 
+void Texture::Stamp() {
+    _stampedAt = _touchedAt = Time::Real();
+    _touchedFrame = PictureSweep::Frame();
+}
+
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
-    _readiedAt = -READIED_SECONDS;
+    Stamp();
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!HasOrigin()) {
         const bool isNew = !_texture;
@@ -482,28 +434,6 @@ Task<> Texture::Prepare(std::shared_ptr<Texture> texture) {
     }
 }
 
-void Texture::Shelve() {
-    TakeHandoff();
-    const bool hasOnlyCopies =
-        _residency == Residency::Decoded || _residency == Residency::Preparing || _residency == Residency::Prepared;
-    if (hasOnlyCopies && HasOrigin() && !_isNeeded && !_isQueued) {
-        LetGo();
-    }
-}
-
-void Texture::ShelveUndrawn() {
-    const auto overdue =
-        UndrawnPictures::Get().TakeOverdue([](const Texture& picture) { return picture.IsLeftUndrawn(); });
-    for (const auto& picture : overdue) {
-        picture->LetGo();
-        GiveBackFreePagesSoon();
-    }
-}
-
-bool Texture::IsLeftUndrawn() const {
-    return _residency == Residency::Decoded && !_isNeeded && !_isQueued && HasOrigin();
-}
-
 Texture::HeldBytes Texture::Held() const {
     HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(),
                    .Encoded = _origin && !_origin->Source ? _origin->Bytes.size() : 0};
@@ -521,31 +451,36 @@ Texture::HeldBytes Texture::Held() const {
     return held;
 }
 
-bool Texture::Unload(double spentBefore) {
-    TakeHandoff();
-    // An upload that something asked for waits for a drawing.
-    if (_isQueued && _readiedAt >= spentBefore && Time::Real() < _readiedAt + READIED_SECONDS) {
-        return false;
-    }
-    if (HasOrigin()) {
-        LetGo();
-    }
-    return true;
-}
-
 bool Texture::IsLoaded() const {
     return _residency != Residency::Encoded || _pixels.Size() == _size;
 }
 
 bool Texture::IsReadied() const {
-    return _residency == Residency::Resident || (_isQueued && _residency != Residency::Encoded);
+    const bool isReadying = _holds > 0 && _stampedAt < _readiedAt && _residency != Residency::Encoded;
+    return _residency == Residency::Resident || isReadying;
 }
 
-void Texture::UploadSoon(const std::shared_ptr<Texture>& texture) {
-    Prepare(texture);
-    texture->_isQueued = true;
-    texture->_readiedAt = Time::Real();
+Task<> Texture::Ready(const std::shared_ptr<Texture>& texture) {
+    Task<> preparing = Prepare(texture);
+    texture->_readiedAt = texture->_touchedAt = Time::Real();
+    texture->_touchedFrame = PictureSweep::Frame();
     Engine::System<UploadQueue>().Textures.push_back(texture);
+    return preparing;
+}
+
+size_t Texture::SweptBytes() const {
+    size_t bytes = _pixels.Size() == _size && HasOrigin() ? _pixels.Pixels().size_bytes() : 0;
+    for (const std::optional<PendingLevels>* levels : {&_levels, _refinement ? &_refinement->Levels : nullptr}) {
+        for (const Bitmap& level : levels && *levels ? (*levels)->Levels : std::span<const Bitmap>{}) {
+            bytes += level.Pixels().size_bytes();
+        }
+    }
+    if (_texture) {
+        const Vec2i uploaded = glm::max(_size >> _uploadedHalvings, 1);
+        const size_t whole = size_t{4} * uploaded.x * uploaded.y;
+        bytes += _hasMipmaps ? whole * 4 / 3 : whole;
+    }
+    return bytes;
 }
 
 void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
@@ -568,8 +503,8 @@ void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
 }
 
 bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
-    // Let go since it was queued, or drawn already: it waits for its drawing, or for a new request.
-    if (_residency == Residency::Prepared && _isQueued) {
+    // Let go since it was readied, or drawn already: it waits for its drawing, or for a new readying.
+    if (_residency == Residency::Prepared) {
         BeginUpload();
         ShedExcessDetail();
     } else if (_residency == Residency::Uploading && !_texture) {

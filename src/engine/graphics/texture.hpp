@@ -23,22 +23,23 @@ enum class FilterMode {
 
 /// Where a texture's picture is kept, and so what its next drawing costs. A texture of the assets or of encoded bytes
 /// moves between these; one made of pixels in code, a target or a glyph atlas keeps its own and is only ever `Encoded`
-/// or `Resident`. Every move is one of `Texture::IsLegal`'s:
+/// or `Resident`. When it is let go is the rule of `PictureUse` (picture_use.hpp). Every move is one of
+/// `Texture::IsLegal`'s:
 ///
 /// | From | To | When |
 /// |---|---|---|
-/// | Decoded | Encoded | it is left undrawn for a second (`ShelveUndrawn`), is shelved, or let go |
-/// | Encoded, Decoded | Preparing | `Prepare` or `UploadSoon` hands what it is decoded from to a worker |
+/// | Decoded | Encoded | it is let go |
+/// | Encoded, Decoded | Preparing | it is readied: its pixels, or what it is decoded from, go to a worker |
 /// | Preparing | Prepared | the main thread takes the worker's levels from the hand-off |
-/// | Preparing | Encoded | it is shelved or let go, and what the worker hands back is dropped; or the worker could not
-/// read it | | Encoded, Decoded, Preparing, Prepared | Uploading | it is drawn (uploaded at once, on the main thread,
-/// from what it has; a worker's levels still to come are dropped), or its queued upload begins | | Prepared | Encoded |
-/// it is shelved, unless queued, or let go | | Uploading | Resident | the last slice is sent | | Uploading, Resident |
-/// Encoded | it is let go, or its context was lost |
+/// | Preparing | Encoded | it is let go, and what the worker hands back is dropped; or the worker could not read it |
+/// | Encoded, Decoded, Preparing, Prepared | Uploading | it is drawn (uploaded at once, on the main thread, from what
+/// it has; a worker's levels still to come are dropped), or its readied upload begins | | Prepared | Encoded | it is
+/// let go | | Uploading | Resident | the last slice is sent | | Uploading, Resident | Encoded | it is let go, or its
+/// context was lost |
 enum class Residency {
     /// Only what it is decoded from: encoded bytes, its file, or its own pixels. The cheapest to keep.
     Encoded,
-    /// Decoded pixels beside that, as they came from a worker's decoding. Waits a second to be drawn or readied.
+    /// Decoded pixels beside that, as they came from a worker's decoding.
     Decoded,
     /// A worker makes its levels (premultiplied, halved, with a software renderer's mipmaps) from what it was handed.
     Preparing,
@@ -65,9 +66,9 @@ public:
 
     /// Null for bytes that `Bitmap::Decode` refuses. Decodes them, on this thread, and keeps them in the form asked
     /// for: `Encoded` for a picture that may wait long to be drawn, or never be (a tenth of the memory, for a few
-    /// milliseconds at its first drawing, which decodes it again on the main thread); `Decoded`, which goes back to
-    /// `Encoded` when left undrawn; or `Prepared`, for a picture that a worker makes to be shown soon. Once drawn, only
-    /// the encoded bytes stay in memory.
+    /// milliseconds at its first drawing, which decodes it again on the main thread); `Decoded`; or `Prepared`, for a
+    /// picture that a worker makes to be shown soon. What is decoded goes back to `Encoded` by `PictureUse`'s rule
+    /// unless it is drawn or readied. Once drawn, only the encoded bytes stay in memory.
     static std::shared_ptr<Texture> Decode(std::string bytes, Residency kept = Residency::Decoded);
     static const std::shared_ptr<Texture>& White();
 
@@ -98,17 +99,6 @@ public:
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
 
-    /// Has a worker do ahead what the first drawing would do on the main thread before it uploads: premultiply, halve
-    /// as the screen wants, and make the mipmaps of a software renderer. Completes once the levels are back (at once
-    /// for a texture that is prepared, uploaded or can't be decoded again). Main thread.
-    static Task<> Prepare(std::shared_ptr<Texture> texture);
-    /// Has the texture prepared as `Prepare` does, and then uploaded in slices at the end of the coming frames, a few
-    /// milliseconds' worth in each, so that its first drawing finds it there. Main thread.
-    static void UploadSoon(const std::shared_ptr<Texture>& texture);
-    /// Drops the decoded pixels or the prepared levels of a texture that has not been drawn and keeps what it decodes
-    /// them from. Nothing for a texture without that, one that is `MarkNeeded`, or one that `UploadSoon` queued.
-    /// `ShelveUndrawn` does it by itself for what is left undrawn, but not for what was readied. Main thread.
-    void Shelve();
     /// What it holds in memory beside the graphics device's copy, in bytes: its decoded pixels, or the levels readied
     /// from them, from its decoding until it is uploaded or shelved; and its encoded picture, unless it can read that
     /// again from its file. Main thread.
@@ -117,31 +107,17 @@ public:
         size_t Encoded = 0;
     };
     HeldBytes Held() const;
-    /// Gives back the graphics device's copy and whatever else it holds, also of a texture that has been drawn, and
-    /// keeps only what it decodes them from: for a picture of something hidden that may wait long to be shown again.
-    /// Its next drawing decodes it on the main thread, unless `UploadSoon` readied it ahead. Nothing for a texture that
-    /// can't be decoded again. Returns false, and does nothing, for one that `UploadSoon` readied and that has not been
-    /// drawn nor needed since, for twenty seconds: it is to be asked again later. A readying before `spentBefore`, a
-    /// moment of `Time::Real`, counts as spent, as one for a showing of something that is over. Main thread.
-    bool Unload(double spentBefore = -std::numeric_limits<double>::infinity());
     /// Whether it is on the graphics device, or decoded to be.
     bool IsLoaded() const;
-    /// Tells that something which is shown draws with the texture, even if it is out of view for now. Main thread.
-    void MarkNeeded() {
-        _isNeeded = true;
-        _readiedAt = -READIED_SECONDS;
-    }
-    /// Whether its first drawing is paid for ahead: it is on the graphics device, or queued by `UploadSoon`.
+    /// Tells that something which is shown draws with the texture in this frame, or would but that it is out of view,
+    /// faded out or covered for now: what keeps it from being let go (`PictureUse`). Drawing it tells it too. Main
+    /// thread.
+    void Stamp();
+    /// Whether its first drawing is paid for ahead: it is on the graphics device, or a `ReadiedPictures` readies it.
     bool IsReadied() const;
-    /// Uploads from what `UploadSoon` asked for until that time has passed, or all is there. Main thread, with a
+    /// Uploads what `ReadiedPictures` readied until that time has passed, or all is there. Main thread, with a
     /// context.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
-    /// Shelves the pictures that were decoded a second ago or more and have not been drawn in the frames since, nor
-    /// readied for drawing, nor marked as needed: the art of the parts of a scene or a template that are hidden, of
-    /// the pictures of a list that shows one at a time. The renderer calls it as each frame begins to draw. Main
-    /// thread.
-    static void ShelveUndrawn();
-
     /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
     /// canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
     /// the graphics device halved, as often as each pixel of the screen still has a texel of its own; one that nothing
@@ -170,8 +146,8 @@ protected:
     const Gl::Handle& GlTexture() const { return _texture; }
 
 private:
-    /// How long a texture that was readied waits for its drawing before it may be unloaded again.
-    static constexpr double READIED_SECONDS = 20;
+    friend class ReadiedPictures;
+    friend class PictureSweep;
 
     /// The levels that are still to be uploaded, premultiplied, and how far that has come.
     struct PendingLevels {
@@ -228,6 +204,13 @@ private:
     };
 
     static std::shared_ptr<Texture> Make(Bitmap pixels, Origin origin, Residency kept);
+    /// Has a worker do ahead what the first drawing would do on the main thread before it uploads: premultiply, halve
+    /// as the screen wants, and make the mipmaps of a software renderer; then has it uploaded in slices at the end of
+    /// the coming frames. Completes once the levels are back (at once for a texture that is prepared, uploaded or
+    /// can't be decoded again). Main thread.
+    static Task<> Ready(const std::shared_ptr<Texture>& texture);
+    /// As `Ready`, without the upload.
+    static Task<> Prepare(std::shared_ptr<Texture> texture);
     /// Runs the job on a worker, and then takes what it handed back.
     static Task<> RunJob(std::weak_ptr<Texture> texture, Job job);
 
@@ -259,8 +242,8 @@ private:
     /// Has a finer copy readied, unless one is already. False, and nothing, where nothing coarser is there to be drawn
     /// meanwhile.
     bool RefineSoon();
-    /// Whether it holds decoded pixels that nothing is about to draw or to upload.
-    bool IsLeftUndrawn() const;
+    /// What `PictureUse`'s sweep lets go of: decoded pixels, levels, and the device's copy, in bytes.
+    size_t SweptBytes() const;
     bool HasOrigin() const { return _origin != nullptr; }
     bool WantsMipmaps() const;
     /// How often it is to be halved for the screen as it is.
@@ -283,11 +266,15 @@ private:
     uint64_t _preparation = 0;
     /// The run of the request that is awaited, a preparation's or a refinement's.
     Task<> _job;
-    /// Whether `UploadSoon` asked for it since it was last let go.
-    bool _isQueued = false;
-    bool _isNeeded = false;
-    /// When `UploadSoon` last asked for it, if it has not been drawn nor needed since.
-    double _readiedAt = -READIED_SECONDS;
+    /// Of `PictureUse`'s rule, on the main thread but for a texture that a worker makes: when it was last decoded,
+    /// readied or stamped, and in which of the sweep's frames; when it was last stamped and readied; how many
+    /// `ReadiedPictures` hold it; and whether the sweep looks at it.
+    double _touchedAt = 0;
+    int64_t _touchedFrame = 0;
+    double _stampedAt = -std::numeric_limits<double>::infinity();
+    double _readiedAt = -std::numeric_limits<double>::infinity();
+    int _holds = 0;
+    bool _isSwept = false;
     std::shared_ptr<const Origin> _origin;
     std::shared_ptr<Handoff> _handoff = std::make_shared<Handoff>();
     uint64_t _requests = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include "engine/core/scoped_value.hpp"
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/impl/camera_pass.hpp"
 
@@ -30,7 +31,6 @@ public:
         const int64_t drawsBefore = Gl::DrawCallCount();
         const int64_t trianglesBefore = Gl::TriangleCount();
         const QualityPreset quality = QualityPreset::For(wanted);
-        Texture::ShelveUndrawn();
         Prepare();
         if (!_frame || _frame->Size() != FrameSize()) {
             _frame = std::make_unique<RenderTarget>(FrameSize());
@@ -48,12 +48,16 @@ public:
                     ClearFrame();
                 }
                 Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality, hiddenBelow); });
+            } else {
+                // What it would draw is only covered, and is still in use.
+                Guarded([&] { _cameraPass.KeepInUse(*camera); });
             }
         }
         if (isFrameBlank) {
             ClearFrame();
         }
         Guarded([this] { DrawOverlay(); });
+        PictureUse::Sweep();
         _drawCalls = static_cast<int>(Gl::DrawCallCount() - drawsBefore);
         _triangleCount = static_cast<int>(Gl::TriangleCount() - trianglesBefore);
         return *_frame;
@@ -126,8 +130,8 @@ bool Renderer::IsPictureHeld() {
     return Engine::System<PictureHolds>().Count > 0;
 }
 
+// Nothing is drawn, so nothing is used; the pictures' patience waits for the next drawn frame.
 void Renderer::KeepHouse() {
-    Texture::ShelveUndrawn();
     // Without a context nothing is on the device.
     if (Gl::HasContext()) {
         Gl::CollectGarbage();

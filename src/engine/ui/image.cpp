@@ -1,8 +1,5 @@
 #include "engine/ui/image.hpp"
 
-#include "engine/render/preload.hpp"
-#include "engine/time/time.hpp"
-
 namespace kelmora {
 namespace {
 
@@ -21,14 +18,8 @@ float Squeeze(float borders, float length) {
 } // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    std::shared_ptr<Sprite> shown = _sprite;
-    if (Assign(_sprite, sprite)) {
+    if (Assign(_sprite, std::move(sprite))) {
         SetMeshDirty();
-        // A readying before this image took the picture was for its showing here.
-        if (shown && (!_sprite || _sprite->GetTexture() != shown->GetTexture())) {
-            UnloadUndrawn({shown->GetTexture()}, 5, _takenAt);
-        }
-        _takenAt = Time::Real();
     }
 }
 

@@ -50,8 +50,6 @@ private:
     void CutToSector(UiMesh& mesh) const;
 
     std::shared_ptr<Sprite> _sprite;
-    /// When `SetSprite` gave it, by `Time::Real`.
-    double _takenAt = -std::numeric_limits<double>::infinity();
     std::optional<ImageType> _type;
     FillOrigin _fillOrigin = FillOrigin::Left;
     float _fillAmount = 1;

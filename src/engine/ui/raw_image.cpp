@@ -1,19 +1,12 @@
 #include "engine/ui/raw_image.hpp"
 
-#include "engine/render/preload.hpp"
 #include "engine/time/time.hpp"
 
 namespace kelmora {
 
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
-    std::shared_ptr<Texture> shown = _texture;
-    if (Assign(_texture, texture)) {
+    if (Assign(_texture, std::move(texture))) {
         SetMeshDirty();
-        // A readying before this image took the picture was for its showing here.
-        if (shown) {
-            UnloadUndrawn({std::move(shown)}, 5, _takenAt);
-        }
-        _takenAt = Time::Real();
     }
 }
 

@@ -20,8 +20,6 @@ private:
     void Update() override;
 
     std::shared_ptr<Texture> _texture;
-    /// When `SetTexture` gave it, by `Time::Real`.
-    double _takenAt = -std::numeric_limits<double>::infinity();
     Rect _uvRect{{0, 0}, {1, 1}};
     /// When given, one repeat has this size whatever the rectangle's.
     std::optional<Vec2> _tileSize;

@@ -49,7 +49,7 @@ Task<MapTiles> LoadMapOf(std::shared_ptr<IxQuiz> quiz) {
 
 } // namespace
 
-Task<HeldAssets> QuizPictures::Ready(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme) {
+Task<Readied> QuizPictures::Ready(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const auto& [id, tile] : co_await LoadMapOf(quiz)) {
         sprites.push_back(tile);
@@ -72,8 +72,7 @@ Task<HeldAssets> QuizPictures::Ready(std::shared_ptr<IxQuiz> quiz, std::shared_p
     }
     std::erase(pictures, nullptr);
     held.insert(held.end(), pictures.begin(), pictures.end());
-    co_await PreparePictures(std::move(pictures));
-    co_return held;
+    co_return co_await ReadyPictures(std::move(pictures), std::move(held));
 }
 
 } // namespace kelmora

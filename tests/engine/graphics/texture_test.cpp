@@ -1,5 +1,6 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
@@ -87,40 +88,68 @@ protected:
 
     /// Shows the picture on the screen, without drawing it yet.
     void ShowPicture(const std::shared_ptr<Texture>& picture) {
-        Show(R"({"RectTransform":{"SizeDelta":[64,64]},"RawImage":{}})")->Get<RawImage>()->SetTexture(picture);
+        _shown = Show(R"({"RectTransform":{"SizeDelta":[64,64]},"RawImage":{}})");
+        _shown->Get<RawImage>()->SetTexture(picture);
         RunFrames();
     }
+    const Ref<Node>& ShownImage() const { return _shown; }
 
 private:
     Window _window{{.Size = Vec2i(Canvas::REFERENCE_SIZE), .IsOffscreen = true}};
+    Ref<Node> _shown;
 };
 
 TEST_F(TextureTest, TheMainThreadDrawsAPictureWithoutWaitingForTheWorkerThatPreparesIt) {
     const auto file = Mount("pictures/held");
     const auto picture = Resources().Get<Texture>("pictures/held");
+    DrawFor(PictureUse::DECODED_PATIENCE + 0.1);
+    ASSERT_FALSE(picture->IsLoaded());
     ShowPicture(picture);
-    picture->Shelve();
     file->Hold();
-    const Task<> readying = PreparePictures({picture});
+    const ReadiedPictures readied({picture});
     file->WaitForHeldRead();
 
     const Bitmap frame = Renderer::DrawFrame().ReadPixels();
-    Texture::ShelveUndrawn();
     EXPECT_EQ(picture->Held().Encoded, 0);
     file->Release();
-    Await(readying);
+    Await(readied.Prepared());
     EXPECT_EQ(file->Overdue(), 0) << "the main thread waited for the worker";
     EXPECT_EQ(frame.At(SCREEN_CENTER.x, SCREEN_CENTER.y).A, 255);
 }
 
-TEST_F(TextureTest, APreparedPictureThatIsLetGoGoesEvenIfNothingQueuedItsUpload) {
+TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
     const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
-    Await(Texture::Prepare(picture));
-    ASSERT_NE(picture->Held().Decoded, 0);
-    UnloadUndrawn({picture}, 0);
-    RunFor(6);
-    EXPECT_EQ(picture->Held().Decoded, 0);
+    std::optional<ReadiedPictures> readied(std::in_place, std::vector{picture});
+    Await(readied->Prepared());
+    const int64_t decodes = Texture::MainThreadDecodes();
+    DrawFor(PictureUse::READIED_PATIENCE + 1);
+    EXPECT_TRUE(picture->IsReadied());
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "uploaded in slices";
+
+    // Untouched since its readying, long ago, it goes with the next frame.
+    readied.reset();
+    DrawFor(FRAME_SECONDS);
     EXPECT_FALSE(picture->IsLoaded());
+    EXPECT_EQ(picture->Held().Decoded, 0);
+    ShowPicture(picture);
+    Renderer::DrawFrame();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes + 1) << "what is let go is decoded again when it is drawn";
+}
+
+TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
+    const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
+    ShowPicture(picture);
+    DrawFor(PictureUse::DEVICE_PATIENCE + 1);
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "drawn all along";
+
+    // Faded out, it is still in use.
+    ShownImage()->Get<RawImage>()->SetColor(Color::FromRgb(0xFFFFFF).WithAlpha(0));
+    DrawFor(PictureUse::DEVICE_PATIENCE + 1);
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident);
+
+    ShownImage()->SetActive(false);
+    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
 }
 
 TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
@@ -134,9 +163,15 @@ TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
 
     // A finer copy is asked for, and the picture is let go while the worker makes it.
     picture->NoteDrawnDensity(4);
+    file->Hold();
     Renderer::DrawFrame();
-    EXPECT_TRUE(picture->Unload());
+    file->WaitForHeldRead();
+    ShownImage()->SetActive(false);
+    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    ASSERT_EQ(picture->GetResidency(), Residency::Encoded);
+    file->Release();
     PendingWork::WaitForAll(std::chrono::seconds(5));
+    ShownImage()->SetActive(true);
     picture->NoteDrawnDensity(2);
     Renderer::DrawFrame();
     ASSERT_EQ(picture->Halvings(), 1);
@@ -152,13 +187,12 @@ TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     RunUntil([&] { return picture->Halvings() == 0; });
 }
 
-TEST_F(TextureTest, APictureQueuedToUploadIsNotShelvedBeforeItsUpload) {
+TEST_F(TextureTest, APictureReadiedToUploadIsNotLetGoBeforeItsUpload) {
     const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
-    Texture::UploadSoon(picture);
-    Await(Texture::Prepare(picture));
-    picture->Shelve();
+    const ReadiedPictures readied({picture});
+    Await(readied.Prepared());
     const int64_t decodes = Texture::MainThreadDecodes();
-    RunFrames(2);
+    DrawFor(PictureUse::DECODED_PATIENCE + 0.5);
     EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
     EXPECT_TRUE(picture->IsReadied());
 }

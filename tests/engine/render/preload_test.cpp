@@ -2,6 +2,7 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/preload.hpp"
+#include "engine/window/window.hpp"
 #include "tests/support/engine_test.hpp"
 
 #include <set>
@@ -9,7 +10,9 @@
 namespace kelmora {
 namespace {
 
-using PreloadTest = EngineTest;
+class PreloadTest : public EngineTest {
+    Window _window{{.Size = Vec2i(64, 64), .IsOffscreen = true}};
+};
 
 TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircles) {
     AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
@@ -20,7 +23,8 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
     AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
 
     std::set<std::string> keys;
-    for (const auto& asset : Await(PreloadArt({"scenes/Soon"}))) {
+    const Readied readied = Await(ReadyArt({"scenes/Soon"}));
+    for (const auto& asset : readied->Art) {
         keys.insert(asset->Name());
     }
     std::set<std::string> expected{"coin", "pawn", "round_8", "thing"};
@@ -31,20 +35,18 @@ TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircle
     EXPECT_EQ(keys, expected);
 }
 
-TEST_F(PreloadTest, WhatIsPreloadedWaitsDecodedForItsDrawingHoweverLong) {
+TEST_F(PreloadTest, WhatIsReadiedWaitsForItsDrawingHoweverLong) {
     // A sprite, and a model whose surfaces show a picture.
-    const HeldAssets art = Await(PreloadArt({"kit/coin", "board_pieces/tiles/distance"}));
-    RunFor(2);
-    for (int draw = 0; draw < 3; ++draw) {
-        Texture::ShelveUndrawn();
-    }
+    const Readied readied = Await(ReadyArt({"kit/coin", "board_pieces/tiles/distance"}));
+    const HeldAssets& art = readied->Art;
+    DrawFor(PictureUse::READIED_PATIENCE + 1);
     ASSERT_EQ(art.size(), 2);
-    EXPECT_NE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->Held().Decoded, 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Sprite>(art.at(0))->GetTexture()->IsReadied());
     int faces = 0;
     for (const Model::Part& part : std::dynamic_pointer_cast<Model>(art.at(1))->Parts) {
         for (const Surface& surface : part.Surfaces) {
             if (surface.MappedPicture) {
-                EXPECT_NE(surface.MappedPicture->GetTexture()->Held().Decoded, 0);
+                EXPECT_TRUE(surface.MappedPicture->GetTexture()->IsReadied());
                 ++faces;
             }
         }

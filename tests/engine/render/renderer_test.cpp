@@ -145,7 +145,10 @@ TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceAlsoWhileNothingIsDrawn) {
     floor.SetTexture("_BaseMap", picture);
     Draw();
     floor.SetTexture("_BaseMap", nullptr);
-    picture->Unload();
+    RunUntil([&] {
+        Draw();
+        return picture->GetResidency() == Residency::Encoded;
+    });
     const double before = HeapInUse();
     Renderer::KeepHouse();
     EXPECT_GT(before - HeapInUse(), 4e6) << "its four megabytes on the device";

@@ -2,6 +2,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/drawable.hpp"
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
@@ -143,7 +144,7 @@ TEST_F(UiDrawingTest, APictureUploadedAheadDrawsAsOneUploadedWhenDrawn) {
     Bitmap halfClear({4, 4}, Color32{255, 0, 0, 128});
     const std::string png = halfClear.EncodePng();
     const auto ahead = Texture::Decode(png);
-    Texture::UploadSoon(ahead);
+    const ReadiedPictures readied({ahead});
     Show(R"({"RectTransform":{"AnchoredPosition":[-50,0],"SizeDelta":[100,100]},"RawImage":{}})")
         ->Get<RawImage>()
         ->SetTexture(ahead);
@@ -167,7 +168,7 @@ TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAn
     const auto fromFile = Resources().Get<Texture>("pictures/halves");
     const auto fromBytes = Texture::Decode(Halves().EncodePng());
     const auto readied = Texture::Decode(Halves().EncodePng());
-    Texture::Prepare(readied);
+    const ReadiedPictures readying({readied});
     EXPECT_EQ(fromFile->Held().Encoded, 0) << "it can read its file again";
     std::vector<Ref<Node>> images;
     for (const auto& picture : {fromFile, fromBytes}) {
@@ -187,7 +188,7 @@ TEST_F(UiDrawingTest, APictureLeftUndrawnGoesBackToItsEncodedFormUnlessReadiedAn
         EXPECT_EQ(picture->Held().Decoded, 0);
     }
     EXPECT_NE(fromBytes->Held().Encoded, 0);
-    EXPECT_NE(readied->Held().Decoded, 0);
+    EXPECT_TRUE(readied->IsReadied());
 
     for (const Ref<Node>& image : images) {
         image->SetActive(true);
@@ -215,10 +216,6 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     AddAsset("pictures/striped.sprite.json", R"({"Texture":"pictures/stripes","Rect":[0,0,64,64],"Scale":4})");
     const auto picture = Resources().Get<Texture>("pictures/stripes");
     const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/striped"}})");
-    // Readied before the screen is known, as a scene's art is as it loads.
-    Texture::SetScreenDensity(0);
-    Await(Texture::Prepare(picture));
-    EXPECT_EQ(picture->Halvings(), 0);
     Draw();
     EXPECT_EQ(picture->Halvings(), 2);
     const std::string purple = At(0, 0);
@@ -273,11 +270,11 @@ TEST_F(UiDrawingTest, APictureUploadedOrDeletedHasTheHeapsFreePagesGivenBackASec
     EXPECT_EQ(givenBackAfter(1), 1);
     EXPECT_EQ(givenBackAfter(1.5), 0) << "once for what was freed together";
 
-    // What the graphics library held goes at the next drawing.
+    // What the graphics library held goes at the drawing after the one that let it go.
     image->SetActive(false);
-    EXPECT_TRUE(picture->Unload());
-    EXPECT_EQ(givenBackAfter(1.5), 0);
-    Draw();
+    while (picture->GetResidency() != Residency::Encoded) {
+        Draw();
+    }
     EXPECT_EQ(givenBackAfter(1.5), 1);
 }
 

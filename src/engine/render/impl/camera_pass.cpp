@@ -63,9 +63,7 @@ void CameraPass::BeginFrame() {
 }
 
 void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow) {
-    if (!std::exchange(_isWorldSynced, true)) {
-        _world.Sync();
-    }
+    SyncWorld();
     _view = ViewOf(camera, quality);
     const bool hasSolids = Collect(camera);
 
@@ -94,6 +92,27 @@ void CameraPass::Draw(const Camera& camera, RenderTarget& target, const QualityP
     smoother.Finish();
     if (isCulled) {
         _culler.LookIfDue(_world.Batches(), smoother);
+    }
+}
+
+void CameraPass::SyncWorld() {
+    if (std::exchange(_isWorldSynced, true)) {
+        return;
+    }
+    _world.Sync();
+    for (const PlacedSurface* surface : _world.Surfaces()) {
+        if (const auto& picture = surface->State().Key.Picture) {
+            picture->Stamp();
+        }
+    }
+}
+
+void CameraPass::KeepInUse(const Camera& camera) {
+    SyncWorld();
+    for (Drawable* drawable : EnabledList<Drawable>::All()) {
+        if (drawable->IsSeenBy(camera)) {
+            drawable->KeepInUse();
+        }
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void BeginFrame();
     /// Leaves out the `hiddenBelow` rows at the bottom of the target.
     void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow = 0);
+    /// Stamps what the camera would draw, for a frame in which it is covered: it is still in use.
+    void KeepInUse(const Camera& camera);
 
 private:
     /// A see-through surface or a drawable.
@@ -53,6 +55,8 @@ private:
     std::vector<LightShadows> _shadows;
     std::map<std::tuple<int, int, Smoothing>, Buffers> _buffers;
     bool _isWorldSynced = false;
+    /// Syncs the world once a frame, and stamps the pictures of what is placed in it, in view or not.
+    void SyncWorld();
 
     View _view;
     Gl::Viewport _viewport;

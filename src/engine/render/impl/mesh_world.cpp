@@ -46,9 +46,6 @@ void MeshWorld::Update(Entry& entry, SurfaceState state) {
         return;
     }
     if (!placed || placed->State().Geometry != state.Geometry || placed->State().Key != state.Key) {
-        if (state.Key.Picture) {
-            state.Key.Picture->MarkNeeded();
-        }
         Withdraw(entry);
         MeshBatch& batch = _batches[state.Key];
         ReportShadow(placed.emplace(std::move(state), batch, _syncs));

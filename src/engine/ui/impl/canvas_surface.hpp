@@ -11,6 +11,7 @@ public:
     Ref<Canvas> Shown;
 
     void Draw(DrawPass& pass) override;
+    void KeepInUse() override;
     bool IsSeenBy(const Camera& camera) const override;
     int SortOrder() const override { return Shown ? Shown->SortOrder() : 0; }
 };

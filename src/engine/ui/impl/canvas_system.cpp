@@ -96,6 +96,8 @@ void CanvasSystem::FitAll() {
 void CanvasSystem::PrepareFrame() {
     FitAll();
     _overlay.emplace(RootsSeenBy(nullptr), Purpose::Drawing);
+    // What a popup covers stays in use.
+    KeepInUse(*_overlay);
     _isScreenCovered = _overlay->DropCovered(Viewpoint());
     _coveredAtBottom = _overlay->CoveredAtBottom(Viewpoint());
 }
@@ -108,8 +110,17 @@ void CanvasSystem::DrawOverlay(DrawPass& pass) {
     }
 }
 
+void CanvasSystem::KeepInUse(const DisplayList& list) {
+    for (const DisplayItem& item : list.Items()) {
+        if (item.Drawn && item.Drawn->CurrentMesh().Picture) {
+            item.Drawn->CurrentMesh().Picture->Stamp();
+        }
+    }
+}
+
 void CanvasSystem::DrawInWorld(Canvas& canvas, DrawPass& pass) {
     const DisplayList list(std::array{&canvas}, Purpose::Drawing);
+    KeepInUse(list);
     // Its pictures are told of densities as the screen's canvas draws them: one that the camera draws larger has them
     // whole.
     // A pivot behind the camera tells nothing, and counts as close.

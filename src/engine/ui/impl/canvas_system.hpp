@@ -19,6 +19,8 @@ public:
     /// Those roots, in the order of drawing where their sort orders are equal.
     std::vector<Canvas*> RootsSeenBy(const Camera* camera) const;
 
+    /// Stamps the pictures of the list's items, faded out, out of view or covered as they may be.
+    static void KeepInUse(const DisplayList& list);
     /// Canvases that follow each other in a pass share their draw calls.
     void DrawInWorld(Canvas& canvas, DrawPass& pass);
 

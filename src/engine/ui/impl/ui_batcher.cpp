@@ -51,10 +51,6 @@ void UiBatcher::Add(const DisplayItem& item) {
     if (!cut.Mesh || cut.Mesh->Indices.empty()) {
         return;
     }
-    if (cut.Mesh->Picture) {
-        // Out of view, it may be on its way in.
-        cut.Mesh->Picture->MarkNeeded();
-    }
     const std::optional<Rect> area = _view->ScreenBounds(item.Owner->WorldMatrix(), cut.Bounds);
     if (!area || !Overlap(*area, _view->Viewport())) {
         return;

@@ -7,16 +7,6 @@
 
 namespace kelmora {
 
-namespace {
-
-/// A popup that was readied and not shown lets its art go again after this, as a hidden one does.
-constexpr double READIED_SECONDS = 20;
-/// How long the view is alone before the popups that were hidden let their pictures go: popups come in runs, such as a
-/// chance card and the quiz that it leads to, which share much of their art.
-constexpr double ALONE_SECONDS = 5;
-
-} // namespace
-
 void PopupManager::UpdateContext(std::shared_ptr<IPopupContext> context) {
     const PopupType type = Require(context).Type();
     if (!_activePopups.contains(type)) {
@@ -43,9 +33,7 @@ void PopupManager::Show(std::shared_ptr<IPopupContext> context, bool showOnTop) 
         throw;
     }
     _activePopups[type] = popup;
-    _unloading.Cancel();
-    // The popup holds its art now.
-    _preparedArt.erase(type);
+    // What was readied for the showing stays so until it is drawn, or the popup is hidden again.
     CancelForgetting(type);
 }
 
@@ -55,8 +43,8 @@ void PopupManager::Prepare(PopupType type) {
     }
     const Ref<PopupBase> popup = MadeOf(type);
     if (!popup) {
-        if (!_preparedArt.contains(type)) {
-            _preparedArt.emplace(type, PrepareArt({TemplateOf(type).Key()}));
+        if (!_readied.contains(type)) {
+            _readied.emplace(type, ReadyArt({TemplateOf(type).Key()}));
             ForgetUnlessShown(type);
         }
         return;
@@ -69,7 +57,7 @@ void PopupManager::Prepare(PopupType type) {
             pictures.push_back(std::move(picture));
         }
     }
-    PreparePictures(std::move(pictures));
+    _readied.insert_or_assign(type, ReadyPictures(std::move(pictures)));
     ForgetUnlessShown(type);
 }
 
@@ -83,7 +71,7 @@ void PopupManager::Hide(PopupType type, std::shared_ptr<IPopupResult> result) {
     if (_activePopups.erase(type) > 0 && _activePopups.empty()) {
         Events::ShowUI.Raise();
     }
-    UnloadAfter(popup, hiding);
+    Left(popup, hiding);
 }
 
 // A popup that one of the closings shows is not among those hidden, and stays active.
@@ -99,7 +87,7 @@ void PopupManager::HideAll() {
         _activePopups.erase(type);
     }
     for (const auto& [popup, hiding] : hidings) {
-        UnloadAfter(popup, hiding);
+        Left(popup, hiding);
     }
 }
 
@@ -148,12 +136,9 @@ Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
 
 void PopupManager::ForgetUnlessShown(PopupType type) {
     CancelForgetting(type);
-    _forgetting[type] = CallAfter(READIED_SECONDS, [this, type] {
+    _forgetting[type] = CallAfter(PictureUse::READIED_PATIENCE, [this, type] {
         _forgetting.erase(type);
-        _preparedArt.erase(type);
-        if (const Ref<PopupBase> unshown = MadeOf(type)) {
-            UnloadWhenAlone(unshown);
-        }
+        _readied.erase(type);
     });
 }
 
@@ -164,35 +149,16 @@ void PopupManager::CancelForgetting(PopupType type) {
     }
 }
 
-Task<> PopupManager::UnloadAfter(Ref<PopupBase> popup, Task<> hiding) {
+// What it holds once it has left counts, since a popup may empty parts of itself afterwards. One that is shown again
+// meanwhile keeps its readying.
+Task<> PopupManager::Left(Ref<PopupBase> popup, Task<> hiding) {
+    const PopupType type = popup->Type();
     co_await hiding;
-    UnloadWhenAlone(popup);
-}
-
-// What it holds as it leaves counts, since a popup may empty parts of itself afterwards. One that is shown again
-// meanwhile keeps its pictures.
-void PopupManager::UnloadWhenAlone(const Ref<PopupBase>& popup) {
-    if (popup && !popup->GetNode().ActiveSelf()) {
-        std::vector<std::shared_ptr<Texture>>& pictures = _hidden[popup->Type()];
-        std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
-        _hiddenAt[popup->Type()] = Time::Real();
-    }
-    if (_activePopups.empty()) {
-        _unloading.Cancel();
-        _unloading = CallAfter(ALONE_SECONDS, [this] { UnloadHidden(); });
-    }
-}
-
-void PopupManager::UnloadHidden() {
-    for (auto& [type, pictures] : std::exchange(_hidden, {})) {
-        const Ref<PopupBase> popup = MadeOf(type);
-        if (popup && !popup->GetNode().ActiveSelf()) {
-            std::ranges::move(PicturesHeldBy(popup->GetNode()), std::back_inserter(pictures));
-            _hiddenPictures[type] = {pictures.begin(), pictures.end()};
-            // What was readied for the showing that is over keeps nothing; what was readied since, for the next one,
-            // stays.
-            UnloadUndrawn(std::move(pictures), 0, _hiddenAt[type]);
-        }
+    if (popup && !popup->GetNode().ActiveSelf() && !_activePopups.contains(type)) {
+        _readied.erase(type);
+        CancelForgetting(type);
+        const std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
+        _hiddenPictures[type] = {pictures.begin(), pictures.end()};
     }
 }
 

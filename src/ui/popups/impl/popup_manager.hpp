@@ -30,26 +30,21 @@ private:
     /// Empty before its first showing.
     Ref<PopupBase> MadeOf(PopupType type) const;
     Ref<PopupBase> InstanceOf(PopupType type);
-    /// Lets the art of a popup that was prepared go again, unless it has been shown by then.
+    /// Drops the readying of a popup that was prepared, unless it has been shown by then.
     void ForgetUnlessShown(PopupType type);
     void CancelForgetting(PopupType type);
-    Task<> UnloadAfter(Ref<PopupBase> popup, Task<> hiding);
-    void UnloadWhenAlone(const Ref<PopupBase>& popup);
-    void UnloadHidden();
+    /// Drops its readying, and notes what it holds once it has left.
+    Task<> Left(Ref<PopupBase> popup, Task<> hiding);
 
     std::shared_ptr<PopupRegistry> _popupRegistry;
     Ref<Node> _parent;
     Ref<Node> _worldSpaceParent;
     OrderedMap<PopupType, Ref<PopupBase>> _activePopups;
     std::vector<Ref<PopupBase>> _instantiatedPopups;
-    /// For a popup's first showing, the art that its template names.
-    std::map<PopupType, Task<HeldAssets>> _preparedArt;
+    /// What was readied for a popup's coming showing, until it has been hidden again: for its first showing, the art
+    /// that its template names.
+    std::map<PopupType, Task<Readied>> _readied;
     std::map<PopupType, TimedCall> _forgetting;
-    /// Those that have left the screen, with the pictures that they held then.
-    std::map<PopupType, std::vector<std::shared_ptr<Texture>>> _hidden;
-    /// When each of those was last hidden, by `Time::Real`.
-    std::map<PopupType, double> _hiddenAt;
-    TimedCall _unloading;
     /// What each held when it was last hidden.
     std::map<PopupType, std::vector<std::weak_ptr<Texture>>> _hiddenPictures;
     KELMORA_COMPONENT(PopupManager, _popupRegistry, _parent, _worldSpaceParent)

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/tasks/task.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace kelmora {
+
+class Texture;
+
+/// When a picture is in use, and when what it holds beside its encoded form is let go: the one rule for every texture
+/// that can be decoded again, which is the art of the assets and pictures made of bytes. Textures that keep their own
+/// pixels (targets, glyph atlases, pictures made in code) are not its concern.
+///
+/// A picture is *used* in a frame in which something that is shown draws with it, or would but that it is out of view,
+/// faded out or covered for now: the canvases' items, the surfaces placed in the world, whatever binds it to draw. They
+/// stamp it (`Texture::Stamp`). A picture is *readied* from the moment a `ReadiedPictures` takes it until it is next
+/// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it.
+///
+/// After each frame that is drawn, one sweep looks at every such picture that holds more than its encoded form, and
+/// lets that go (back to `Residency::Encoded`) when it is not readied and has not been touched for its patience:
+///
+/// | It holds | Let go when untouched for |
+/// |---|---|
+/// | decoded pixels, or levels that are being prepared or are prepared | `DECODED_PATIENCE` s and `DECODED_FRAMES`
+/// drawn frames | | a copy on the graphics device, whole or being uploaded | `DEVICE_PATIENCE` s |
+///
+/// While what the pictures hold comes to more than `BUDGET` bytes, those that were not used in the frame just drawn
+/// and are not readied go at once, the least recently touched first. What is let go is decoded again when it is next
+/// drawn (on the main thread, within that frame) unless something readies it ahead.
+namespace PictureUse {
+
+/// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded ahead
+/// and drawn a moment later; and a picture that a worker decodes is drawn the frame after it comes back.
+inline constexpr double DECODED_PATIENCE = 1;
+inline constexpr int64_t DECODED_FRAMES = 2;
+/// Long enough for what follows a popup or a panel to take up the same pictures, short enough that a board left to
+/// stand holds little more than it draws.
+inline constexpr double DEVICE_PATIENCE = 5;
+/// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
+inline constexpr double READIED_PATIENCE = 20;
+/// What the pictures may hold together, decoded or on the device, before what is unused goes early.
+inline constexpr size_t BUDGET = size_t{96} << 20;
+
+/// The sweep. The renderer runs it after each frame that it draws. Main thread.
+void Sweep();
+/// Keeps something until the sweep after the next frame that is drawn: for a readying whose pictures that frame draws,
+/// which then lets go of the rest.
+void DropAfterNextDraw(std::shared_ptr<void> held);
+/// What the sweep's pictures hold together, in bytes, as of its last run. Main thread.
+size_t HeldBytes();
+
+} // namespace PictureUse
+
+/// Readies pictures, and keeps them readied until each is drawn, or it is dropped. Readying does ahead what a first
+/// drawing would cost in its frame: a worker decodes, premultiplies, halves and makes the mipmaps of each picture, and
+/// the renderer uploads it in slices at the ends of the coming frames, a few milliseconds' worth in each. Main thread.
+class ReadiedPictures {
+public:
+    ReadiedPictures() = default;
+    explicit ReadiedPictures(std::vector<std::shared_ptr<Texture>> pictures);
+    ReadiedPictures(ReadiedPictures&& other) noexcept;
+    ReadiedPictures& operator=(ReadiedPictures&& other) noexcept;
+    ReadiedPictures(const ReadiedPictures&) = delete;
+    ReadiedPictures& operator=(const ReadiedPictures&) = delete;
+    ~ReadiedPictures();
+
+    /// Completes once the workers are done, with the uploads still to come.
+    const Task<>& Prepared() const { return _prepared; }
+    const std::vector<std::shared_ptr<Texture>>& Pictures() const { return _pictures; }
+
+private:
+    void Release();
+
+    std::vector<std::shared_ptr<Texture>> _pictures;
+    Task<> _prepared;
+};
+
+} // namespace kelmora
