@@ -182,7 +182,7 @@ TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWho
     const std::vector<Color32> shown = Drawn();
     const auto pictures = {PictureOf("Store/Coin"), PictureOf("Store/Rays")};
     Popups()->Hide(Store, nullptr);
-    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    DrawFor(PictureUse::UNUSED_PATIENCE + 0.5);
     for (const auto& picture : pictures) {
         EXPECT_FALSE(picture->IsLoaded()) << picture->Key();
     }
@@ -205,7 +205,7 @@ TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIs
     RunFor(0.1);
     Popups()->Hide(Store, nullptr);
     readied.reset();
-    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    DrawFor(PictureUse::UNUSED_PATIENCE + 0.5);
     EXPECT_FALSE(rays->IsLoaded());
 
     Show(Store)->LeavesAtOnce = true;
@@ -215,7 +215,7 @@ TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIs
     Popups()->Prepare(Store);
     DrawFor(PictureUse::READIED_PATIENCE - 1);
     EXPECT_TRUE(rays->IsReadied());
-    DrawFor(PictureUse::DEVICE_PATIENCE + 1.5);
+    DrawFor(PictureUse::UNUSED_PATIENCE + 1.5);
     EXPECT_FALSE(rays->IsLoaded()) << "a readying for a showing that does not come is dropped";
 }
 
@@ -230,7 +230,7 @@ TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndWhatIsHiddenGoesAft
     ASSERT_EQ(page, PictureOf("Board"));
 
     Popups()->Hide(Store, nullptr);
-    DrawFor(PictureUse::DEVICE_PATIENCE - 1);
+    DrawFor(PictureUse::UNUSED_PATIENCE - 1);
     EXPECT_TRUE(rays->IsLoaded()) << "what follows may take it up again";
     DrawFor(1.5);
     EXPECT_FALSE(rays->IsLoaded());

@@ -59,8 +59,9 @@ bool PictureSweep::IsKept(const Texture& picture, double now, int64_t frame) {
     case Residency::Preparing:
     case Residency::Prepared:
         return untouched < PictureUse::DECODED_PATIENCE || frame - picture._touchedFrame < PictureUse::DECODED_FRAMES;
+    // Whether one on the device goes is for the sweep to weigh.
     case Residency::Uploading:
-    case Residency::Resident: return untouched < PictureUse::DEVICE_PATIENCE;
+    case Residency::Resident: return true;
     case Residency::Encoded: return false;
     }
     return false;
@@ -105,14 +106,27 @@ void PictureSweep::Run() {
         }
         return false;
     });
-    if (held > PictureUse::BUDGET) {
-        std::ranges::sort(unused, {}, [](const std::shared_ptr<Texture>& picture) { return picture->_touchedAt; });
-        for (const auto& picture : unused) {
-            if (held <= PictureUse::BUDGET) {
-                break;
-            }
-            held -= std::min(held, picture->SweptBytes());
-            letGo(*picture);
+    // The most recently touched first: what is kept of the unused, and what goes first when all is over budget.
+    std::ranges::sort(unused, std::ranges::greater{},
+                      [](const std::shared_ptr<Texture>& picture) { return picture->_touchedAt; });
+    size_t kept = 0;
+    for (const auto& picture : unused) {
+        const size_t bytes = picture->SweptBytes();
+        const bool isOnDevice =
+            picture->_residency == Residency::Uploading || picture->_residency == Residency::Resident;
+        const double untouched = now - picture->_touchedAt;
+        const bool isPatient = !isOnDevice || untouched < PictureUse::DEVICE_PATIENCE;
+        if (isPatient || (kept + bytes <= PictureUse::UNUSED_BUDGET && untouched < PictureUse::UNUSED_PATIENCE)) {
+            kept += isPatient ? 0 : bytes;
+            continue;
+        }
+        held -= std::min(held, bytes);
+        letGo(*picture);
+    }
+    for (auto picture = unused.rbegin(); picture != unused.rend() && held > PictureUse::BUDGET; ++picture) {
+        if ((*picture)->_residency != Residency::Encoded) {
+            held -= std::min(held, (*picture)->SweptBytes());
+            letGo(**picture);
         }
     }
     swept.HeldBytes = held;

@@ -9,6 +9,7 @@ namespace kelmora {
 
 class Texture;
 
+// clang-format off
 /// When a picture is in use, and when what it holds beside its encoded form is let go: the one rule for every texture
 /// that can be decoded again, which is the art of the assets and pictures made of bytes. Textures that keep their own
 /// pixels (targets, glyph atlases, pictures made in code) are not its concern.
@@ -19,25 +20,30 @@ class Texture;
 /// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it.
 ///
 /// After each frame that is drawn, one sweep looks at every such picture that holds more than its encoded form, and
-/// lets that go (back to `Residency::Encoded`) when it is not readied and has not been touched for its patience:
+/// lets that go (back to `Residency::Encoded`) unless it is readied or still within its patience:
 ///
-/// | It holds | Let go when untouched for |
+/// | It holds | Let go once untouched for |
 /// |---|---|
-/// | decoded pixels, or levels that are being prepared or are prepared | `DECODED_PATIENCE` s and `DECODED_FRAMES`
-/// drawn frames | | a copy on the graphics device, whole or being uploaded | `DEVICE_PATIENCE` s |
+/// | decoded pixels, or levels being prepared or prepared | `DECODED_PATIENCE` s and `DECODED_FRAMES` drawn frames |
+/// | a copy on the graphics device, whole or being uploaded | `DEVICE_PATIENCE` s; or, for the most recently touched of such, which hold up to `UNUSED_BUDGET` bytes together, `UNUSED_PATIENCE` s |
 ///
-/// While what the pictures hold comes to more than `BUDGET` bytes, those that were not used in the frame just drawn
-/// and are not readied go at once, the least recently touched first. What is let go is decoded again when it is next
-/// drawn (on the main thread, within that frame) unless something readies it ahead.
+/// So what was on screen a moment ago, such as the heads-up display while a popup covers it for long, comes back
+/// without a cost, and what a long session has drawn does not stay. While what all the pictures hold comes to more than
+/// `BUDGET` bytes, those that were not used in the frame just drawn and are not readied go at once, the least recently
+/// touched first. What is let go is decoded again when it is next drawn (on the main thread, within that frame) unless
+/// something readies it ahead.
+// clang-format on
 namespace PictureUse {
 
 /// A second is longer than a popup's opening or a screen's transition, during which what it holds is decoded ahead
 /// and drawn a moment later; and a picture that a worker decodes is drawn the frame after it comes back.
 inline constexpr double DECODED_PATIENCE = 1;
 inline constexpr int64_t DECODED_FRAMES = 2;
-/// Long enough for what follows a popup or a panel to take up the same pictures, short enough that a board left to
-/// stand holds little more than it draws.
+/// Long enough for what follows a popup or a panel to take up the same pictures.
 inline constexpr double DEVICE_PATIENCE = 5;
+/// Small enough that a board left to stand holds little more than it draws.
+inline constexpr size_t UNUSED_BUDGET = size_t{12} << 20;
+inline constexpr double UNUSED_PATIENCE = 30;
 /// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
 inline constexpr double READIED_PATIENCE = 20;
 /// What the pictures may hold together, decoded or on the device, before what is unused goes early.

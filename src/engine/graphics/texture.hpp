@@ -21,6 +21,7 @@ enum class FilterMode {
     Mipmapped,
 };
 
+// clang-format off
 /// Where a texture's picture is kept, and so what its next drawing costs. A texture of the assets or of encoded bytes
 /// moves between these; one made of pixels in code, a target or a glyph atlas keeps its own and is only ever `Encoded`
 /// or `Resident`. When it is let go is the rule of `PictureUse` (picture_use.hpp). Every move is one of
@@ -32,10 +33,11 @@ enum class FilterMode {
 /// | Encoded, Decoded | Preparing | it is readied: its pixels, or what it is decoded from, go to a worker |
 /// | Preparing | Prepared | the main thread takes the worker's levels from the hand-off |
 /// | Preparing | Encoded | it is let go, and what the worker hands back is dropped; or the worker could not read it |
-/// | Encoded, Decoded, Preparing, Prepared | Uploading | it is drawn (uploaded at once, on the main thread, from what
-/// it has; a worker's levels still to come are dropped), or its readied upload begins | | Prepared | Encoded | it is
-/// let go | | Uploading | Resident | the last slice is sent | | Uploading, Resident | Encoded | it is let go, or its
-/// context was lost |
+/// | Encoded, Decoded, Preparing, Prepared | Uploading | it is drawn (uploaded at once, on the main thread, from what it has; a worker's levels still to come are dropped), or its readied upload begins |
+/// | Prepared | Encoded | it is let go |
+/// | Uploading | Resident | the last slice is sent |
+/// | Uploading, Resident | Encoded | it is let go, or its context was lost |
+// clang-format on
 enum class Residency {
     /// Only what it is decoded from: encoded bytes, its file, or its own pixels. The cheapest to keep.
     Encoded,

@@ -126,9 +126,9 @@ TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
     EXPECT_TRUE(picture->IsReadied());
     EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "uploaded in slices";
 
-    // Untouched since its readying, long ago, it goes with the next frame.
+    // Untouched since its readying, it goes once that is as long ago as the unused are kept.
     readied.reset();
-    DrawFor(FRAME_SECONDS);
+    DrawFor(PictureUse::UNUSED_PATIENCE - PictureUse::READIED_PATIENCE);
     EXPECT_FALSE(picture->IsLoaded());
     EXPECT_EQ(picture->Held().Decoded, 0);
     ShowPicture(picture);
@@ -148,8 +148,30 @@ TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
     EXPECT_EQ(picture->GetResidency(), Residency::Resident);
 
     ShownImage()->SetActive(false);
-    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    DrawFor(PictureUse::UNUSED_PATIENCE - 1);
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
+    DrawFor(1.5);
     EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
+}
+
+TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevice) {
+    // Each of some 8 MB on the device: one of them fits what the unused may keep.
+    const auto older = Texture::Decode(Bitmap({2048, 1024}, Color32{255, 0, 0, 255}).EncodePng());
+    const auto newer = Texture::Decode(Bitmap({2048, 1024}, Color32{0, 0, 255, 255}).EncodePng());
+    ASSERT_LT(size_t{8} << 20, PictureUse::UNUSED_BUDGET);
+    ShowPicture(older);
+    Renderer::DrawFrame();
+    ShownImage()->SetActive(false);
+    DrawFor(1);
+    ShowPicture(newer);
+    Renderer::DrawFrame();
+    ShownImage()->SetActive(false);
+
+    DrawFor(PictureUse::DEVICE_PATIENCE - 1.5);
+    EXPECT_EQ(older->GetResidency(), Residency::Resident) << "within its patience";
+    DrawFor(2);
+    EXPECT_EQ(older->GetResidency(), Residency::Encoded);
+    EXPECT_EQ(newer->GetResidency(), Residency::Resident);
 }
 
 TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
@@ -167,7 +189,7 @@ TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     Renderer::DrawFrame();
     file->WaitForHeldRead();
     ShownImage()->SetActive(false);
-    DrawFor(PictureUse::DEVICE_PATIENCE + 0.5);
+    DrawFor(PictureUse::UNUSED_PATIENCE + 0.5);
     ASSERT_EQ(picture->GetResidency(), Residency::Encoded);
     file->Release();
     PendingWork::WaitForAll(std::chrono::seconds(5));
