@@ -42,7 +42,7 @@ inline constexpr int64_t DECODED_FRAMES = 2;
 /// Long enough for what follows a popup or a panel to take up the same pictures.
 inline constexpr double DEVICE_PATIENCE = 5;
 /// Small enough that a board left to stand holds little more than it draws.
-inline constexpr size_t UNUSED_BUDGET = size_t{12} << 20;
+inline constexpr size_t UNUSED_BUDGET = size_t{8} << 20;
 inline constexpr double UNUSED_PATIENCE = 30;
 /// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
 inline constexpr double READIED_PATIENCE = 20;

@@ -155,10 +155,11 @@ TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
 }
 
 TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevice) {
-    // Each of some 8 MB on the device: one of them fits what the unused may keep.
-    const auto older = Texture::Decode(Bitmap({2048, 1024}, Color32{255, 0, 0, 255}).EncodePng());
-    const auto newer = Texture::Decode(Bitmap({2048, 1024}, Color32{0, 0, 255, 255}).EncodePng());
-    ASSERT_LT(size_t{8} << 20, PictureUse::UNUSED_BUDGET);
+    // Each of 6 MB on the device, or 8 with its mipmaps: one of them fits what the unused may keep.
+    const auto older = Texture::Decode(Bitmap({1536, 1024}, Color32{255, 0, 0, 255}).EncodePng());
+    const auto newer = Texture::Decode(Bitmap({1536, 1024}, Color32{0, 0, 255, 255}).EncodePng());
+    ASSERT_LE(size_t{8} << 20, PictureUse::UNUSED_BUDGET);
+    ASSERT_GT(size_t{12} << 20, PictureUse::UNUSED_BUDGET);
     ShowPicture(older);
     Renderer::DrawFrame();
     ShownImage()->SetActive(false);
