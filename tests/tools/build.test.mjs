@@ -21,6 +21,7 @@ test('only what depends on a change is rebuilt, also in a copy, and stale output
     project.build();
     assert.deepEqual(project.build(), []);
 
+    // The lists of art follow every description.
     const changes = [
         ['templates/inner.yaml', 'Text: {Value: two}', ['templates/inner.yaml', 'templates/outer.yaml']],
         ['tables/a.yaml', '2', ['generators/table.mjs']],
@@ -30,7 +31,7 @@ test('only what depends on a change is rebuilt, also in a copy, and stale output
     ];
     for (const [file, text, rebuilt] of changes) {
         project.write({ [file]: text });
-        assert.deepEqual(project.build(), rebuilt.map((source) => `assets/${source}`), file);
+        assert.deepEqual(project.build(), ['art lists', ...rebuilt.map((source) => `assets/${source}`)], file);
     }
     assert.deepEqual(project.json('table.json'), [6, 15]);
 
@@ -39,8 +40,52 @@ test('only what depends on a change is rebuilt, also in a copy, and stale output
         fs.cpSync(`${project.root}/${folder}`, `${copy.root}/${folder}`, { recursive: true });
     fs.rmSync(`${copy.out}/table.json`);
     copy.write({ 'data/deep/tint.yaml': null });
-    assert.deepEqual(copy.build(), []);
-    assert.deepEqual(fs.readdirSync(copy.out), ['inner.template.json', 'outer.template.json', 'table.json']);
+    assert.deepEqual(copy.build(), ['art lists']);
+    assert.deepEqual(fs.readdirSync(copy.out), [
+        'inner.art.json',
+        'inner.template.json',
+        'outer.art.json',
+        'outer.template.json',
+        'table.json',
+    ]);
+});
+
+test('each description lists the art that it names, through templates, data and folders, and no wording', (t) => {
+    const project = new Project(t, {
+        'art/ui/own.svg': square('red'),
+        'art/ui/nested.svg': square('red'),
+        'art/ui/from_data.svg': square('red'),
+        'art/ui/glow.svg': square('red'),
+        'art/ui/set/1.svg': square('red'),
+        'art/ui/set/2.svg': square('blue'),
+        'art/ui/badge.svg': square('blue'),
+        'art/ui/unnamed.svg': square('blue'),
+        'models/pieces/cube.mjs': "import { box } from '#kit';\nexport default box(1, 1, 1, 'red');",
+        'templates/inner.yaml': 'Image: {Sprite: ui/nested}\nText: {Value: ui/glow}',
+        'data/look.yaml': 'Picture: ui/from_data\nModel: pieces/cube\nBadges: [ui/badge]',
+        'templates/outer.yaml': `
+Image: {Sprite: ui/own}
+Spawner: {Template: inner, Look: look, Frames: ui/set/*, Missing: ui/gone}
+children:
+  - {name: Label, Text: {Value: ui/glow}}`,
+        'scenes/Shop.yaml': '- {name: A, Image: {Sprite: ui/glow}, Text#second: {Value: ui/unnamed}}',
+    });
+    project.build();
+    assert.deepEqual(project.json('outer.art.json'), {
+        Pictures: ['ui/badge', 'ui/from_data', 'ui/nested', 'ui/own', 'ui/set/1', 'ui/set/2'],
+        Models: ['pieces/cube'],
+        Templates: ['inner', 'outer'],
+    });
+    assert.deepEqual(project.json('look.art.json'), {
+        Pictures: ['ui/badge', 'ui/from_data'],
+        Models: ['pieces/cube'],
+        Templates: [],
+    });
+    assert.deepEqual(project.json('scenes/Shop.art.json'), { Pictures: ['ui/glow'], Models: [], Templates: [] });
+
+    project.write({ 'data/look.yaml': 'Model: pieces/cube' });
+    project.build();
+    assert.deepEqual(project.json('outer.art.json').Pictures, ['ui/nested', 'ui/own', 'ui/set/1', 'ui/set/2']);
 });
 
 test('a fault fails the build and names its place', (t) => {

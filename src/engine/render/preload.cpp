@@ -1,17 +1,11 @@
 #include "engine/render/preload.hpp"
 
 #include "engine/assets/asset_library.hpp"
-#include "engine/core/engine.hpp"
-#include "engine/graphics/drawable.hpp"
 #include "engine/graphics/sprite.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "engine/scene/component_registry.hpp"
-#include "engine/scene/scenes.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/tasks/worker.hpp"
-#include "engine/time/time.hpp"
-#include "engine/ui/graphic.hpp"
 
 #include <set>
 
@@ -19,9 +13,18 @@ namespace kelmora {
 
 namespace {
 
-constexpr std::array DESCRIPTION_EXTENSIONS = {".scene.json", ".template.json", ".json"};
+/// Beside each built scene, template and data asset: the pictures, models and templates that it names, directly and
+/// through what it names in turn. A template's list holds the template itself.
+constexpr std::string_view ART_LIST_EXTENSION = ".art.json";
 
-/// Takes every text of a description for a possible key.
+struct ArtList {
+    std::vector<std::string> Pictures;
+    std::vector<std::string> Models;
+    std::vector<std::string> Templates;
+    KELMORA_MEMBERS(ArtList, Pictures, Models, Templates)
+};
+
+/// Loads what the asset build listed for descriptions, and pictures and models given by their own keys.
 class ArtCollector {
 public:
     explicit ArtCollector(AssetLibrary& library) : _library(library) {}
@@ -31,7 +34,15 @@ public:
             return;
         }
         try {
-            Load(key);
+            if (const auto list = _library.Find<TextAsset>(key + std::string(ART_LIST_EXTENSION))) {
+                const auto art = Json::Read<ArtList>(list->Bytes);
+                LoadEach<Sprite>(art.Pictures);
+                LoadEach<Model>(art.Models);
+                // Parsed here, a template is not parsed again when it is first copied.
+                LoadEach<Template>(art.Templates);
+            } else if (!Load<Sprite>(key)) {
+                Load<Model>(key);
+            }
         } catch (const std::runtime_error&) {
             // The real load meets the same fault, and knows where to report it.
         }
@@ -40,45 +51,32 @@ public:
     HeldAssets Art;
 
 private:
-    void Load(const std::string& key) {
-        if (key.ends_with("/*")) {
-            // A folder may hold pictures or models as well as descriptions.
-            for (const std::string& each : _library.Keys(key.substr(0, key.size() - 2))) {
-                Visit(each);
-            }
-            return;
-        }
-        if (auto sprite = _library.Find<Sprite>(key)) {
-            Art.push_back(std::move(sprite));
-        } else if (auto model = _library.Find<Model>(key)) {
-            Art.push_back(std::move(model));
-        } else if (auto copied = _library.Find<Template>(key)) {
-            // Parsed here, it is not parsed again when it is first copied.
-            Art.push_back(std::move(copied));
-        }
-        for (const char* extension : DESCRIPTION_EXTENSIONS) {
-            if (const auto description = _library.Find<TextAsset>(key + extension)) {
-                VisitTexts(JsonValue::Parse(description->Bytes));
+    template <class T>
+    void LoadEach(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            try {
+                Load<T>(key);
+            } catch (const std::runtime_error&) {
+                // As above.
             }
         }
     }
 
-    void VisitTexts(const JsonValue& json) {
-        if (json.GetKind() == JsonValue::Kind::Text) {
-            Visit(json.AsText());
-        } else if (json.GetKind() == JsonValue::Kind::List) {
-            for (const JsonValue& item : json.Items()) {
-                VisitTexts(item);
-            }
-        } else if (json.GetKind() == JsonValue::Kind::Object) {
-            for (const auto& [name, value] : json.Entries()) {
-                VisitTexts(value);
-            }
+    template <class T>
+    bool Load(const std::string& key) {
+        std::shared_ptr<Asset> asset = _library.Find<T>(key);
+        if (!asset) {
+            return false;
         }
+        if (_held.insert(asset.get()).second) {
+            Art.push_back(std::move(asset));
+        }
+        return true;
     }
 
     AssetLibrary& _library;
     std::set<std::string> _visited;
+    std::set<const Asset*> _held;
 };
 
 HeldAssets Collect(const std::vector<std::string>& keys, AssetLibrary& library) {

@@ -20,9 +20,10 @@ struct ReadiedArt {
 using Readied = std::shared_ptr<const ReadiedArt>;
 
 /// Loads, on a worker, the pictures, models and templates that these built-in scenes, templates and data assets name,
-/// and those of the templates and data that they name in turn, and readies their pictures (`ReadiedPictures`).
-/// Completes once the workers have prepared them, with the uploads still to come. A key that is missing or faulty is
-/// passed over: that is for the real load to report.
+/// and those of the templates and data that they name in turn, as the asset build listed them beside each; a key of a
+/// picture or a model loads that. Templates are parsed, so that their first copy need not. Then readies their pictures
+/// (`ReadiedPictures`), and completes once the workers have prepared them, with the uploads still to come. A key that
+/// is missing or faulty is passed over: that is for the real load to report.
 Task<Readied> ReadyArt(std::vector<std::string> keys);
 /// Readies pictures that were loaded otherwise, such as those that come with a question, and holds the art given
 /// along with them. Completes as `ReadyArt` does.

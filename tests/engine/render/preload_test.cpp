@@ -14,25 +14,22 @@ class PreloadTest : public EngineTest {
     Window _window{{.Size = Vec2i(64, 64), .IsOffscreen = true}};
 };
 
-TEST_F(PreloadTest, ItFollowsTemplatesDataAndFoldersAndPassesOverFaultsAndCircles) {
-    AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Others":["soon/data","gone"]}}]})");
-    AddAsset("soon/data.json",
-             R"({"Broken":"soon/broken","Template":"soon/thing","Cards":"soon/cards/*","Badges":"race/badges/*"})");
-    AddAsset("soon/cards/one.json", R"({"Picture":"kit/round_8"})");
+// The build lists a description's art beside it; the description itself is not read.
+TEST_F(PreloadTest, ItLoadsWhatTheBuildListedAndPassesOverFaults) {
+    AddAsset("scenes/Soon.scene.json", R"({"children":[{"A":{"Sprite":"kit/coin","Template":"soon/unlisted"}}]})");
+    AddAsset("scenes/Soon.art.json",
+             R"({"Pictures":["kit/round_8","soon/gone"],"Models":["board_pieces/pawn"],"Templates":["soon/thing"]})");
+    AddAsset("soon/unlisted.template.json", R"({"Image":{"Sprite":"kit/star"}})");
+    AddAsset("soon/thing.template.json", R"({"Image":{"Sprite":"kit/round_8"}})");
     AddAsset("soon/broken.json", "{");
-    AddAsset("soon/thing.template.json", R"({"Back":"soon/data","Model":"board_pieces/pawn"})");
+    AddAsset("soon/broken.art.json", "[");
 
     std::set<std::string> keys;
-    const Readied readied = Await(ReadyArt({"scenes/Soon"}));
+    const Readied readied = Await(ReadyArt({"scenes/Soon", "soon/broken", "kit/glow", "soon/nothing"}));
     for (const auto& asset : readied->Art) {
-        keys.insert(asset->Name());
+        keys.insert(asset->Key());
     }
-    std::set<std::string> expected{"coin", "pawn", "round_8", "thing"};
-    for (const std::string& badge : Resources().List<Sprite>("race/badges")) {
-        expected.insert(badge.substr(badge.rfind('/') + 1));
-    }
-    EXPECT_GT(expected.size(), 4);
-    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(keys, (std::set<std::string>{"kit/round_8", "board_pieces/pawn", "soon/thing", "kit/glow"}));
 }
 
 TEST_F(PreloadTest, WhatIsReadiedWaitsForItsDrawingHoweverLong) {

@@ -1,5 +1,9 @@
 #include "engine/assets/addressables.hpp"
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/render/model.hpp"
+#include "engine/scene/component_registry.hpp"
+#include "engine/scene/impl/tree_builder.hpp"
 #include "engine/scene/scenes.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -142,6 +146,68 @@ TEST_F(BuiltContentTest, EveryTemplateAndSceneIsSound) {
     }
     for (const std::string& name : Scenes::Names()) {
         EXPECT_NO_THROW(Scenes::Validate({name}));
+    }
+}
+
+/// The keys of the pictures, models and templates that components hold through their listed fields.
+class NamedArt final : public AssetVisitor {
+public:
+    bool Visit(const std::shared_ptr<Asset>& asset) override {
+        // A texture may also be a target, which is a data asset.
+        const bool isPicture =
+            std::dynamic_pointer_cast<Sprite>(asset) ||
+            (std::dynamic_pointer_cast<Texture>(asset) && Resources().Find<TextAsset>(asset->Key() + ".sprite.json"));
+        if (isPicture || std::dynamic_pointer_cast<Model>(asset) || std::dynamic_pointer_cast<Template>(asset)) {
+            Keys.insert(asset->Key());
+        }
+        return true;
+    }
+
+    void VisitTree(Node& node) {
+        for (const auto& component : node.OwnedComponents()) {
+            ComponentRegistry::Of(*component)->VisitAssets(*component, *this);
+        }
+        for (const auto& child : node.OwnedChildren()) {
+            VisitTree(*child);
+        }
+    }
+
+    std::set<std::string> Keys;
+};
+
+std::set<std::string> ListedArt(const std::string& key) {
+    std::set<std::string> listed;
+    const auto file = Resources().Find<TextAsset>(key + ".art.json");
+    // What names no art has no list.
+    const JsonValue list = JsonValue::Parse(file ? file->Bytes : "{}");
+    for (const auto& [kind, keys] : list.Entries()) {
+        for (const JsonValue& each : keys.Items()) {
+            listed.insert(each.AsText());
+        }
+    }
+    return listed;
+}
+
+// The asset build lists the art of each description by the strings that are keys, for preloading; the member lists
+// are what truly reads them.
+TEST_F(BuiltContentTest, TheArtListOfEachTemplateAndSceneHoldsWhatItsFieldsName) {
+    std::vector<std::string> descriptions;
+    for (const std::string& key : Resources().List<Template>("")) {
+        descriptions.push_back(key + ".template.json");
+    }
+    for (const std::string& name : Scenes::Names()) {
+        descriptions.push_back(fmt::format("scenes/{}.scene.json", name));
+    }
+    for (const std::string& path : descriptions) {
+        const std::string key = path.substr(0, path.find('.'));
+        // Whether a scene is only loaded beside another is the scene's own business.
+        const JsonValue description = JsonValue::Parse(Resources().Get<TextAsset>(path)->Bytes).Without("companion");
+        NamedArt named;
+        named.VisitTree(*TreeBuilder(Resources(), key).Build(description, Layer::Default));
+        const std::set<std::string> listed = ListedArt(key);
+        for (const std::string& each : named.Keys) {
+            EXPECT_TRUE(listed.contains(each)) << key << " names " << each;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The stages of a build. Source jobs only describe pictures and models; drawing, packing and linking are jobs of
 // their own, so that they run side by side and are skipped for whatever came out as before.
 import fs from 'node:fs';
+import { ART_LIST, namedKeys } from '../content/art_lists.mjs';
 import { BlobStore } from './blob_store.mjs';
 import { BuildFailure } from './errors.mjs';
 import { listFiles, replaceFile } from './files.mjs';
@@ -61,7 +62,7 @@ async function makeProducts(runner, store) {
     const products = await runner.run(sourceJobs());
     checkUniqueKeys(products, ['file', 'svg', 'still', 'mesh']);
     checkUniqueKeys(products, ['backend']);
-    for (const stage of [iconJobs, drawJobs, stillJobs, atlasJobs, linkJobs])
+    for (const stage of [iconJobs, drawJobs, stillJobs, atlasJobs, linkJobs, artListJobs])
         products.push(...(await runner.run(stage(products, store))));
     checkUniqueKeys(products, ['file']);
     return products;
@@ -137,7 +138,7 @@ function namedArt(products, roots, store) {
         named.add(key);
         for (const extension of DESCRIPTIONS) {
             const file = descriptions.get(key + extension);
-            if (file) textsOf(JSON.parse(store.get(file.blob).toString())).forEach(visit);
+            if (file) namedKeys(JSON.parse(store.get(file.blob).toString()), () => true).forEach(visit);
         }
     };
     keys.filter((key) => roots.some((root) => root.test(key))).forEach(visit);
@@ -160,12 +161,6 @@ function modelPictures(products, store) {
     return pictures;
 }
 
-function textsOf(json) {
-    if (typeof json === 'string') return [json];
-    if (json === null || typeof json !== 'object') return [];
-    return Object.values(json).flatMap(textsOf);
-}
-
 function linkJobs(products) {
     const wholeTextures = textureFiles(products).map((file) => ({ key: keyOf(file), texture: keyOf(file) }));
     const places = byKey([...ofType(products, 'place'), ...wholeTextures]);
@@ -173,6 +168,27 @@ function linkJobs(products) {
         const found = mesh.textures.map((key) => [key, lookUp(places, key, 'picture', mesh)]);
         return jobFor('link', { ...mesh, places: Object.fromEntries(found) });
     });
+}
+
+/**
+ * One job for the lists of what art each scene, template and data asset needs, since a list follows the descriptions
+ * that it names. It runs again when any description or the set of pictures and models changes.
+ */
+function artListJobs(products) {
+    const files = ofType(products, 'file');
+    const descriptions = Object.fromEntries(
+        files
+            .filter((file) => isDescription(file.path))
+            .map((file) => [keyOf(file), { blob: file.blob, isTemplate: file.path.endsWith('.template.json') }]),
+    );
+    const keysEndingIn = (extension) =>
+        files.filter((file) => file.path.endsWith(extension)).map((file) => file.path.slice(0, -extension.length));
+    const args = { descriptions, pictures: keysEndingIn('.sprite.json').sort(), models: keysEndingIn('.glb').sort() };
+    return [{ id: 'art lists', kind: 'art_list', source: 'assets', args }];
+}
+
+function isDescription(path) {
+    return path.endsWith('.json') && !path.endsWith('.sprite.json') && !path.endsWith(ART_LIST);
 }
 
 function jobFor(kind, { source, type, ...args }) {
