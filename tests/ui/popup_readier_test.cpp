@@ -1,3 +1,4 @@
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
@@ -58,10 +59,13 @@ TEST_F(PopupReadierTest, TheHudsButtonsReadyThePopupsThatLetTheirPicturesGo) {
         Game().Wait(1);
         Game().Frames(1);
         const auto pictures = PicturesShownBy(NodeOf(type));
-        // Some of its pictures may have been readied and never drawn, faded out, and wait for twenty seconds.
+        // What was drawn a moment ago may be kept a while; the board draws now and then meanwhile, which sweeps.
         Game().TapButton("CloseButton");
         WaitForBoard();
-        Game().Wait(25);
+        for (double waited = 0; waited < PictureUse::UNUSED_PATIENCE + 1; ++waited) {
+            Game().Wait(1);
+            Game().Frames(1);
+        }
         const std::set<const Texture*> shown = PicturesOnScreen();
         for (const auto& picture : pictures) {
             EXPECT_TRUE(shown.contains(picture.get()) || !picture->IsLoaded())

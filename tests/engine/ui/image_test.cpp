@@ -1,6 +1,9 @@
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/gradient_effect.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/window/window.hpp"
 #include "tests/support/ui_test.hpp"
 
 namespace kelmora {
@@ -63,16 +66,18 @@ TEST_F(ImageTest, GradientShowsItsInnerKeysAndEndsWithItsComponent) {
 
 // A cache may keep a picture that the image has moved on from, such as a tile of a quiz's map.
 TEST_F(ImageTest, APictureThatNoImageShowsAnyMoreIsUnloadedAWhileLater) {
+    const Window window({.Size = Vec2i(Canvas::REFERENCE_SIZE), .IsOffscreen = true});
     const auto left = ShowImage(R"("Sprite":"kit/sunburst")");
     const auto shared = ShowImage(R"("Sprite":"kit/stripes")");
     ShowImage(R"("Sprite":"kit/stripes")");
     const std::shared_ptr<Texture> sunburst = left->GetSprite()->GetTexture();
     const std::shared_ptr<Texture> stripes = shared->GetSprite()->GetTexture();
+    DrawFor(FRAME_SECONDS);
     left->SetSprite(nullptr);
     shared->SetSprite(nullptr);
-    RunFor(3);
+    DrawFor(PictureUse::UNUSED_PATIENCE - 1);
     EXPECT_TRUE(sunburst->IsLoaded());
-    RunFor(3);
+    DrawFor(2);
     EXPECT_FALSE(sunburst->IsLoaded());
     EXPECT_TRUE(stripes->IsLoaded());
 }
