@@ -72,11 +72,20 @@ void Image::BuildMesh(UiMesh& mesh) {
         mesh.AddQuad(area);
     } else {
         mesh.Picture = _sprite->GetTexture();
-        mesh.Picture->NoteDrawnDensity(DrawnDensity());
+        mesh.TexelsPerUnit = DrawnDensity();
+        // Before anything uploads it; its drawings tell how it is placed.
+        mesh.Picture->NoteDrawnDensity(mesh.TexelsPerUnit);
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
         CutToFill(mesh);
+    }
+}
+
+void Image::ForeseeScale(float canvasUnitsPerUnit) {
+    const Rect area = DrawnRect();
+    if (_sprite && canvasUnitsPerUnit > 0 && area.Size.x > 0 && area.Size.y > 0) {
+        _sprite->GetTexture()->NoteComingDensity(DrawnDensity() / canvasUnitsPerUnit);
     }
 }
 
