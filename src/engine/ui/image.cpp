@@ -82,9 +82,13 @@ void Image::BuildMesh(UiMesh& mesh) {
     }
 }
 
+// Outside a canvas, without a rectangle, it is drawn nowhere.
 void Image::ForeseeScale(float canvasUnitsPerUnit) {
+    if (!_sprite || !GetNode().RectOrNull() || canvasUnitsPerUnit <= 0) {
+        return;
+    }
     const Rect area = DrawnRect();
-    if (_sprite && canvasUnitsPerUnit > 0 && area.Size.x > 0 && area.Size.y > 0) {
+    if (area.Size.x > 0 && area.Size.y > 0) {
         _sprite->GetTexture()->NoteComingDensity(DrawnDensity() / canvasUnitsPerUnit);
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
@@ -47,6 +48,15 @@ TEST_F(EnlargingTest, ATweenThatShrinksAPictureOrGrowsItToItsRestAsksForNothingM
     Tween::Scale(root, 1.0f, 1).From(0.0f).Eased(Ease::OutBack);
     RunFrames(2);
     EXPECT_EQ(picture->Halvings(), 2);
+}
+
+TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestKeyAsItBegins) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},
+        "ClipPlayer":{"enabled":false,"Clip":{"Tracks":{"Picture":{"Scale":[[0,1],[0.5,6],[1,1]]}}}},
+        "children":[{"name":"Picture","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
+    const auto picture = ShowPicture(root);
+    root->Get<ClipPlayer>()->SetEnabled(true);
+    EXPECT_EQ(picture->Halvings(), 0);
 }
 
 } // namespace
