@@ -670,10 +670,8 @@ bool Texture::RefineSoon() {
 
 void Texture::RefineNow() {
     const int halvings = WantedHalvings();
-    if (_refinement && _refinement->Halvings != halvings) {
-        DropRefinement();
-    }
-    if (!_refinement || !_refinement->Levels) {
+    // A worker's copy that is there is taken; one that is still to come is not waited for.
+    if (!_refinement || _refinement->Halvings != halvings || !_refinement->Levels) {
         DropRefinement();
         _refinement.emplace();
         _refinement->Halvings = halvings;
