@@ -23,6 +23,7 @@ void ClipDriver::BeginClip(const AnimationClip& clip, float fadeSeconds) {
     _time = 0;
     _fadeSeconds = fadeSeconds;
     _pose->BeginFade();
+    _pose->Foresee(clip);
     ShowClip();
 }
 

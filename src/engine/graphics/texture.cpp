@@ -158,11 +158,11 @@ void Texture::SetScreenDensity(float pixelsPerUnit) {
 }
 
 void Texture::NoteDrawnDensity(float texelsPerUnit) {
-    const float told = std::isfinite(texelsPerUnit) ? std::max(texelsPerUnit, 0.0f) : 0;
-    float known = _drawnDensity.load(std::memory_order_relaxed);
-    while ((known < 0 || told < known) &&
-           !_drawnDensity.compare_exchange_weak(known, told, std::memory_order_relaxed)) {
-    }
+    _detail.Note(texelsPerUnit);
+}
+
+void Texture::NoteComingDensity(float texelsPerUnit) {
+    _detail.NoteComing(texelsPerUnit);
 }
 
 void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {
@@ -170,20 +170,7 @@ void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {
 }
 
 int Texture::WantedHalvings() const {
-    // Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
-    constexpr int MOST_HALVINGS = 3;
-    const float drawn = _drawnDensity.load(std::memory_order_relaxed);
-    const float screen = screenDensity.load(std::memory_order_relaxed);
-    int halvings = 0;
-    if (drawn > 0 && screen > 0) {
-        // A picture drawn at two texels to a pixel, give or take a rounding, is halved.
-        constexpr float ROUNDING = 1.001f;
-        while (halvings < MOST_HALVINGS && drawn * ROUNDING >= screen * static_cast<float>(2 << halvings) &&
-               std::min(_size.x, _size.y) >> (halvings + 1) > 0) {
-            ++halvings;
-        }
-    }
-    return halvings;
+    return _detail.Halvings(screenDensity.load(std::memory_order_relaxed), _size);
 }
 
 bool Texture::WantsMipmaps() const {
@@ -195,13 +182,22 @@ int Texture::Halvings() const {
     return _levels ? _levels->Halvings : _texture ? _uploadedHalvings : WantedHalvings();
 }
 
+std::optional<int> Texture::HeldHalvings() const {
+    if (_levels) {
+        return _levels->Halvings;
+    }
+    return _texture ? std::optional(_uploadedHalvings) : std::nullopt;
+}
+
 bool Texture::LacksDetail() const {
     // What can't be read again keeps the detail that it has.
-    if (!HasOrigin()) {
-        return false;
-    }
-    const int halvings = _levels ? _levels->Halvings : _texture ? _uploadedHalvings : 0;
-    return halvings > WantedHalvings();
+    const std::optional<int> halvings = HeldHalvings();
+    return HasOrigin() && halvings && *halvings > WantedHalvings();
+}
+
+// Only a whole copy on the device is replaced by a coarser one: prepared levels are halved before their upload.
+bool Texture::HasExcessDetail() const {
+    return HasOrigin() && _residency == Residency::Resident && _uploadedHalvings < WantedHalvings();
 }
 
 // Levels prepared before the screen or the sprites told enough, such as those of art readied as a scene loads.
@@ -380,8 +376,19 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     if (_residency == Residency::Resident && !_texture) {
         LetGo();
     }
-    if (LacksDetail() && !RefineSoon()) {
+    _detail.Settle(Time::Real(), screenDensity.load(std::memory_order_relaxed), _size);
+    const bool isComing = _detail.TakeComing();
+    if (_refinement && _refinement->Halvings != WantedHalvings()) {
+        DropRefinement();
+    }
+    // A drawing that was told to come finds the detail that it asked for, made now if need be.
+    if (LacksDetail() && isComing && _residency == Residency::Resident) {
+        RefineNow();
+        glActiveTexture(GL_TEXTURE0 + unit);
+    } else if (LacksDetail() && (isComing || !RefineSoon())) {
         LetGo();
+    } else if (HasExcessDetail()) {
+        RefineSoon();
     }
     switch (_residency) {
     case Residency::Encoded:
@@ -581,16 +588,47 @@ bool Texture::UploadLevels(std::chrono::steady_clock::time_point until) {
 }
 
 bool Texture::RefineSoon() {
-    const bool hasCoarser =
+    const bool hasCopy =
         _residency == Residency::Prepared || _residency == Residency::Uploading || _residency == Residency::Resident;
-    if (!hasCoarser || _self.expired()) {
+    if (!hasCopy || _self.expired()) {
         return false;
     }
-    if (!_refinement) {
+    const int halvings = WantedHalvings();
+    if (!_refinement || _refinement->Halvings != halvings) {
+        DropRefinement();
         _refinement.emplace();
+        _refinement->Halvings = halvings;
         _refinement->Request = Request({});
     }
     return true;
+}
+
+void Texture::RefineNow() {
+    const int halvings = WantedHalvings();
+    // A worker's copy that is there is taken; one that is still to come is not waited for.
+    if (!_refinement || _refinement->Halvings != halvings || !_refinement->Levels) {
+        DropRefinement();
+        _refinement.emplace();
+        _refinement->Halvings = halvings;
+        _refinement->Levels = LevelsOf(ReadPixels(), halvings, WantsMipmaps());
+    }
+    UploadRefinement(NO_LIMIT);
+}
+
+void Texture::DropRefinement() {
+    if (!_refinement) {
+        return;
+    }
+    if (_refinement->Request != 0) {
+        const std::lock_guard lock(_handoff->Mutex);
+        if (_handoff->Awaited == _refinement->Request) {
+            _handoff->Awaited = 0;
+            _handoff->Done = 0;
+            _handoff->Levels.reset();
+        }
+    }
+    _job = {};
+    _refinement.reset();
 }
 
 bool Texture::UploadRefinement(std::chrono::steady_clock::time_point until) {

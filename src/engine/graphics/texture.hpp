@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.hpp"
 #include "engine/graphics/bitmap.hpp"
+#include "engine/graphics/drawn_detail.hpp"
 #include "engine/graphics/gl_handle.hpp"
 #include "engine/tasks/task.hpp"
 
@@ -121,13 +122,16 @@ public:
     /// context.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
     /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
-    /// canvas in the world. A texture that is told only of densities of twice the screen's or more goes to
-    /// the graphics device halved, as often as each pixel of the screen still has a texel of its own; one that nothing
-    /// tells of goes whole. What asks more of it than was uploaded has it readied again with that detail, on a worker
-    /// and in slices, and what is there is drawn until the finer copy takes its place. Any thread.
+    /// canvas in the world; what draws it tells so each time it draws. How often it is halved follows what it was
+    /// told lately, by the rules of `DrawnDetail`: when that asks for more detail than it has, or for at least one
+    /// halving less for a while, it is readied again with that detail, on a worker and in slices, and what is there
+    /// is drawn until the new copy takes its place. One that nothing tells of goes whole. Any thread.
     void NoteDrawnDensity(float texelsPerUnit);
     /// The same, for what is drawn with that many texels to a pixel of the screen at the nearest.
     void NoteDrawnTexelsPerPixel(float texelsPerPixel);
+    /// The same, for a drawing that is to come, such as one that a tween will enlarge: the first drawing after it
+    /// has the detail asked for, made on the main thread if it is not ready by then. Main thread.
+    void NoteComingDensity(float texelsPerUnit);
     /// The screen's pixels to a canvas unit; 0, the default, uploads every texture whole. Any thread.
     static void SetScreenDensity(float pixelsPerUnit);
     /// How many pictures have been decoded on the main thread so far, each within the frame that asked for it.
@@ -197,9 +201,12 @@ private:
 
         void Run();
     };
-    /// A finer copy than the one that is drawn, prepared on a worker while that one is drawn, and sent in slices.
-    /// Beside `Prepared`, `Uploading` and `Resident`.
+    /// A copy with other detail than the one that is drawn, finer or coarser, prepared on a worker while that one is
+    /// drawn, and sent in slices; it takes the place of the old copy once it is whole. Beside `Prepared`, `Uploading`
+    /// and `Resident`, and only while its detail is the one wanted.
     struct Refinement {
+        int Halvings;
+        /// 0 for levels made on the main thread.
         uint64_t Request;
         std::optional<PendingLevels> Levels;
         Gl::Handle Finer;
@@ -239,21 +246,29 @@ private:
     static bool UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until);
     /// Premultiplied, halved that often, and with the mipmaps that a software renderer needs made ahead.
     static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps);
-    /// Uploads the finer copy and puts it in place once it is whole; returns whether nothing is left to do.
+    /// Uploads the new copy and puts it in place once it is whole; returns whether nothing is left to do.
     bool UploadRefinement(std::chrono::steady_clock::time_point until);
-    /// Has a finer copy readied, unless one is already. False, and nothing, where nothing coarser is there to be drawn
-    /// meanwhile.
+    /// Has a copy with the detail wanted now readied, unless one is already. False, and nothing, where it wants more
+    /// and nothing coarser is there to be drawn meanwhile.
     bool RefineSoon();
     /// What `PictureUse`'s sweep lets go of: decoded pixels, levels, and the device's copy, in bytes.
     size_t SweptBytes() const;
+    /// Puts a copy with the detail wanted now in place at once, made on this thread unless a worker's is there.
+    void RefineNow();
+    /// Drops the copy that is readied, and whatever a worker is still to hand back for it.
+    void DropRefinement();
     bool HasOrigin() const { return _origin != nullptr; }
     bool WantsMipmaps() const;
     /// How often it is to be halved for the screen as it is.
     int WantedHalvings() const;
     /// Halves the prepared levels, before their upload begins, as far as is now wanted.
     void ShedExcessDetail();
+    /// How often what is uploaded or prepared is halved, if there is any.
+    std::optional<int> HeldHalvings() const;
     /// Whether what is uploaded or prepared has less detail than is now wanted.
     bool LacksDetail() const;
+    /// Whether what is uploaded has more detail than is now wanted, for a while.
+    bool HasExcessDetail() const;
 
     Vec2i _size;
     Residency _residency = Residency::Encoded;
@@ -284,8 +299,8 @@ private:
     std::optional<Sampling> _applied;
     bool _hasMipmaps = false;
     int _uploadedHalvings = 0;
-    /// Negative until something tells it. Any thread.
-    std::atomic<float> _drawnDensity = -1;
+    /// What it is told of its drawings. Noted from any thread.
+    DrawnDetail _detail;
     /// Of a texture that has an origin, for the worker that refines it.
     std::weak_ptr<Texture> _self;
 };

@@ -1,6 +1,7 @@
 #include "engine/tween/node_access.hpp"
 
 #include "engine/scene/rect_transform.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace kelmora::NodeAccess {
 namespace {
@@ -39,7 +40,11 @@ ValueAccess LocalEuler(const TweenTarget& target) {
 }
 
 ValueAccess LocalScale(const TweenTarget& target) {
-    return ValueAccess::Of<Vec3>(target.GetNode(), &Node::LocalScale, &Node::SetLocalScale);
+    ValueAccess scale = ValueAccess::Of<Vec3>(target.GetNode(), &Node::LocalScale, &Node::SetLocalScale);
+    scale.Foresee = [&node = target.GetNode()](const TweenValue& largest) {
+        Graphic::ForeseeScaleBelow(node, largest.As<Vec3>());
+    };
+    return scale;
 }
 
 ValueAccess AnchoredPosition(const TweenTarget& target) {
@@ -70,7 +75,15 @@ ValueAccess Along(Axis axis, ValueAccess whole) {
         changed.Parts[axis] = value.Parts.x;
         whole.Set(changed);
     };
-    return {get, set};
+    ValueAccess along{get, set};
+    if (whole.Foresee) {
+        along.Foresee = [axis, whole](const TweenValue& largest) {
+            TweenValue all = whole.Get();
+            all.Parts[axis] = largest.Parts.x;
+            whole.Foresee(all);
+        };
+    }
+    return along;
 }
 
 } // namespace kelmora::NodeAccess

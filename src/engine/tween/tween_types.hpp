@@ -83,6 +83,9 @@ struct TweenValue {
 struct ValueAccess {
     std::function<TweenValue()> Get;
     std::function<void(const TweenValue&)> Set;
+    /// Told by a tween or a clip, as it starts, the largest size of each component that it will write, where that
+    /// matters ahead: what a node's scale enlarges readies its detail. May be empty.
+    std::function<void(const TweenValue&)> Foresee;
 
     /// `object` must outlive its use.
     template <class T, class C>

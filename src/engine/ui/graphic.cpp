@@ -1,9 +1,28 @@
 #include "engine/ui/graphic.hpp"
 
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/gradient_effect.hpp"
 
 namespace kelmora {
 namespace {
+
+/// What grows by less than that is drawn well enough from the detail that it has.
+constexpr float ENLARGING = 1.05f;
+
+float LargestOnScreen(Vec3 scale) {
+    return std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+void ForeseeAt(const Node& node, float scale) {
+    for (const auto& component : node.OwnedComponents()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            graphic->ForeseeScale(scale);
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        ForeseeAt(*child, scale * LargestOnScreen(child->LocalScale()));
+    }
+}
 
 const GradientEffect* EnabledGradient(const Node& node) {
     const GradientEffect* gradient = node.Get<GradientEffect>().Get();
@@ -33,6 +52,20 @@ std::optional<Rect> Graphic::CoveredRect() const {
     const std::optional<Rect> opaque = OpaqueRect();
     const GradientEffect* gradient = opaque ? EnabledGradient(GetNode()) : nullptr;
     return gradient && !gradient->IsOpaque() ? std::nullopt : opaque;
+}
+
+// Measured against the node's present scale, or against its rest for one that grows from nothing.
+void Graphic::ForeseeScaleBelow(Node& node, Vec3 largest) {
+    const float present = LargestOnScreen(node.LocalScale());
+    const float coming = LargestOnScreen(largest);
+    if (!std::isfinite(coming) || coming <= ENLARGING * (present > 0 ? present : 1)) {
+        return;
+    }
+    float above = 1;
+    for (const Node* up = node.ParentOrNull(); up && !up->Get<Canvas>(); up = up->ParentOrNull()) {
+        above *= LargestOnScreen(up->LocalScale());
+    }
+    ForeseeAt(node, coming * above);
 }
 
 } // namespace kelmora

@@ -63,11 +63,24 @@ void Image::BuildMesh(UiMesh& mesh) {
         mesh.AddQuad(area);
     } else {
         mesh.Picture = _sprite->GetTexture();
-        mesh.Picture->NoteDrawnDensity(DrawnDensity());
+        mesh.TexelsPerUnit = DrawnDensity();
+        // Before anything uploads it; its drawings tell how it is placed.
+        mesh.Picture->NoteDrawnDensity(mesh.TexelsPerUnit);
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
         CutToFill(mesh);
+    }
+}
+
+// Outside a canvas, without a rectangle, it is drawn nowhere.
+void Image::ForeseeScale(float canvasUnitsPerUnit) {
+    if (!_sprite || !GetNode().RectOrNull() || canvasUnitsPerUnit <= 0) {
+        return;
+    }
+    const Rect area = DrawnRect();
+    if (area.Size.x > 0 && area.Size.y > 0) {
+        _sprite->GetTexture()->NoteComingDensity(DrawnDensity() / canvasUnitsPerUnit);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tasks/main_thread.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/window/window.hpp"
 #include "tests/support/ui_test.hpp"
@@ -218,6 +220,68 @@ TEST_F(TextureTest, APictureReadiedToUploadIsNotLetGoBeforeItsUpload) {
     DrawFor(PictureUse::DECODED_PATIENCE + 0.5);
     EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
     EXPECT_TRUE(picture->IsReadied());
+}
+
+TEST_F(TextureTest, ItsDetailFollowsWhatWasDrawnLatelyWithoutFlippingAtAThreshold) {
+    struct Case {
+        const char* Name;
+        float First;
+        /// Drawn by turns, a drawing every quarter of a second, for that long.
+        std::vector<float> Then;
+        double Seconds;
+        int Halvings;
+    };
+    const Case cases[] = {
+        {"drawn large, then small for longer than the patience", 1, {8}, 4, 2},
+        {"drawn large, then small for less than the patience", 1, {8}, 2, 0},
+        {"drawn small, then large", 8, {1}, 1, 0},
+        {"drawn large and small by turns", 1, {1, 8}, 4, 0},
+        {"drawn about a threshold", 1.9f, {2.2f, 1.9f}, 4, 0},
+        {"drawn past a threshold by less than the margin", 1.9f, {2.2f}, 4, 0},
+        {"drawn past a threshold by more than the margin", 1.9f, {2.6f}, 4, 1},
+    };
+    for (size_t index = 0; const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const std::string key = fmt::format("pictures/detail{}", index++);
+        Mount(key);
+        const auto picture = Resources().Get<Texture>(key);
+        ShowPicture(picture);
+        picture->NoteDrawnDensity(each.First);
+        Renderer::DrawFrame();
+        const int first = picture->Halvings();
+        for (size_t step = 0; step * 0.25 < each.Seconds; ++step) {
+            RunFor(0.25);
+            picture->NoteDrawnDensity(each.Then[step % each.Then.size()]);
+            Renderer::DrawFrame();
+            if (each.Then.size() > 1) {
+                EXPECT_EQ(picture->Halvings(), first) << "it flipped at step " << step;
+            }
+        }
+        PendingWork::WaitForAll(std::chrono::seconds(5));
+        RunFrames(2);
+        EXPECT_EQ(picture->Halvings(), each.Halvings);
+        EXPECT_EQ(picture->Held().Decoded, 0) << "the old copy or the new one's levels stayed";
+    }
+}
+
+TEST_F(TextureTest, TheFirstFrameOfATweenThatEnlargesAPictureDrawsItWithTheDetailThatItNeeds) {
+    const auto file = Mount("pictures/zoomed");
+    const auto picture = Resources().Get<Texture>("pictures/zoomed");
+    const Ref<Node> node = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+    node->Get<Image>()->SetSprite(std::make_shared<Sprite>(picture));
+    Renderer::DrawFrame();
+    ASSERT_EQ(picture->Halvings(), 2);
+
+    // The worker that would make the finer copy is held back: the main thread must make it.
+    file->Hold();
+    Tween::Scale(node, 1.0f, 1).From(4.0f);
+    const Bitmap frame = Renderer::DrawFrame().ReadPixels();
+    file->Release();
+    const auto center = Vec2i(SCREEN_CENTER);
+    for (int x = center.x - 4; x < center.x + 4; ++x) {
+        const Color32 pixel = frame.At(x, center.y);
+        EXPECT_GT(std::abs(pixel.R - pixel.B), 200) << "a coarse copy blends the stripes at x = " << x;
+    }
 }
 
 } // namespace

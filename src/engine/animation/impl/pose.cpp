@@ -86,6 +86,20 @@ void Pose::Bind(Node& root, const AnimationClip& clip) {
     }
 }
 
+void Pose::Foresee(const AnimationClip& clip) const {
+    for (const Channel& channel : _channels) {
+        const auto curve = channel.Curves.find(&clip);
+        if (!channel.Access.Foresee || channel.Holder.HasEnded() || curve == channel.Curves.end()) {
+            continue;
+        }
+        Vec4 largest(0);
+        for (const auto& key : curve->second->Keys) {
+            largest = glm::max(largest, glm::abs(key.Value));
+        }
+        channel.Access.Foresee(glm::dvec4(largest));
+    }
+}
+
 void Pose::BeginFade() {
     for (Channel& channel : _channels) {
         channel.FadingFrom = channel.Shown;

@@ -14,6 +14,8 @@ public:
     /// Throws for a track whose node or component is missing. The clip must outlive the pose.
     void Bind(Node& root, const AnimationClip& clip);
 
+    /// Tells the values that the clip will drive how far it takes them, as it begins: the largest of its keys.
+    void Foresee(const AnimationClip& clip) const;
     /// Makes what was shown last the other side of the blend.
     void BeginFade();
     /// `weight` is the clip's share against that. It may call game code, by switching nodes.

@@ -15,12 +15,16 @@ public:
 protected:
     void Begin() override;
     virtual TweenValue ValueAt(double progress) const;
+    /// The largest size of each component that it writes, but for an ease's overshoot.
+    virtual glm::dvec4 Largest() const;
 
     glm::dvec4 Start() const { return _start.value(); }
     glm::dvec4 End() const { return IsRelative ? Start() + _end : _end; }
 
 private:
     void Show(double previous, Pass pass) override;
+    /// Tells what it drives how far it will go, once its start is known.
+    void Foresee() const;
 
     ValueAccess _access;
     std::optional<glm::dvec4> _start;

@@ -46,10 +46,14 @@ void UiBatcher::Add(const DisplayItem& item) {
     if (item.Opacity() < FAINTEST_ALPHA) {
         return;
     }
-    item.Drawn->NoteDrawnScale(PixelsPerUnit(*_view, item.Owner->WorldMatrix()));
+    const float pixelsPerUnit = PixelsPerUnit(*_view, item.Owner->WorldMatrix());
+    item.Drawn->NoteDrawnScale(pixelsPerUnit);
     const MaskCutter::Result cut = _cutter.Cut(item);
     if (!cut.Mesh || cut.Mesh->Indices.empty()) {
         return;
+    }
+    if (cut.Mesh->Picture && cut.Mesh->TexelsPerUnit > 0 && pixelsPerUnit > 0) {
+        cut.Mesh->Picture->NoteDrawnTexelsPerPixel(cut.Mesh->TexelsPerUnit / pixelsPerUnit);
     }
     const std::optional<Rect> area = _view->ScreenBounds(item.Owner->WorldMatrix(), cut.Bounds);
     if (!area || !Overlap(*area, _view->Viewport())) {

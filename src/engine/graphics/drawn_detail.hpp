@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/math/math.hpp"
+
+#include <atomic>
+#include <optional>
+
+namespace kelmora {
+
+/// How much of a texture's detail the screen shows, and so how often the texture is halved before it goes to the
+/// graphics device. Detail has one unit, texels to a canvas unit, and is measured where the texture is drawn: each
+/// drawing notes the fewest texels to a unit at which it draws it. A texture is halved as long as each pixel of the
+/// screen keeps a texel of its own, so that what is drawn at `2^h` times the screen's density or more is halved `h`
+/// times, up to `MOST_HALVINGS`.
+///
+/// What it holds is the finest detail noted lately, a maximum that decays:
+///
+/// | State | Goes to | When |
+/// |---|---|---|
+/// | Untold | Held at d | d is noted: whole until then |
+/// | Held at d | Held at a finer d' | d' is noted: at once, also while calming |
+/// | Held at d | Calming | a drawing notes only what would be halved once more than d even with `MARGIN` to spare |
+/// | Calming | Held at d | a drawing notes what would not |
+/// | Calming since t | Held at f / `MARGIN` | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
+///
+/// So a picture goes finer at its first drawing that asks for it, and coarser only once all its drawings have asked
+/// for at least one halving more, with a margin, for the whole patience; one that is drawn around a threshold stays
+/// at the finer side of it. A drawing that notes nothing, or no drawing, changes nothing. A note that a drawing is
+/// coming (`NoteComing`, where a tween or a clip will draw it larger) is held as any other, and tells the next
+/// drawing that the detail must be there at once.
+///
+/// `Note` takes any thread, and costs an atomic minimum; the rest is the main thread's.
+class DrawnDetail {
+public:
+    /// How long all drawings must ask for less detail before it is given back.
+    static constexpr double PATIENCE_SECONDS = 3;
+    /// How much coarser than the next halving's threshold the drawings must stay for it to be taken.
+    static constexpr float MARGIN = 1.25f;
+    /// Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
+    static constexpr int MOST_HALVINGS = 3;
+
+    /// The fewest texels to a canvas unit at which something draws it, or 0 for whole. Any thread.
+    void Note(float texelsPerUnit);
+    /// The same, for a drawing to come that must not find it coarser. Main thread.
+    void NoteComing(float texelsPerUnit);
+
+    /// Takes in what was noted since, as the texture is drawn. Main thread.
+    void Settle(double now, float screenDensity, Vec2i size);
+    /// Whether a coming drawing was noted since the last call. Main thread.
+    bool TakeComing() { return std::exchange(_isComing, false); }
+
+    /// How often a picture of that size is to be halved for a screen of that many pixels to a canvas unit, or 0
+    /// for whole.
+    int Halvings(float screenDensity, Vec2i size) const;
+    static int HalvingsAt(float texelsPerUnit, float screenDensity, Vec2i size);
+
+private:
+    /// The finest held, with what was noted since the last settling.
+    float Finest() const;
+
+    /// Negative for none. Written by any thread.
+    std::atomic<float> _noted = -1;
+    /// Negative until told; atomic, for the worker that decodes a texture reads it before it is shared.
+    std::atomic<float> _held = -1;
+    std::optional<double> _calmSince;
+    float _calmFinest = 0;
+    bool _isComing = false;
+};
+
+} // namespace kelmora

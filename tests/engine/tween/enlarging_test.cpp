@@ -1,0 +1,63 @@
+#include "engine/animation/clip_player.hpp"
+#include "engine/graphics/texture.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "tests/support/ui_test.hpp"
+
+namespace kelmora {
+namespace {
+
+class EnlargingTest : public UiTest {
+protected:
+    EnlargingTest() { Texture::SetScreenDensity(1); }
+    ~EnlargingTest() override { Texture::SetScreenDensity(0); }
+
+    /// A picture at four texels to a unit, which is halved twice at rest.
+    std::shared_ptr<Texture> ShowPicture(const Ref<Node>& root) {
+        auto picture = Texture::Decode(Bitmap({64, 64}, Color32{255, 0, 0, 255}).EncodePng());
+        root->GetInChildren<Image>()->SetSprite(std::make_shared<Sprite>(picture));
+        picture->NoteDrawnDensity(4);
+        return picture;
+    }
+};
+
+TEST_F(EnlargingTest, ATweenThatEnlargesAPictureAsksForTheDetailOfItsLargestSizeAsItStarts) {
+    const std::function<void(const Ref<Node>&)> starts[] = {
+        [](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(8.0f); },
+        [](const Ref<Node>& node) { Tween::Scale(node, 4.0f, 1); },
+        [](const Ref<Node>& node) { Tween::ScaleX(node, 4, 1); },
+        [](const Ref<Node>& node) { Tween::PunchScale(node, Vec3(3), 1); },
+        [](const Ref<Node>& node) { Tween::Scale(node->ParentOrNull(), 4.0f, 1); },
+    };
+    for (size_t index = 0; const auto& start : starts) {
+        SCOPED_TRACE(index++);
+        const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},
+            "children":[{"name":"Picture","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
+        const auto picture = ShowPicture(root);
+        ASSERT_EQ(picture->Halvings(), 2);
+        start(root->Find("Picture"));
+        RunFrames(1);
+        EXPECT_EQ(picture->Halvings(), 0);
+    }
+}
+
+TEST_F(EnlargingTest, ATweenThatShrinksAPictureOrGrowsItToItsRestAsksForNothingMore) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+    const auto picture = ShowPicture(root);
+    Tween::Scale(root, 0.5f, 1);
+    Tween::Scale(root, 1.0f, 1).From(0.0f).Eased(Ease::OutBack);
+    RunFrames(2);
+    EXPECT_EQ(picture->Halvings(), 2);
+}
+
+TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestKeyAsItBegins) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},
+        "ClipPlayer":{"enabled":false,"Clip":{"Tracks":{"Picture":{"Scale":[[0,1],[0.5,6],[1,1]]}}}},
+        "children":[{"name":"Picture","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
+    const auto picture = ShowPicture(root);
+    root->Get<ClipPlayer>()->SetEnabled(true);
+    EXPECT_EQ(picture->Halvings(), 0);
+}
+
+} // namespace
+} // namespace kelmora
