@@ -87,7 +87,8 @@ bool IsWithin(const Rect& rect, Vec2 point) {
 }
 
 /// The point itself, or, when a keep-out hides it, the nearest place on each edge of that keep-out that is on screen,
-/// hidden by no other and near enough to the point to lie on what it marks, where the tail can be seen.
+/// hidden by no other and near enough to the point to lie on what it marks, where the tail can be seen; with none so
+/// near, the nearest of them.
 std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, const Rect& screen) {
     const float gap = Canvas::ScaleFactor() * KEEP_OUT_GAP;
     const auto isHidden = [&](Vec2 p) {
@@ -102,15 +103,18 @@ std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, c
     std::vector<Vec2> points;
     for (const Vec2 edge : {Vec2(point.x, around.Min.y), Vec2(point.x, around.Max().y), Vec2(around.Min.x, point.y),
                             Vec2(around.Max().x, point.y)}) {
-        if (IsWithin(screen, edge) && !isHidden(edge) &&
-            glm::distance(edge, point) <= Canvas::ScaleFactor() * POINT_REACH) {
+        if (IsWithin(screen, edge) && !isHidden(edge)) {
             points.push_back(edge);
         }
     }
+    const auto distance = [&](Vec2 edge) { return glm::distance(edge, point); };
     if (points.empty()) {
-        points.push_back(point);
+        return {point};
     }
-    return points;
+    // Far from the point, only the nearest edge still stands for it.
+    const Vec2 nearest = std::ranges::min(points, {}, distance);
+    std::erase_if(points, [&](Vec2 edge) { return distance(edge) > Canvas::ScaleFactor() * POINT_REACH; });
+    return points.empty() ? std::vector{nearest} : points;
 }
 
 /// The tail as it is drawn: a wedge from its tip to a base inside the bubble's body, as wide as its length asks.
@@ -181,7 +185,7 @@ void TooltipService::Update() {
 // Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
 // what lies beyond the screen, and its tail none of the keep-outs: beside the point, or farther from it, just past the
 // edge of a keep-out; at a tie, with the shortest tail and closest to the point. The tail always ends at the point, or,
-// when a keep-out hides that, just past the keep-out's nearest edge. It leaves the bubble within reach of its middle,
+// when a keep-out hides that, just past an edge of the keep-out. It leaves the bubble within reach of its middle,
 // slanted no more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
