@@ -86,13 +86,53 @@ TEST_F(CommonPopupsTest, TheUpdateButtonOpensThePlatformsStoreAndThePopupStays) 
     EXPECT_TRUE(Popups()->IsPopupActive(PopupType::ForceUpdate));
 }
 
+/// The tail as it is drawn: a wedge from its tip to the two corners of its base.
+struct DrawnTail {
+    Vec2 Tip{0};
+    Vec2 Base[2];
+
+    static DrawnTail Of(const Node& tip) {
+        const auto corners = tip.Get<RectTransform>()->WorldCorners();
+        const auto screen = [&](int i) { return UiSpace::WorldToScreen(tip, corners.at(i)); };
+        return {(screen(0) + screen(3)) / 2.0f, {screen(1), screen(2)}};
+    }
+
+    Vec2 BaseMiddle() const { return (Base[0] + Base[1]) / 2.0f; }
+    float Length() const { return glm::distance(Tip, BaseMiddle()); }
+    float Width() const { return glm::distance(Base[0], Base[1]); }
+
+    /// Whether the part of the wedge outside the bubble reaches into the rectangle.
+    bool Crosses(const Rect& rect, const Rect& bubble) const {
+        constexpr int STEPS = 24;
+        for (int i = 0; i <= STEPS; ++i) {
+            for (int j = 0; j <= STEPS - i; ++j) {
+                const Vec2 sample = Tip + (Base[0] - Tip) * (float(i) / STEPS) + (Base[1] - Tip) * (float(j) / STEPS);
+                if (!bubble.Contains(sample) && rect.Contains(sample)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+/// A speech bubble's tail: it ends at its point, leaves from inside the bubble and is as wide as its length asks.
+void ExpectTailOf(const Node& bubble, Vec2 point, const std::string& what) {
+    const DrawnTail tail = DrawnTail::Of(*bubble.Find("Tail/Tip"));
+    const Rect shown = UiSpace::ScreenRect(*bubble.Get<RectTransform>());
+    EXPECT_NEAR(glm::distance(tail.Tip, point), 0, 0.01f) << what;
+    EXPECT_TRUE(shown.Contains(tail.BaseMiddle())) << what << ": the tail leaves from the bubble";
+    EXPECT_GE(tail.Width(), std::min(64.0f, tail.Length() / 2) - 0.01f) << what << ": the tail is no needle";
+}
+
 TEST_F(CommonPopupsTest, ATooltipStaysOnScreenBendsItsTailAndGoesWithTheNextPress) {
     const auto tooltips = Services::Get<ITooltipService>();
     const Ref<Node> bubble = Find("Bubble");
     tooltips->Show({.Title = "Friend Event", .Description = "Land here", .Position = {150, 300, 0}});
     RunFor(0.3);
     EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Min.y, 300, 0.01f);
-    EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*Find("Tip")), Vec2(150, 300)), 0, 0.01f);
+    ExpectTailOf(*bubble, {150, 300}, "in the open");
+    EXPECT_NEAR(DrawnTail::Of(*Find("Tip")).Length(), 20, 0.01f);
 
     Press(SCREEN_CENTER);
     RunFor(0.05);
@@ -102,7 +142,7 @@ TEST_F(CommonPopupsTest, ATooltipStaysOnScreenBendsItsTailAndGoesWithTheNextPres
     EXPECT_EQ(bubble->Get<CanvasGroup>()->Alpha(), 1);
     EXPECT_FALSE(IsShown("Bubble/Title"));
     EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Max().x, 380, 0.01f);
-    EXPECT_FLOAT_EQ(Find("Tail")->LocalPosition().x, 70);
+    ExpectTailOf(*bubble, {385, 300}, "at the edge, slanted toward it");
 
     Press(SCREEN_CENTER);
     RunFor(0.2);
@@ -120,6 +160,7 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
     };
+    enum class Bubble { Clear, OverWidget, Either };
     struct Case {
         const char* What;
         Vec2 Point;
@@ -127,19 +168,31 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         bool HasNeighbour;
         /// Where the tail's tip ends.
         Vec2 Tip;
-        bool IsClear;
+        Bubble Stands;
     };
     const Case cases[] = {
-        {"far from it, above as ever", {195, 300}, false, false, {195, 300}, true},
-        {"just below it, hung below", {195, 670}, false, false, {195, 670}, true},
-        {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, true},
-        {"faded out, not in the way", {195, 670}, true, false, {195, 670}, false},
-        {"between it and its neighbour near the top, below both with a long tail",
+        {"far from it, above as ever", {195, 300}, false, false, {195, 300}, Bubble::Clear},
+        {"just below it, hung below", {195, 670}, false, false, {195, 670}, Bubble::Clear},
+        {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, Bubble::Clear},
+        {"faded out, not in the way", {195, 670}, true, false, {195, 670}, Bubble::OverWidget},
+        {"just above it at the top of the screen, at its point rather than at the widget's edge",
+         {kept.Center().x, kept.Max().y + 8},
+         false,
+         false,
+         {kept.Center().x, kept.Max().y + 8},
+         Bubble::Either},
+        {"beside it near the top, slanted past it",
+         {kept.Min.x - 16, 790},
+         false,
+         false,
+         {kept.Min.x - 16, 790},
+         Bubble::Either},
+        {"between it and its neighbour near the top, with no needle through the gap",
          {120, 790},
          false,
          true,
          {120, 790},
-         true},
+         Bubble::Either},
     };
     const auto tooltips = Services::Get<ITooltipService>();
     const Ref<Node> bubble = Find("Bubble");
@@ -149,15 +202,24 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {c.Point, 0}});
         RunFor(0.3);
         const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
-        const Ref<Node> tip = Find("Tip");
-        EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*tip), c.Tip), 0, 0.01f) << c.What;
-        EXPECT_TRUE(overlaps(UiSpace::ScreenRect(tip->GetRect()), shown)) << c.What << ": the tail reaches the bubble";
-        EXPECT_EQ(overlaps(shown, kept) || (c.HasNeighbour && overlaps(shown, nextKept)), !c.IsClear) << c.What;
+        ExpectTailOf(*bubble, c.Tip, c.What);
+        const DrawnTail tail = DrawnTail::Of(*Find("Tip"));
+        if (!c.IsFaded) {
+            EXPECT_FALSE(tail.Crosses(kept, shown)) << c.What << ": the tail crosses the widget";
+        }
+        if (c.HasNeighbour) {
+            EXPECT_FALSE(tail.Crosses(nextKept, shown)) << c.What << ": the tail crosses the neighbour";
+        }
+        if (c.Stands != Bubble::Either) {
+            EXPECT_EQ(overlaps(shown, kept) || (c.HasNeighbour && overlaps(shown, nextKept)),
+                      c.Stands == Bubble::OverWidget)
+                << c.What;
+        }
         EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
     }
 
     // Beside it at the screen's edge, and it nearly as tall as the screen, so that the bubble can't stand clear above
-    // or below it, nor past its ends: slid away as far as the tail reaches.
+    // or below it, nor past its ends: slid away from it, the tail slanted back.
     widget->Get<CanvasGroup>()->SetAlpha(1);
     neighbour->Get<CanvasGroup>()->SetAlpha(0);
     widget->GetRect().SetAnchoredPosition({-130, 0});
@@ -166,8 +228,10 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const Vec2 beside{atEdge.Max().x + 10, atEdge.Center().y};
     tooltips->Show({.Description = "Land here to draw a Chance card!", .Position = {beside, 0}});
     RunFor(0.3);
-    EXPECT_NEAR(glm::distance(UiSpace::ScreenPosition(*Find("Tip")), beside), 0, 0.01f);
-    EXPECT_FLOAT_EQ(Find("Tail")->LocalPosition().x, -70);
+    ExpectTailOf(*bubble, beside, "beside a tall widget");
+    const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
+    EXPECT_FALSE(DrawnTail::Of(*Find("Tip")).Crosses(atEdge, shown));
+    EXPECT_GT(shown.Center().x, beside.x + 40);
 }
 
 } // namespace

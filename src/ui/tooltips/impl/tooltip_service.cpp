@@ -17,7 +17,26 @@ namespace {
 
 // Lengths are canvas units.
 constexpr float TAIL_Y_OFFSET = 21.5f;
+/// How far from the bubble's middle the tail may leave it.
 constexpr float TAIL_CLAMP = 70;
+/// The margin below the bubble's body, where its tail stands.
+constexpr float BODY_INSET = 14;
+/// How deep into the body the tail's base reaches, so that no seam shows.
+constexpr float TAIL_BASE_DEPTH = 6;
+/// A tail's base is half as wide as it is long, within these.
+constexpr float TAIL_WIDTH_PER_LENGTH = 0.5f;
+constexpr float TAIL_MIN_WIDTH = 28;
+constexpr float TAIL_MAX_WIDTH = 64;
+constexpr float MAX_TAIL_SLANT_DEGREES = 40;
+/// How far from a point that a keep-out hides its tail may end: about the size of what it marks.
+constexpr float POINT_REACH = 30;
+/// The places beside and away from the point that are tried lie this far apart, the latter up to this far.
+constexpr float SWEEP_STEP = 8;
+constexpr float MAX_SWEPT_LENGTH = 120;
+/// A tail over a keep-out, or a bubble past the screen's edge, counts this many times its area, so that either is
+/// drawn only when nothing else is left: a bubble over a widget is better than a bubble that can't be read.
+constexpr float HIDDEN_WEIGHT = 100;
+constexpr int WEDGE_SAMPLES = 8;
 constexpr float SCREEN_PADDING = 10;
 /// Kept between the bubble and what it keeps clear of.
 constexpr float KEEP_OUT_GAP = 4;
@@ -67,8 +86,9 @@ bool IsWithin(const Rect& rect, Vec2 point) {
     return point.x > rect.Min.x && point.y > rect.Min.y && point.x < rect.Max().x && point.y < rect.Max().y;
 }
 
-/// The point itself, or, when a keep-out hides it, the nearest place on each edge of that keep-out that is on screen
-/// and hidden by no other, where the tail can be seen.
+/// The point itself, or, when a keep-out hides it, the nearest place on each edge of that keep-out that is on screen,
+/// hidden by no other and near enough to the point to lie on what it marks, where the tail can be seen; with none so
+/// near, the nearest of them.
 std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, const Rect& screen) {
     const float gap = Canvas::ScaleFactor() * KEEP_OUT_GAP;
     const auto isHidden = [&](Vec2 p) {
@@ -87,11 +107,54 @@ std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, c
             points.push_back(edge);
         }
     }
+    const auto distance = [&](Vec2 edge) { return glm::distance(edge, point); };
     if (points.empty()) {
-        points.push_back({point.x, around.Min.y > 0 ? around.Min.y : around.Max().y});
+        return {point};
     }
-    return points;
+    // Far from the point, only the nearest edge still stands for it.
+    const Vec2 nearest = std::ranges::min(points, {}, distance);
+    std::erase_if(points, [&](Vec2 edge) { return distance(edge) > Canvas::ScaleFactor() * POINT_REACH; });
+    return points.empty() ? std::vector{nearest} : points;
 }
+
+/// The tail as it is drawn: a wedge from its tip to a base inside the bubble's body, as wide as its length asks.
+struct Wedge {
+    Vec2 Tip{0};
+    Vec2 Base{0};
+    float Width = 0;
+
+    /// Where the base of a tail that leaves the body at `onBody` lies, deep enough that its corners stay inside.
+    static Wedge Between(Vec2 tip, Vec2 onBody, float inward, float scale) {
+        Wedge wedge{tip, onBody + Vec2(0, inward * scale * TAIL_BASE_DEPTH), 0};
+        wedge.Width = wedge.WidthFor(scale);
+        const float sine = std::abs(wedge.Base.x - tip.x) / std::max(wedge.Length(), 1e-3f);
+        wedge.Base.y += inward * sine * wedge.Width / 2;
+        wedge.Width = wedge.WidthFor(scale);
+        return wedge;
+    }
+
+    float Length() const { return glm::distance(Tip, Base); }
+    float WidthFor(float scale) const {
+        return std::clamp(Length() * TAIL_WIDTH_PER_LENGTH, scale * TAIL_MIN_WIDTH, scale * TAIL_MAX_WIDTH);
+    }
+
+    /// The area of `rect` that the wedge covers outside the bubble, sampled.
+    float Overlap(const Rect& rect, const Rect& bubble) const {
+        const Vec2 along = Base - Tip;
+        const Vec2 across = Vec2(-along.y, along.x) * (Width / 2 / std::max(glm::length(along), 1e-3f));
+        int inside = 0;
+        int all = 0;
+        for (int i = 0; i <= WEDGE_SAMPLES; ++i) {
+            const float t = static_cast<float>(i) / WEDGE_SAMPLES;
+            for (int j = -i; j <= i; j += 1) {
+                const Vec2 sample = Tip + along * t + across * (static_cast<float>(j) / WEDGE_SAMPLES);
+                ++all;
+                inside += !bubble.Contains(sample) && rect.Contains(sample) ? 1 : 0;
+            }
+        }
+        return Length() * Width / 2 * static_cast<float>(inside) / static_cast<float>(all);
+    }
+};
 
 } // namespace
 
@@ -119,11 +182,11 @@ void TooltipService::Update() {
     }
 }
 
-// Above the point as long as that covers nothing, else wherever the bubble and its tail cover the least of the
-// keep-outs and of what lies beyond the screen: beside the point, or farther from it, just past the edge of a keep-out,
-// with the tail grown to reach back to the point; at a tie, with the shortest tail and closest to the point. A point
-// behind a keep-out is moved to the edge of it from which the tail covers least. The tail flips with the bubble and
-// bends toward the point.
+// Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
+// what lies beyond the screen, and its tail none of the keep-outs: beside the point, or farther from it, just past the
+// edge of a keep-out; at a tie, with the shortest tail and closest to the point. The tail always ends at the point, or,
+// when a keep-out hides that, just past an edge of the keep-out. It leaves the bubble within reach of its middle,
+// slanted no more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
     const Vec2 size = tooltipUI->Size() * scale;
@@ -131,33 +194,38 @@ void TooltipService::PointAt(Vec2 screenPoint) {
     const float minX = size.x / 2 + scale * SCREEN_PADDING;
     const float maxX = std::max(minX, screen.Size.x - minX);
     const float gap = scale * KEEP_OUT_GAP;
-    const float tipWidth = scale * tip->SizeDelta().x;
+    const float maxSlant = std::tan(glm::radians(MAX_TAIL_SLANT_DEGREES));
     const std::vector<Rect> keepOuts = KeepOuts(screen);
 
     struct Place {
         Vec2 Point{0};
         bool IsBelow = false;
         float X = 0;
-        float Length = 0;
-        /// How far the point was moved, and the tail grown.
+        /// The bubble's rectangle ends here, toward the point.
+        float Edge = 0;
+        Wedge Tail;
+        /// How far the point was moved, and how long the tail is.
         float Detour = std::numeric_limits<float>::infinity();
         float Covered = std::numeric_limits<float>::infinity();
     };
     Place best;
     for (const Vec2 point : PointsInSight(screenPoint, keepOuts, screen)) {
         const float nearestX = std::clamp(point.x, minX, maxX);
-        const float reach = std::max(scale * TAIL_CLAMP, std::abs(point.x - nearestX));
-        // Beside its nearest place, the bubble may stand clear of each keep-out, or as far aside as the tail reaches.
+        // Beside the point as far as a slanted tail reaches, and just clear of each keep-out's side.
         std::vector<float> xs{nearestX};
-        for (const float x : {point.x - reach, point.x + reach}) {
-            xs.push_back(std::clamp(x, minX, maxX));
+        for (float x = minX; x < maxX; x += scale * SWEEP_STEP) {
+            xs.push_back(x);
         }
-        // And farther from its point than the tail reaches by itself: past each keep-out's edge on its side.
-        std::vector<float> lengthsAbove{0};
-        std::vector<float> lengthsBelow{0};
+        xs.push_back(maxX);
+        // And farther from the point, for a tail that slants more, and past each keep-out's edge on its side.
+        std::vector<float> lengthsAbove;
+        for (float length = 0; length <= scale * MAX_SWEPT_LENGTH; length += scale * SWEEP_STEP) {
+            lengthsAbove.push_back(length);
+        }
+        std::vector<float> lengthsBelow = lengthsAbove;
         for (const Rect& keepOut : keepOuts) {
             for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
-                if (x >= minX && x <= maxX && std::abs(x - point.x) <= reach) {
+                if (x >= minX && x <= maxX) {
                     xs.push_back(x);
                 }
             }
@@ -173,35 +241,28 @@ void TooltipService::PointAt(Vec2 screenPoint) {
             const float sign = isBelow ? -1.0f : 1.0f;
             for (const float length : isBelow ? lengthsBelow : lengthsAbove) {
                 const float edge = point.y + sign * length;
+                const float bodyEdge = edge + sign * scale * BODY_INSET;
                 for (const float x : xs) {
+                    const float baseX = std::clamp(point.x, x - scale * TAIL_CLAMP, x + scale * TAIL_CLAMP);
+                    if (std::abs(baseX - point.x) > maxSlant * std::abs(bodyEdge - point.y)) {
+                        continue;
+                    }
                     const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
-                    // The part of the tail grown beyond the bubble, as far aside as it bends, ends at the first
-                    // keep-out in its way, which then stands for the point.
-                    const float tailX = std::clamp(point.x, x - scale * TAIL_CLAMP, x + scale * TAIL_CLAMP);
-                    float tipY = point.y;
+                    const Wedge tail = Wedge::Between(point, {baseX, bodyEdge}, sign, scale);
+                    float covered = HIDDEN_WEIGHT * (size.x * size.y - OverlapArea(bubble, screen));
                     for (const Rect& keepOut : keepOuts) {
                         const Rect around = Grown(keepOut, gap);
-                        const bool isInLine =
-                            around.Min.x < tailX + tipWidth / 2 && tailX - tipWidth / 2 < around.Max().x;
-                        const float near = isBelow ? around.Min.y : around.Max().y;
-                        if (isInLine && sign * (near - edge) <= 0 && sign * (near - tipY) > 0) {
-                            tipY = near;
-                        }
-                    }
-                    const Rect grown{{tailX - tipWidth / 2, std::min(edge, tipY)}, {tipWidth, std::abs(tipY - edge)}};
-                    float covered = size.x * size.y - OverlapArea(bubble, screen);
-                    for (const Rect& keepOut : keepOuts) {
-                        covered += OverlapArea(bubble, Grown(keepOut, gap)) + OverlapArea(grown, keepOut);
+                        covered += OverlapArea(bubble, around) + HIDDEN_WEIGHT * tail.Overlap(around, bubble);
                     }
                     // Less than a pixel is rounding.
                     covered = covered < 1 ? 0 : covered;
                     const bool isNearer =
                         std::abs(x - nearestX) < std::abs(best.X - std::clamp(best.Point.x, minX, maxX));
                     const bool isTied = covered == best.Covered;
-                    const float detour = moved + std::abs(point.y - tipY) + length;
+                    const float detour = moved + tail.Length();
                     if (covered < best.Covered || (isTied && detour < best.Detour) ||
                         (isTied && detour == best.Detour && isBelow == best.IsBelow && isNearer)) {
-                        best = {{point.x, tipY}, isBelow, x, std::abs(tipY - edge), detour, covered};
+                        best = {point, isBelow, x, edge, tail, detour, covered};
                     }
                 }
             }
@@ -209,13 +270,12 @@ void TooltipService::PointAt(Vec2 screenPoint) {
     }
     Flip(best.IsBelow);
     const float sign = best.IsBelow ? -1.0f : 1.0f;
-    tooltipUI->GetNode().SetPosition({best.X, best.Point.y + sign * (best.Length + size.y / 2), 0});
-
-    tip->SetSizeDelta({tip->SizeDelta().x, _tipLength + best.Length / scale});
+    tooltipUI->GetNode().SetPosition({best.X, best.Edge + sign * size.y / 2, 0});
+    // The tail's node is mirrored with the bubble, and its tip turns about the point.
+    const Vec2 toBase = (best.Tail.Base - best.Point) * Vec2(1, sign) / scale;
     tail->SetPosition({best.Point.x, best.Point.y - sign * scale * TAIL_Y_OFFSET, 0});
-    Vec3 onBubble = tail->LocalPosition();
-    onBubble.x = std::clamp(onBubble.x, -TAIL_CLAMP, TAIL_CLAMP);
-    tail->SetLocalPosition(onBubble);
+    tip->SetSizeDelta({best.Tail.Width / scale, glm::length(toBase)});
+    tip->GetNode().SetLocalEuler({0, 0, glm::degrees(std::atan2(-toBase.x, toBase.y))});
 }
 
 // The frame and the tail are mirrored, and the room left for the tail moves to the other side of the texts.

@@ -15,10 +15,7 @@ public:
     void Hide() override;
 
 private:
-    void OnCreate() override {
-        group->SetAlpha(0);
-        _tipLength = tip->SizeDelta().y;
-    }
+    void OnCreate() override { group->SetAlpha(0); }
     void OnDisable() override { StopAnimations(); }
     void Update() override;
 
@@ -31,7 +28,7 @@ private:
     Ref<RectTransform> tooltipUI;
     Ref<RectTransform> canvas;
     Ref<Node> tail;
-    /// The tail's picture, grown when the bubble stands farther from its point.
+    /// The tail's picture, turned toward the point and grown when the bubble stands farther from it.
     Ref<RectTransform> tip;
     /// Mirrored, with the tail, when the bubble hangs below its point.
     Ref<Node> frame;
@@ -41,7 +38,6 @@ private:
     Tween _outSequence;
     int64_t _frameOfShow = -1;
     bool _isBelow = false;
-    float _tipLength = 0;
     KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, tip, frame, content, group)
 };
 
