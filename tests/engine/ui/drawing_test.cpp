@@ -273,12 +273,11 @@ TEST_F(UiDrawingTest, APictureUploadedOrDeletedHasTheHeapsFreePagesGivenBackASec
     EXPECT_EQ(givenBackAfter(1), 1);
     EXPECT_EQ(givenBackAfter(1.5), 0) << "once for what was freed together";
 
-    // What the graphics library held goes at the next drawing.
+    // What the graphics library held goes between the frames that follow, drawn or not.
     image->SetActive(false);
     EXPECT_TRUE(picture->Unload());
-    EXPECT_EQ(givenBackAfter(1.5), 0);
-    Draw();
-    EXPECT_EQ(givenBackAfter(1.5), 1);
+    EXPECT_EQ(givenBackAfter(0.5), 0);
+    EXPECT_EQ(givenBackAfter(1), 1);
 }
 
 } // namespace
