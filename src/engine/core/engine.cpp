@@ -118,6 +118,7 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::Idle() {
+    Guarded([this] { BetweenFrames.Raise(); });
     if (_isGivingBackSoon.exchange(false)) {
         _nextTrim = std::min(_nextTrim, Time::Real() + TRIM_SOON_SECONDS);
     }

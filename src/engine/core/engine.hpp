@@ -65,9 +65,9 @@ public:
 
     /// Runs one frame, `realSeconds` after the one before.
     void Step(double realSeconds);
-    /// Does what waits for the time between frames, so that no frame pays for it: gives the heap's free pages back
-    /// when that is due, which takes about a millisecond. Whoever runs the frames calls it once a frame is presented,
-    /// or after a frame that is not drawn.
+    /// Does what waits for the time between frames, so that no frame pays for it: raises `BetweenFrames`, and gives the
+    /// heap's free pages back when that is due, which takes about a millisecond. Whoever runs the frames calls it once
+    /// a frame is presented, or after a frame that is not drawn.
     void Idle();
 
     /// Asks the program to end after this frame.
@@ -90,6 +90,8 @@ public:
 
     /// For listeners that are no components.
     Signal<> LowMemory;
+    /// Raised by `Idle`, for work that would make a frame late, such as deleting what the graphics library holds.
+    Signal<> BetweenFrames;
     /// Raised first thing in the destructor's run, while everything still works.
     Signal<> ShuttingDown;
     /// Raised next, once the last component is gone, and before tasks and systems end.

@@ -22,6 +22,16 @@ struct PictureHolds final : Object {
 
 class FrameRenderer final : public Object {
 public:
+    // Deleting a large picture takes the graphics library milliseconds, which a frame would pay for, and the frame
+    // that shows a popup most of all, since that popup's opening lets go of what the view shows no longer.
+    FrameRenderer() {
+        Engine::Current().BetweenFrames.Add(this, [] {
+            if (Gl::HasContext()) {
+                Gl::CollectGarbage();
+            }
+        });
+    }
+
     RenderTarget& DrawFrame(DrawQuality wanted) {
         if (Renderer::IsPictureHeld() && _frame && _frame->Size() == FrameSize()) {
             _drawCalls = 0;
@@ -63,7 +73,9 @@ public:
         return *_frame;
     }
 
+    // Called outside the frames too, by tools that take many pictures in a row.
     void DrawIntoTarget(const Camera& camera, RenderTarget& target) {
+        Gl::CollectGarbage();
         Prepare();
         _cameraPass.Draw(camera, target, QualityPreset::For(DrawQuality::Best));
     }
@@ -79,7 +91,6 @@ private:
     }
 
     void Prepare() {
-        Gl::CollectGarbage();
         Guarded([] { Engine::System<DrawHooks>().BeforeDraw.Raise(); });
         _cameraPass.BeginFrame();
     }

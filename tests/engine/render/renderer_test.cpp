@@ -139,7 +139,7 @@ TEST_F(RendererTest, PicturesScrollAndSurviveTheirContext) {
     EXPECT_THAT(At(2, -3), IsAbout(GREEN)) << "what did not change since is sent again";
 }
 
-TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceAlsoWhileNothingIsDrawn) {
+TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceBetweenFramesAndWhileNothingIsDrawn) {
     const auto picture = Texture::Decode(Bitmap({1024, 1024}, RED).EncodePng());
     Material& floor = Stage->Find("Floor")->Get<MeshRenderer>()->OwnMaterial();
     floor.SetTexture("_BaseMap", picture);
@@ -150,8 +150,21 @@ TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceAlsoWhileNothingIsDrawn) {
         return picture->GetResidency() == Residency::Encoded;
     });
     const double before = HeapInUse();
+    Draw();
+    EXPECT_LT(before - HeapInUse(), 1e6) << "a frame does not wait while the library deletes a picture";
+    Engine::Current().Idle();
+    EXPECT_GT(before - HeapInUse(), 4e6) << "its four megabytes on the device, once the frame is over";
+
+    floor.SetTexture("_BaseMap", picture);
+    Draw();
+    floor.SetTexture("_BaseMap", nullptr);
+    RunUntil([&] {
+        Draw();
+        return picture->GetResidency() == Residency::Encoded;
+    });
+    const double minimised = HeapInUse();
     Renderer::KeepHouse();
-    EXPECT_GT(before - HeapInUse(), 4e6) << "its four megabytes on the device";
+    EXPECT_GT(minimised - HeapInUse(), 4e6) << "while the window is minimised";
 }
 
 TEST_F(RendererTest, APlacedMeshIsHeldOnTheDeviceAlone) {

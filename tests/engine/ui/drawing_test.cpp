@@ -270,12 +270,13 @@ TEST_F(UiDrawingTest, APictureUploadedOrDeletedHasTheHeapsFreePagesGivenBackASec
     EXPECT_EQ(givenBackAfter(1), 1);
     EXPECT_EQ(givenBackAfter(1.5), 0) << "once for what was freed together";
 
-    // What the graphics library held goes at the drawing after the one that let it go.
+    // What the graphics library held goes between the frames that follow the one that let it go.
     image->SetActive(false);
     while (picture->GetResidency() != Residency::Encoded) {
         Draw();
     }
-    EXPECT_EQ(givenBackAfter(1.5), 1);
+    EXPECT_EQ(givenBackAfter(0.5), 0);
+    EXPECT_EQ(givenBackAfter(1), 1);
 }
 
 } // namespace
