@@ -74,7 +74,8 @@ void PictureSweep::Run() {
         std::ranges::move(swept.Arrivals, std::back_inserter(swept.Pictures));
         swept.Arrivals.clear();
     }
-    const int64_t frame = swept.Frame.fetch_add(1, std::memory_order_relaxed) + 1;
+    // The frame just drawn, whose stamps carry its number; the next one counts on from here.
+    const int64_t frame = swept.Frame.fetch_add(1, std::memory_order_relaxed);
     const double now = Time::Real();
     bool hasLetGo = false;
     const auto letGo = [&hasLetGo](Texture& picture) {
