@@ -116,6 +116,10 @@ struct DrawnTail {
     }
 };
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
 /// A speech bubble's tail: it ends at its point, leaves from inside the bubble and is as wide as its length asks.
 void ExpectTailOf(const Node& bubble, Vec2 point, const std::string& what) {
     const DrawnTail tail = DrawnTail::Of(*bubble.Find("Tail/Tip"));
@@ -147,6 +151,12 @@ TEST_F(CommonPopupsTest, ATooltipStaysOnScreenBendsItsTailAndGoesWithTheNextPres
     Press(SCREEN_CENTER);
     RunFor(0.2);
     EXPECT_EQ(bubble->Get<CanvasGroup>()->Alpha(), 0);
+
+    // A tile half past the screen's edge is pointed at where it leaves the screen.
+    Release();
+    tooltips->Show({.Description = "Past the edge", .Position = {-20, 300, 0}});
+    RunFor(0.3);
+    EXPECT_NEAR(DrawnTail::Of(*Find("Tip")).Tip.x, 1, 0.01f);
 }
 
 TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) {
@@ -157,10 +167,6 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const Ref<Node> neighbour = Show(
         R"({"RectTransform":{"AnchoredPosition":[-150,300],"SizeDelta":[100,80]},"CanvasGroup":{},"TooltipKeepOut":{}})");
     const Rect nextKept = UiSpace::ScreenRect(neighbour->GetRect());
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
-    };
-    enum class Bubble { Clear, OverWidget, Either };
     struct Case {
         const char* What;
         Vec2 Point;
@@ -168,31 +174,36 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         bool HasNeighbour;
         /// Where the tail's tip ends.
         Vec2 Tip;
-        Bubble Stands;
+        bool IsOverWidget;
+        /// Where no place is clear of them, the tail crosses a widget rather than the bubble cover one.
+        bool TailCrosses;
     };
     const Case cases[] = {
-        {"far from it, above as ever", {195, 300}, false, false, {195, 300}, Bubble::Clear},
-        {"just below it, hung below", {195, 670}, false, false, {195, 670}, Bubble::Clear},
-        {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, Bubble::Clear},
-        {"faded out, not in the way", {195, 670}, true, false, {195, 670}, Bubble::OverWidget},
-        {"just above it at the top of the screen, at its point rather than at the widget's edge",
+        {"far from it, above as ever", {195, 300}, false, false, {195, 300}, false, false},
+        {"just below it, hung below", {195, 670}, false, false, {195, 670}, false, false},
+        {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, false, false},
+        {"faded out, not in the way", {195, 670}, true, false, {195, 670}, true, false},
+        {"just above it at the top of the screen, at its point rather than at the widget's edge, the bubble below it",
          {kept.Center().x, kept.Max().y + 8},
          false,
          false,
          {kept.Center().x, kept.Max().y + 8},
-         Bubble::Either},
+         false,
+         true},
         {"beside it near the top, slanted past it",
          {kept.Min.x - 16, 790},
          false,
          false,
          {kept.Min.x - 16, 790},
-         Bubble::Either},
-        {"between it and its neighbour near the top, with no needle through the gap",
+         false,
+         false},
+        {"between it and its neighbour near the top, the tail no needle through the gap but over the neighbour's edge",
          {120, 790},
          false,
          true,
          {120, 790},
-         Bubble::Either},
+         false,
+         true},
     };
     const auto tooltips = Services::Get<ITooltipService>();
     const Ref<Node> bubble = Find("Bubble");
@@ -205,16 +216,10 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         ExpectTailOf(*bubble, c.Tip, c.What);
         const DrawnTail tail = DrawnTail::Of(*Find("Tip"));
         if (!c.IsFaded) {
-            EXPECT_FALSE(tail.Crosses(kept, shown)) << c.What << ": the tail crosses the widget";
+            EXPECT_EQ(tail.Crosses(kept, shown) || (c.HasNeighbour && tail.Crosses(nextKept, shown)), c.TailCrosses)
+                << c.What << ": whether the tail crosses a widget";
         }
-        if (c.HasNeighbour) {
-            EXPECT_FALSE(tail.Crosses(nextKept, shown)) << c.What << ": the tail crosses the neighbour";
-        }
-        if (c.Stands != Bubble::Either) {
-            EXPECT_EQ(overlaps(shown, kept) || (c.HasNeighbour && overlaps(shown, nextKept)),
-                      c.Stands == Bubble::OverWidget)
-                << c.What;
-        }
+        EXPECT_EQ(Overlaps(shown, kept) || (c.HasNeighbour && Overlaps(shown, nextKept)), c.IsOverWidget) << c.What;
         EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
     }
 
@@ -232,6 +237,38 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
     EXPECT_FALSE(DrawnTail::Of(*Find("Tip")).Crosses(atEdge, shown));
     EXPECT_GT(shown.Center().x, beside.x + 40);
+}
+
+TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndCrossesOneWithItsTailRatherThanCoverIt) {
+    // As a narrow screen's widgets stand: a point just above the coin counter at the top, with a widget on each side
+    // below it and too little room between those for the bubble at its own width.
+    const char* const widgets[] = {
+        R"({"RectTransform":{"AnchoredPosition":[107,377],"SizeDelta":[148,44]},"TooltipKeepOut":{}})",
+        R"({"RectTransform":{"AnchoredPosition":[-101,377],"SizeDelta":[164,64]},"TooltipKeepOut":{}})",
+        R"({"RectTransform":{"AnchoredPosition":[-149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
+        R"({"RectTransform":{"AnchoredPosition":[149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
+    };
+    std::vector<Rect> kept;
+    for (const char* widget : widgets) {
+        kept.push_back(UiSpace::ScreenRect(Show(widget)->GetRect()));
+    }
+    const Vec2 point{264, 834};
+    Services::Get<ITooltipService>()->Show({.Description = "Land here and test your skills.", .Position = {point, 0}});
+    RunFor(0.3);
+    const Ref<Node> bubble = Find("Bubble");
+    const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
+    ExpectTailOf(*bubble, point, "hemmed in");
+    for (const Rect& widget : kept) {
+        EXPECT_FALSE(Overlaps(shown, widget)) << "the bubble covers the widget at " << widget.Min.x;
+    }
+    EXPECT_LT(shown.Size.x, 236);
+    EXPECT_TRUE(shown.Min.x >= 0 && shown.Max().x <= 390 && shown.Min.y >= 0);
+
+    // With room again, it is as wide as ever.
+    Services::Get<ITooltipService>()->Show(
+        {.Description = "Land here and test your skills.", .Position = {195, 300, 0}});
+    RunFor(0.3);
+    EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Size.x, 236, 0.01f);
 }
 
 } // namespace

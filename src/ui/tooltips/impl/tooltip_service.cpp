@@ -17,8 +17,8 @@ namespace {
 
 // Lengths are canvas units.
 constexpr float TAIL_Y_OFFSET = 21.5f;
-/// How far from the bubble's middle the tail may leave it.
-constexpr float TAIL_CLAMP = 70;
+/// The tail leaves the bubble anywhere clear of the round corners of its body.
+constexpr float BODY_CORNER_RADIUS = 18;
 /// The margin below the bubble's body, where its tail stands.
 constexpr float BODY_INSET = 14;
 /// How deep into the body the tail's base reaches, so that no seam shows.
@@ -33,10 +33,17 @@ constexpr float POINT_REACH = 30;
 /// The places beside and away from the point that are tried lie this far apart, the latter up to this far.
 constexpr float SWEEP_STEP = 8;
 constexpr float MAX_SWEPT_LENGTH = 120;
-/// A tail over a keep-out, or a bubble past the screen's edge, counts this many times its area, so that either is
-/// drawn only when nothing else is left: a bubble over a widget is better than a bubble that can't be read.
-constexpr float HIDDEN_WEIGHT = 100;
-constexpr int WEDGE_SAMPLES = 8;
+/// What a place hides counts by its area: the keep-outs under the bubble and its tail, as either hides them alike,
+/// and, this many times, the part of the bubble past the screen's edge, so that a bubble is cut off only when nothing
+/// else is left. Where something is hidden anyway, the tail's own area counts this much, as a long tail is no way out:
+/// it hides the board, and the more the longer it grows.
+constexpr float OFF_SCREEN_WEIGHT = 100;
+constexpr float TAIL_AREA_WEIGHT = 0.25f;
+/// The bubble may narrow to this share of its own width, in these steps, when that lets it cover less: its lines then
+/// break otherwise, and it grows taller.
+constexpr float NARROWEST_SHARE = 0.6f;
+constexpr int NARROWER_WIDTHS = 4;
+constexpr int WEDGE_SAMPLES = 12;
 constexpr float SCREEN_PADDING = 10;
 /// Kept between the bubble and what it keeps clear of.
 constexpr float KEEP_OUT_GAP = 4;
@@ -126,22 +133,26 @@ struct Wedge {
     /// Where the base of a tail that leaves the body at `onBody` lies, deep enough that its corners stay inside.
     static Wedge Between(Vec2 tip, Vec2 onBody, float inward, float scale) {
         Wedge wedge{tip, onBody + Vec2(0, inward * scale * TAIL_BASE_DEPTH), 0};
-        wedge.Width = wedge.WidthFor(scale);
+        wedge.Width = WidthFor(wedge.Length(), scale);
         const float sine = std::abs(wedge.Base.x - tip.x) / std::max(wedge.Length(), 1e-3f);
         wedge.Base.y += inward * sine * wedge.Width / 2;
-        wedge.Width = wedge.WidthFor(scale);
+        wedge.Width = WidthFor(wedge.Length(), scale);
         return wedge;
     }
 
     float Length() const { return glm::distance(Tip, Base); }
-    float WidthFor(float scale) const {
-        return std::clamp(Length() * TAIL_WIDTH_PER_LENGTH, scale * TAIL_MIN_WIDTH, scale * TAIL_MAX_WIDTH);
+    static float WidthFor(float length, float scale) {
+        return std::clamp(length * TAIL_WIDTH_PER_LENGTH, scale * TAIL_MIN_WIDTH, scale * TAIL_MAX_WIDTH);
     }
 
     /// The area of `rect` that the wedge covers outside the bubble, sampled.
     float Overlap(const Rect& rect, const Rect& bubble) const {
         const Vec2 along = Base - Tip;
         const Vec2 across = Vec2(-along.y, along.x) * (Width / 2 / std::max(glm::length(along), 1e-3f));
+        const Vec2 min = glm::min(Tip, glm::min(Base - across, Base + across));
+        if (OverlapArea(rect, {min, glm::max(Tip, glm::max(Base - across, Base + across)) - min}) == 0) {
+            return 0;
+        }
         int inside = 0;
         int all = 0;
         for (int i = 0; i <= WEDGE_SAMPLES; ++i) {
@@ -158,12 +169,16 @@ struct Wedge {
 
 } // namespace
 
+void TooltipService::OnCreate() {
+    group->SetAlpha(0);
+    _width = tooltipUI->SizeDelta().x;
+}
+
 void TooltipService::Show(const TooltipContext& ctx) {
     StopAnimations();
     ShowLine(*description, ctx.Description);
     ShowLine(*title, ctx.Title);
     content->SetLocalScale(1);
-    Layout::RebuildNow(tooltipUI->GetNode());
     PointAt(ScreenPointOf(ctx));
     _inSequence = Sequence(this)
                       .Append(Tween::Fade(group, 1, FADE_DURATION))
@@ -182,20 +197,21 @@ void TooltipService::Update() {
     }
 }
 
-// Above the point as long as that covers nothing, else wherever the bubble covers the least of the keep-outs and of
-// what lies beyond the screen, and its tail none of the keep-outs: beside the point, or farther from it, just past the
-// edge of a keep-out; at a tie, with the shortest tail and closest to the point. The tail always ends at the point, or,
-// when a keep-out hides that, just past an edge of the keep-out. It leaves the bubble within reach of its middle,
-// slanted no more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
+// Above the point as long as that covers nothing, else wherever the bubble and its tail hide the least of the
+// keep-outs, and the bubble the least of itself past the screen's edge: beside the point, or farther from it, just past
+// the edge of a keep-out, and at its own width or, when that hides less, narrower; at a tie, at the wider width, with
+// the shorter tail and closer to the point. The tail always ends at the point, or where it leaves the screen, or, when
+// a keep-out hides that, just past an edge of the keep-out. It leaves the body clear of its round corners, slanted no
+// more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
-    const Vec2 size = tooltipUI->Size() * scale;
     const Rect screen{Vec2(0), canvas->Size() * scale};
-    const float minX = size.x / 2 + scale * SCREEN_PADDING;
-    const float maxX = std::max(minX, screen.Size.x - minX);
     const float gap = scale * KEEP_OUT_GAP;
     const float maxSlant = std::tan(glm::radians(MAX_TAIL_SLANT_DEGREES));
     const std::vector<Rect> keepOuts = KeepOuts(screen);
+    // What lies past the screen's edge is pointed at where it leaves the screen.
+    screenPoint = glm::clamp(screenPoint, screen.Min + Vec2(1), screen.Max() - Vec2(1));
+    const std::vector<Vec2> points = PointsInSight(screenPoint, keepOuts, screen);
 
     struct Place {
         Vec2 Point{0};
@@ -203,79 +219,112 @@ void TooltipService::PointAt(Vec2 screenPoint) {
         float X = 0;
         /// The bubble's rectangle ends here, toward the point.
         float Edge = 0;
+        Vec2 Size{0};
         Wedge Tail;
         /// How far the point was moved, and how long the tail is.
         float Detour = std::numeric_limits<float>::infinity();
         float Covered = std::numeric_limits<float>::infinity();
     };
     Place best;
-    for (const Vec2 point : PointsInSight(screenPoint, keepOuts, screen)) {
-        const float nearestX = std::clamp(point.x, minX, maxX);
-        // Beside the point as far as a slanted tail reaches, and just clear of each keep-out's side.
-        std::vector<float> xs{nearestX};
-        for (float x = minX; x < maxX; x += scale * SWEEP_STEP) {
-            xs.push_back(x);
-        }
-        xs.push_back(maxX);
-        // And farther from the point, for a tail that slants more, and past each keep-out's edge on its side.
-        std::vector<float> lengthsAbove;
-        for (float length = 0; length <= scale * MAX_SWEPT_LENGTH; length += scale * SWEEP_STEP) {
-            lengthsAbove.push_back(length);
-        }
-        std::vector<float> lengthsBelow = lengthsAbove;
-        for (const Rect& keepOut : keepOuts) {
-            for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
-                if (x >= minX && x <= maxX) {
-                    xs.push_back(x);
-                }
+    // The widest first, so that a narrower bubble is taken only where it hides less.
+    for (const Vec2 size : Sizes()) {
+        const float minX = size.x / 2 + scale * SCREEN_PADDING;
+        const float maxX = std::max(minX, screen.Size.x - minX);
+        for (const Vec2 point : points) {
+            const float nearestX = std::clamp(point.x, minX, maxX);
+            // Beside the point as far as a slanted tail reaches, and just clear of each keep-out's side.
+            std::vector<float> xs{nearestX};
+            for (float x = minX; x < maxX; x += scale * SWEEP_STEP) {
+                xs.push_back(x);
             }
-            if (const float length = keepOut.Max().y + gap - point.y; length > 0) {
+            xs.push_back(maxX);
+            // And farther from the point, for a tail that slants more, and past each keep-out's edge on its side.
+            std::vector<float> lengthsAbove;
+            for (float length = 0; length <= scale * MAX_SWEPT_LENGTH; length += scale * SWEEP_STEP) {
                 lengthsAbove.push_back(length);
             }
-            if (const float length = point.y - keepOut.Min.y + gap; length > 0) {
-                lengthsBelow.push_back(length);
+            std::vector<float> lengthsBelow = lengthsAbove;
+            for (const Rect& keepOut : keepOuts) {
+                for (const float x : {keepOut.Min.x - gap - size.x / 2, keepOut.Max().x + gap + size.x / 2}) {
+                    if (x >= minX && x <= maxX) {
+                        xs.push_back(x);
+                    }
+                }
+                if (const float length = keepOut.Max().y + gap - point.y; length > 0) {
+                    lengthsAbove.push_back(length);
+                }
+                if (const float length = point.y - keepOut.Min.y + gap; length > 0) {
+                    lengthsBelow.push_back(length);
+                }
             }
-        }
-        const float moved = glm::distance(point, screenPoint);
-        for (const bool isBelow : {false, true}) {
-            const float sign = isBelow ? -1.0f : 1.0f;
-            for (const float length : isBelow ? lengthsBelow : lengthsAbove) {
-                const float edge = point.y + sign * length;
-                const float bodyEdge = edge + sign * scale * BODY_INSET;
-                for (const float x : xs) {
-                    const float baseX = std::clamp(point.x, x - scale * TAIL_CLAMP, x + scale * TAIL_CLAMP);
-                    if (std::abs(baseX - point.x) > maxSlant * std::abs(bodyEdge - point.y)) {
-                        continue;
-                    }
-                    const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
-                    const Wedge tail = Wedge::Between(point, {baseX, bodyEdge}, sign, scale);
-                    float covered = HIDDEN_WEIGHT * (size.x * size.y - OverlapArea(bubble, screen));
-                    for (const Rect& keepOut : keepOuts) {
-                        const Rect around = Grown(keepOut, gap);
-                        covered += OverlapArea(bubble, around) + HIDDEN_WEIGHT * tail.Overlap(around, bubble);
-                    }
-                    // Less than a pixel is rounding.
-                    covered = covered < 1 ? 0 : covered;
-                    const bool isNearer =
-                        std::abs(x - nearestX) < std::abs(best.X - std::clamp(best.Point.x, minX, maxX));
-                    const bool isTied = covered == best.Covered;
-                    const float detour = moved + tail.Length();
-                    if (covered < best.Covered || (isTied && detour < best.Detour) ||
-                        (isTied && detour == best.Detour && isBelow == best.IsBelow && isNearer)) {
-                        best = {point, isBelow, x, edge, tail, detour, covered};
+            const float moved = glm::distance(point, screenPoint);
+            for (const bool isBelow : {false, true}) {
+                const float sign = isBelow ? -1.0f : 1.0f;
+                for (const float length : isBelow ? lengthsBelow : lengthsAbove) {
+                    const float edge = point.y + sign * length;
+                    const float bodyEdge = edge + sign * scale * BODY_INSET;
+                    // The tail is at least as long as the body is far, and the wider that makes it, the nearer the
+                    // body's middle it leaves.
+                    const float reach = std::max(0.0f, size.x / 2 - scale * BODY_CORNER_RADIUS -
+                                                           Wedge::WidthFor(std::abs(bodyEdge - point.y), scale) / 2);
+                    for (const float x : xs) {
+                        const float baseX = std::clamp(point.x, x - reach, x + reach);
+                        if (std::abs(baseX - point.x) > maxSlant * std::abs(bodyEdge - point.y)) {
+                            continue;
+                        }
+                        const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
+                        float covered = OFF_SCREEN_WEIGHT * (size.x * size.y - OverlapArea(bubble, screen));
+                        for (const Rect& keepOut : keepOuts) {
+                            covered += OverlapArea(bubble, Grown(keepOut, gap));
+                        }
+                        // The tail is sampled only where it can still make the place the best.
+                        if (covered > best.Covered) {
+                            continue;
+                        }
+                        const Wedge tail = Wedge::Between(point, {baseX, bodyEdge}, sign, scale);
+                        for (const Rect& keepOut : keepOuts) {
+                            covered += tail.Overlap(Grown(keepOut, gap), bubble);
+                        }
+                        // Less than a pixel is rounding.
+                        covered = covered < 1 ? 0 : covered + TAIL_AREA_WEIGHT * tail.Overlap(screen, bubble);
+                        const bool isNearer =
+                            std::abs(x - nearestX) < std::abs(best.X - std::clamp(best.Point.x, minX, maxX));
+                        const bool isTied = covered == best.Covered;
+                        const float detour = moved + tail.Length();
+                        if (covered < best.Covered ||
+                            (isTied && best.Size == size &&
+                             (detour < best.Detour ||
+                              (detour == best.Detour && isBelow == best.IsBelow && isNearer)))) {
+                            best = {point, isBelow, x, edge, size, tail, detour, covered};
+                        }
                     }
                 }
             }
         }
     }
+    tooltipUI->SetSizeDelta({best.Size.x / scale, tooltipUI->SizeDelta().y});
+    Layout::RebuildNow(tooltipUI->GetNode());
     Flip(best.IsBelow);
     const float sign = best.IsBelow ? -1.0f : 1.0f;
-    tooltipUI->GetNode().SetPosition({best.X, best.Edge + sign * size.y / 2, 0});
+    tooltipUI->GetNode().SetPosition({best.X, best.Edge + sign * best.Size.y / 2, 0});
     // The tail's node is mirrored with the bubble, and its tip turns about the point.
     const Vec2 toBase = (best.Tail.Base - best.Point) * Vec2(1, sign) / scale;
     tail->SetPosition({best.Point.x, best.Point.y - sign * scale * TAIL_Y_OFFSET, 0});
     tip->SetSizeDelta({best.Tail.Width / scale, glm::length(toBase)});
     tip->GetNode().SetLocalEuler({0, 0, glm::degrees(std::atan2(-toBase.x, toBase.y))});
+}
+
+// Each width is laid out to learn how tall its lines make the bubble.
+std::vector<Vec2> TooltipService::Sizes() {
+    const float scale = Canvas::ScaleFactor();
+    std::vector<Vec2> sizes;
+    for (int step = 0; step <= NARROWER_WIDTHS; ++step) {
+        const float share = 1 - (1 - NARROWEST_SHARE) * static_cast<float>(step) / NARROWER_WIDTHS;
+        tooltipUI->SetSizeDelta({_width * share, tooltipUI->SizeDelta().y});
+        Layout::RebuildNow(tooltipUI->GetNode());
+        sizes.push_back(tooltipUI->Size() * scale);
+    }
+    return sizes;
 }
 
 // The frame and the tail are mirrored, and the room left for the tail moves to the other side of the texts.

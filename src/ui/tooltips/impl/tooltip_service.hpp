@@ -15,11 +15,13 @@ public:
     void Hide() override;
 
 private:
-    void OnCreate() override { group->SetAlpha(0); }
+    void OnCreate() override;
     void OnDisable() override { StopAnimations(); }
     void Update() override;
 
     void PointAt(Vec2 screenPoint);
+    /// In pixels, for each width that the bubble may take, its own first.
+    std::vector<Vec2> Sizes();
     void Flip(bool isBelow);
     void StopAnimations();
 
@@ -37,6 +39,8 @@ private:
     Tween _inSequence;
     Tween _outSequence;
     int64_t _frameOfShow = -1;
+    /// The bubble's own width, in canvas units.
+    float _width = 0;
     bool _isBelow = false;
     KELMORA_COMPONENT(TooltipService, title, description, tooltipUI, canvas, tail, tip, frame, content, group)
 };
