@@ -27,7 +27,7 @@ constexpr float TAIL_BASE_DEPTH = 6;
 constexpr float TAIL_WIDTH_PER_LENGTH = 0.5f;
 constexpr float TAIL_MIN_WIDTH = 28;
 constexpr float TAIL_MAX_WIDTH = 64;
-constexpr float MAX_TAIL_SLANT_DEGREES = 40;
+constexpr float MAX_TAIL_SLANT_DEGREES = 55;
 /// How far from a point that a keep-out hides its tail may end: about the size of what it marks.
 constexpr float POINT_REACH = 30;
 /// The places beside and away from the point that are tried lie this far apart, the latter up to this far.
