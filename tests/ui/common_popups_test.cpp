@@ -35,6 +35,22 @@ protected:
         RunFor(seconds);
     }
     static void HideInfo() { Popups()->Hide(PopupType::GeneralInfo, nullptr); }
+
+    /// As a narrow screen's widgets stand at its top: the coin counter and the level widget in a row, and below them a
+    /// widget at each side, too little room between those for the bubble at its own width.
+    std::vector<Rect> ShowTopWidgets() {
+        const char* const widgets[] = {
+            R"({"RectTransform":{"AnchoredPosition":[107,377],"SizeDelta":[148,44]},"TooltipKeepOut":{}})",
+            R"({"RectTransform":{"AnchoredPosition":[-101,377],"SizeDelta":[164,64]},"TooltipKeepOut":{}})",
+            R"({"RectTransform":{"AnchoredPosition":[-149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
+            R"({"RectTransform":{"AnchoredPosition":[149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
+        };
+        std::vector<Rect> kept;
+        for (const char* widget : widgets) {
+            kept.push_back(UiSpace::ScreenRect(Show(widget)->GetRect()));
+        }
+        return kept;
+    }
 };
 
 TEST_F(CommonPopupsTest, AMessageOpensAnewEachTimeAndItsCallbackDecidesWhetherItCloses) {
@@ -252,18 +268,8 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
 }
 
 TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndCrossesOneWithItsTailRatherThanCoverIt) {
-    // As a narrow screen's widgets stand: a point just above the coin counter at the top, with a widget on each side
-    // below it and too little room between those for the bubble at its own width.
-    const char* const widgets[] = {
-        R"({"RectTransform":{"AnchoredPosition":[107,377],"SizeDelta":[148,44]},"TooltipKeepOut":{}})",
-        R"({"RectTransform":{"AnchoredPosition":[-101,377],"SizeDelta":[164,64]},"TooltipKeepOut":{}})",
-        R"({"RectTransform":{"AnchoredPosition":[-149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
-        R"({"RectTransform":{"AnchoredPosition":[149,289],"SizeDelta":[72,84]},"TooltipKeepOut":{}})",
-    };
-    std::vector<Rect> kept;
-    for (const char* widget : widgets) {
-        kept.push_back(UiSpace::ScreenRect(Show(widget)->GetRect()));
-    }
+    // A point just above the coin counter.
+    const std::vector<Rect> kept = ShowTopWidgets();
     const Vec2 point{264, 834};
     Services::Get<ITooltipService>()->Show({.Description = "Land here and test your skills.", .Position = {point, 0}});
     RunFor(0.3);
@@ -281,6 +287,40 @@ TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndCrossesOneWithItsTai
         {.Description = "Land here and test your skills.", .Position = {195, 300, 0}});
     RunFor(0.3);
     EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Size.x, 236, 0.01f);
+}
+
+TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndHidesNoWidgetsMiddle) {
+    // Tiles at the screen's sides, in the narrow gaps between the widgets or behind them. A bubble below the widgets
+    // with its tail all the way up through one is too far from its tile to be read with it: the tail ends below them
+    // at the screen's side, or beside a widget passing over no more than its edge or corner, clear of its middle half.
+    const std::vector<Rect> kept = ShowTopWidgets();
+    struct Case {
+        const char* Description;
+        Vec2 Point;
+    };
+    const Case cases[] = {
+        {"Land here to explore Europe!", {6, 765}},
+        {"Match the country to its outline!", {368, 774}},
+        {"Land here to test your luck!", {368, 724}},
+        {"Land here and explore the world of flags!", {1, 714}},
+    };
+    const Ref<Node> bubble = Find("Bubble");
+    for (const Case& c : cases) {
+        Services::Get<ITooltipService>()->Show({.Description = c.Description, .Position = {c.Point, 0}});
+        RunFor(0.3);
+        const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
+        const DrawnTail tail = DrawnTail::Of(*Find("Tip"));
+        EXPECT_LE(tail.Length(), 100) << c.Description;
+        EXPECT_LT(std::abs(tail.Tip.x - c.Point.x), 30) << c.Description << ": the tail points up the tile's column";
+        EXPECT_LE(tail.Tip.y, c.Point.y + 0.01f) << c.Description;
+        for (const Rect& widget : kept) {
+            const Rect middle{widget.Min + widget.Size / 4.0f, widget.Size / 2.0f};
+            EXPECT_FALSE(Overlaps(shown, widget))
+                << c.Description << ": the bubble covers the widget at " << widget.Min.x << "," << widget.Min.y;
+            EXPECT_FALSE(tail.Crosses(middle, shown))
+                << c.Description << ": the tail crosses the widget at " << widget.Min.x << "," << widget.Min.y;
+        }
+    }
 }
 
 } // namespace

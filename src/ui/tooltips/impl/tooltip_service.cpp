@@ -28,8 +28,17 @@ constexpr float TAIL_WIDTH_PER_LENGTH = 0.5f;
 constexpr float TAIL_MIN_WIDTH = 28;
 constexpr float TAIL_MAX_WIDTH = 64;
 constexpr float MAX_TAIL_SLANT_DEGREES = 55;
+/// A longer tail leaves the bubble too far from what it points at for the two to be read together, and one longer than
+/// a widget is tall counts, per unit past that, as much as this wide a strip of a widget hidden by its edge.
+constexpr float MAX_TAIL_LENGTH = 150;
+constexpr float MODEST_TAIL_LENGTH = 90;
+constexpr float LONG_TAIL_WEIGHT = 20;
 /// How far from a point that a keep-out hides its tail may end: about the size of what it marks.
 constexpr float POINT_REACH = 30;
+/// A tail may end past the edge of a keep-out near its point, rather than at it, for this much per unit it is moved
+/// (past the reach above when a keep-out hides the point), counted as the area of a strip this wide: a tail ends away
+/// from its point only where reaching it would hide a widget's middle or need too long a tail.
+constexpr float MOVE_WEIGHT = 80;
 /// The places beside and away from the point that are tried lie this far apart, the latter up to this far.
 constexpr float SWEEP_STEP = 8;
 constexpr float MAX_SWEPT_LENGTH = 120;
@@ -39,6 +48,11 @@ constexpr float MAX_SWEPT_LENGTH = 120;
 /// it hides the board, and the more the longer it grows.
 constexpr float OFF_SCREEN_WEIGHT = 100;
 constexpr float TAIL_AREA_WEIGHT = 0.25f;
+/// A bubble over a widget hides what a player looks at it for, and counts this many times its area. A tail over a
+/// widget counts the more the deeper it reaches in: over an edge or a corner, by its area, through the middle, many
+/// times that.
+constexpr float BUBBLE_WEIGHT = 4;
+constexpr float EDGE_DEPTH = 8;
 /// The bubble may narrow to this share of its own width, in these steps, when that lets it cover less: its lines then
 /// break otherwise, and it grows taller.
 constexpr float NARROWEST_SHARE = 0.6f;
@@ -93,35 +107,59 @@ bool IsWithin(const Rect& rect, Vec2 point) {
     return point.x > rect.Min.x && point.y > rect.Min.y && point.x < rect.Max().x && point.y < rect.Max().y;
 }
 
-/// The point itself, or, when a keep-out hides it, the nearest place on each edge of that keep-out that is on screen,
-/// hidden by no other and near enough to the point to lie on what it marks, where the tail can be seen; with none so
-/// near, the nearest of them.
-std::vector<Vec2> PointsInSight(Vec2 point, const std::vector<Rect>& keepOuts, const Rect& screen) {
-    const float gap = Canvas::ScaleFactor() * KEEP_OUT_GAP;
+/// Where the tail may end, and what ending there costs.
+struct Target {
+    Vec2 Point{0};
+    float Cost = 0;
+};
+
+/// The point itself, unless a keep-out hides it, and each place just past the edge of a keep-out near it that is on
+/// screen and hidden by no other, where a tail that can't reach the point can be seen to point at what lies behind or
+/// beside the keep-out: beside the point as far as what it marks is wide, and, farther, only straight above or below
+/// it, as a tail from aside points at something else. Those count by how far they lie from the point, past the size
+/// of what it marks when a keep-out hides the point anyway.
+std::vector<Target> TargetsFor(Vec2 point, const std::vector<Rect>& keepOuts, const Rect& screen) {
+    const float scale = Canvas::ScaleFactor();
+    const float gap = scale * KEEP_OUT_GAP;
+    const float reach = scale * POINT_REACH;
     const auto isHidden = [&](Vec2 p) {
         return std::ranges::any_of(keepOuts, [&](const Rect& keepOut) { return IsWithin(Grown(keepOut, gap), p); });
     };
-    const auto hiding =
-        std::ranges::find_if(keepOuts, [&](const Rect& keepOut) { return IsWithin(Grown(keepOut, gap), point); });
-    if (hiding == keepOuts.end()) {
-        return {point};
+    const bool isPointHidden = isHidden(point);
+    std::vector<Target> targets;
+    if (!isPointHidden) {
+        targets.push_back({point, 0});
     }
-    const Rect around = Grown(*hiding, gap);
-    std::vector<Vec2> points;
-    for (const Vec2 edge : {Vec2(point.x, around.Min.y), Vec2(point.x, around.Max().y), Vec2(around.Min.x, point.y),
-                            Vec2(around.Max().x, point.y)}) {
-        if (IsWithin(screen, edge) && !isHidden(edge)) {
-            points.push_back(edge);
+    const auto add = [&](Vec2 edge) {
+        const float distance = glm::distance(edge, point);
+        // A point in sight is left only for a place past the keep-out, as its tail could end at the point as well.
+        if (IsWithin(screen, edge) && !isHidden(edge) && distance > (isPointHidden ? 0 : reach)) {
+            targets.push_back({edge, MOVE_WEIGHT * scale * std::max(0.0f, distance - (isPointHidden ? reach : 0))});
+        }
+    };
+    // Near the screen's side, straight above or below it at that side, where the tail runs up or down along it, past
+    // the widgets that stand there, rather than end at one.
+    const bool isAtLeft = point.x < screen.Min.x + reach;
+    const bool isAtRight = point.x > screen.Max().x - reach;
+    const float columnX = isAtLeft ? screen.Min.x + 1 : isAtRight ? screen.Max().x - 1 : point.x;
+    for (const Rect& keepOut : keepOuts) {
+        const Rect around = Grown(keepOut, gap);
+        const bool isInColumn = std::abs(std::clamp(point.x, around.Min.x, around.Max().x) - point.x) <= reach;
+        // A point in sight above or below a widget in the open is pointed at itself: a tail past the widget would point
+        // at the widget.
+        if (isInColumn && (isPointHidden || isAtLeft || isAtRight)) {
+            add({columnX, around.Min.y});
+            add({columnX, around.Max().y});
+        }
+        if (point.y >= around.Min.y && point.y <= around.Max().y) {
+            for (const float x : {around.Min.x, around.Max().x}) {
+                if (std::abs(x - point.x) <= reach) {
+                    add({x, point.y});
+                }
+            }
         }
     }
-    const auto distance = [&](Vec2 edge) { return glm::distance(edge, point); };
-    if (points.empty()) {
-        return {point};
-    }
-    // Far from the point, only the nearest edge still stands for it.
-    const Vec2 nearest = std::ranges::min(points, {}, distance);
-    std::erase_if(points, [&](Vec2 edge) { return distance(edge) > Canvas::ScaleFactor() * POINT_REACH; });
-    return points.empty() ? std::vector{nearest} : points;
+    return targets.empty() ? std::vector{Target{point, 0}} : targets;
 }
 
 /// The tail as it is drawn: a wedge from its tip to a base inside the bubble's body, as wide as its length asks.
@@ -147,23 +185,36 @@ struct Wedge {
 
     /// The area of `rect` that the wedge covers outside the bubble, sampled.
     float Overlap(const Rect& rect, const Rect& bubble) const {
+        return Sampled(rect, bubble, [](Vec2) { return 1.0f; });
+    }
+
+    /// What the wedge hides of a keep-out: its area, the more the deeper it reaches in.
+    float Hidden(const Rect& keepOut, const Rect& bubble, float scale) const {
+        return Sampled(keepOut, bubble, [&](Vec2 sample) {
+            const Vec2 depths = glm::min(sample - keepOut.Min, keepOut.Max() - sample);
+            const float depth = std::min(depths.x, depths.y) / (scale * EDGE_DEPTH);
+            return 1 + depth * depth;
+        });
+    }
+
+    float Sampled(const Rect& rect, const Rect& bubble, const auto& weightAt) const {
         const Vec2 along = Base - Tip;
         const Vec2 across = Vec2(-along.y, along.x) * (Width / 2 / std::max(glm::length(along), 1e-3f));
         const Vec2 min = glm::min(Tip, glm::min(Base - across, Base + across));
         if (OverlapArea(rect, {min, glm::max(Tip, glm::max(Base - across, Base + across)) - min}) == 0) {
             return 0;
         }
-        int inside = 0;
+        float inside = 0;
         int all = 0;
         for (int i = 0; i <= WEDGE_SAMPLES; ++i) {
             const float t = static_cast<float>(i) / WEDGE_SAMPLES;
             for (int j = -i; j <= i; j += 1) {
                 const Vec2 sample = Tip + along * t + across * (static_cast<float>(j) / WEDGE_SAMPLES);
                 ++all;
-                inside += !bubble.Contains(sample) && rect.Contains(sample) ? 1 : 0;
+                inside += !bubble.Contains(sample) && rect.Contains(sample) ? weightAt(sample) : 0;
             }
         }
-        return Length() * Width / 2 * static_cast<float>(inside) / static_cast<float>(all);
+        return Length() * Width / 2 * inside / static_cast<float>(all);
     }
 };
 
@@ -200,9 +251,10 @@ void TooltipService::Update() {
 // Above the point as long as that covers nothing, else wherever the bubble and its tail hide the least of the
 // keep-outs, and the bubble the least of itself past the screen's edge: beside the point, or farther from it, just past
 // the edge of a keep-out, and at its own width or, when that hides less, narrower; at a tie, at the wider width, with
-// the shorter tail and closer to the point. The tail always ends at the point, or where it leaves the screen, or, when
-// a keep-out hides that, just past an edge of the keep-out. It leaves the body clear of its round corners, slanted no
-// more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
+// the shorter tail and closer to the point. The tail ends at the point, or where it leaves the screen, or just past the
+// edge of a keep-out that hides it or stands between it and every place in reach of a tail no longer than the cap,
+// never with the bubble over the point. It leaves the body clear of its round corners, slanted no more than a speech
+// bubble's tail may be, and widens as it grows. It flips with the bubble.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
     const Rect screen{Vec2(0), canvas->Size() * scale};
@@ -211,7 +263,7 @@ void TooltipService::PointAt(Vec2 screenPoint) {
     const std::vector<Rect> keepOuts = KeepOuts(screen);
     // What lies past the screen's edge is pointed at where it leaves the screen.
     screenPoint = glm::clamp(screenPoint, screen.Min + Vec2(1), screen.Max() - Vec2(1));
-    const std::vector<Vec2> points = PointsInSight(screenPoint, keepOuts, screen);
+    const std::vector<Target> targets = TargetsFor(screenPoint, keepOuts, screen);
 
     struct Place {
         Vec2 Point{0};
@@ -230,7 +282,7 @@ void TooltipService::PointAt(Vec2 screenPoint) {
     for (const Vec2 size : Sizes()) {
         const float minX = size.x / 2 + scale * SCREEN_PADDING;
         const float maxX = std::max(minX, screen.Size.x - minX);
-        for (const Vec2 point : points) {
+        for (const auto& [point, moveCost] : targets) {
             const float nearestX = std::clamp(point.x, minX, maxX);
             // Beside the point as far as a slanted tail reaches, and just clear of each keep-out's side.
             std::vector<float> xs{nearestX};
@@ -273,17 +325,26 @@ void TooltipService::PointAt(Vec2 screenPoint) {
                             continue;
                         }
                         const Rect bubble{{x - size.x / 2, isBelow ? edge - size.y : edge}, size};
-                        float covered = OFF_SCREEN_WEIGHT * (size.x * size.y - OverlapArea(bubble, screen));
+                        // A bubble pointing past a keep-out must not hide what it stands for.
+                        if (moveCost > 0 && bubble.Contains(screenPoint)) {
+                            continue;
+                        }
+                        float covered = moveCost + OFF_SCREEN_WEIGHT * (size.x * size.y - OverlapArea(bubble, screen));
                         for (const Rect& keepOut : keepOuts) {
-                            covered += OverlapArea(bubble, Grown(keepOut, gap));
+                            covered += BUBBLE_WEIGHT * OverlapArea(bubble, Grown(keepOut, gap));
                         }
                         // The tail is sampled only where it can still make the place the best.
                         if (covered > best.Covered) {
                             continue;
                         }
                         const Wedge tail = Wedge::Between(point, {baseX, bodyEdge}, sign, scale);
+                        if (tail.Length() > scale * MAX_TAIL_LENGTH) {
+                            continue;
+                        }
+                        covered +=
+                            LONG_TAIL_WEIGHT * scale * std::max(0.0f, tail.Length() - scale * MODEST_TAIL_LENGTH);
                         for (const Rect& keepOut : keepOuts) {
-                            covered += tail.Overlap(Grown(keepOut, gap), bubble);
+                            covered += tail.Hidden(Grown(keepOut, gap), bubble, scale);
                         }
                         // Less than a pixel is rounding.
                         covered = covered < 1 ? 0 : covered + TAIL_AREA_WEIGHT * tail.Overlap(screen, bubble);
