@@ -10,21 +10,26 @@ void DrawnDetail::Note(float texelsPerUnit) {
 }
 
 void DrawnDetail::NoteComing(float texelsPerUnit) {
-    Note(texelsPerUnit);
+    const float told = std::isfinite(texelsPerUnit) ? std::max(texelsPerUnit, 0.0f) : 0;
+    _coming = _coming < 0 ? told : std::min(_coming, told);
     _isComing = true;
 }
 
 void DrawnDetail::Settle(double now, float screenDensity, Vec2i size) {
-    const float noted = _noted.exchange(-1, std::memory_order_relaxed);
-    if (noted < 0) {
+    const float drawn = _noted.exchange(-1, std::memory_order_relaxed);
+    const float coming = std::exchange(_coming, -1.0f);
+    if (drawn < 0 && coming < 0) {
         return;
     }
     const float held = _held.load(std::memory_order_relaxed);
-    if (held < 0 || noted < held) {
-        _held.store(noted, std::memory_order_relaxed);
+    const float finer = FinerThanHeld(held, drawn, coming, screenDensity, size);
+    if (finer >= 0) {
+        _held.store(finer, std::memory_order_relaxed);
         _calmSince.reset();
         return;
     }
+    // What the drawings asked, a stretch within the tolerance aside.
+    const float noted = coming < 0 ? drawn : drawn < 0 ? coming : std::min(drawn, coming);
     const bool asksLess = HalvingsAt(noted / MARGIN, screenDensity, size) > HalvingsAt(held, screenDensity, size);
     if (!asksLess) {
         _calmSince.reset();
@@ -41,14 +46,25 @@ void DrawnDetail::Settle(double now, float screenDensity, Vec2i size) {
     }
 }
 
-float DrawnDetail::Finest() const {
-    const float held = _held.load(std::memory_order_relaxed);
-    const float noted = _noted.load(std::memory_order_relaxed);
-    return held < 0 || (noted >= 0 && noted < held) ? noted : held;
+float DrawnDetail::FinerThanHeld(float held, float drawn, float coming, float screenDensity, Vec2i size) {
+    if (held < 0) {
+        return coming < 0 ? drawn : drawn < 0 ? coming : std::min(drawn, coming);
+    }
+    const int halvings = HalvingsAt(held, screenDensity, size);
+    float finer = -1;
+    if (coming >= 0 && HalvingsAt(coming, screenDensity, size) < halvings) {
+        finer = coming;
+    }
+    if (drawn >= 0 && HalvingsAt(drawn * STRETCH, screenDensity, size) < halvings) {
+        finer = finer < 0 ? drawn : std::min(finer, drawn);
+    }
+    return finer;
 }
 
 int DrawnDetail::Halvings(float screenDensity, Vec2i size) const {
-    return HalvingsAt(Finest(), screenDensity, size);
+    const float held = _held.load(std::memory_order_relaxed);
+    const float finer = FinerThanHeld(held, _noted.load(std::memory_order_relaxed), _coming, screenDensity, size);
+    return HalvingsAt(finer >= 0 ? finer : held, screenDensity, size);
 }
 
 int DrawnDetail::HalvingsAt(float texelsPerUnit, float screenDensity, Vec2i size) {

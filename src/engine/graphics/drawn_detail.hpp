@@ -7,6 +7,7 @@
 
 namespace kelmora {
 
+// clang-format off
 /// How much of a texture's detail the screen shows, and so how often the texture is halved before it goes to the
 /// graphics device. Detail has one unit, texels to a canvas unit, and is measured where the texture is drawn: each
 /// drawing notes the fewest texels to a unit at which it draws it. A texture is halved as long as each pixel of the
@@ -18,24 +19,29 @@ namespace kelmora {
 /// | State | Goes to | When |
 /// |---|---|---|
 /// | Untold | Held at d | d is noted: whole until then |
-/// | Held at d | Held at a finer d' | d' is noted: at once, also while calming |
+/// | Held at d | Held at a finer d' | d' is noted, by a drawing that would find d's copy coarser even when stretched by `STRETCH`, or for one told to come that would find it coarser at all: at once, also while calming |
 /// | Held at d | Calming | a drawing notes only what would be halved once more than d even with `MARGIN` to spare |
 /// | Calming | Held at d | a drawing notes what would not |
 /// | Calming since t | Held at f / `MARGIN` | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
 ///
 /// So a picture goes finer at its first drawing that asks for it, and coarser only once all its drawings have asked
-/// for at least one halving more, with a margin, for the whole patience; one that is drawn around a threshold stays
-/// at the finer side of it. A drawing that notes nothing, or no drawing, changes nothing. A note that a drawing is
+/// for at least one halving more, with a margin, for the whole patience; one that is drawn about a threshold stays
+/// on the side where it is. A drawing that notes nothing, or no drawing, changes nothing. A note that a drawing is
 /// coming (`NoteComing`, where a tween or a clip will draw it larger) is held as any other, and tells the next
 /// drawing that the detail must be there at once.
 ///
 /// `Note` takes any thread, and costs an atomic minimum; the rest is the main thread's.
+// clang-format on
 class DrawnDetail {
 public:
     /// How long all drawings must ask for less detail before it is given back.
     static constexpr double PATIENCE_SECONDS = 3;
     /// How much coarser than the next halving's threshold the drawings must stay for it to be taken.
     static constexpr float MARGIN = 1.25f;
+    /// How much larger than its texels a drawing may show the copy that is held before a finer one is made, as at the
+    /// peak of a bounce: filtering hides so small a stretch, and a finer copy made for it would come only after the
+    /// bounce, at four times the memory, and stay. What is told to come gets its detail without this.
+    static constexpr float STRETCH = 1.25f;
     /// Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
     static constexpr int MOST_HALVINGS = 3;
 
@@ -55,13 +61,15 @@ public:
     static int HalvingsAt(float texelsPerUnit, float screenDensity, Vec2i size);
 
 private:
-    /// The finest held, with what was noted since the last settling.
-    float Finest() const;
+    /// What was noted since the last settling that asks for a copy finer than the one held, or negative for none.
+    static float FinerThanHeld(float held, float drawn, float coming, float screenDensity, Vec2i size);
 
     /// Negative for none. Written by any thread.
     std::atomic<float> _noted = -1;
     /// Negative until told; atomic, for the worker that decodes a texture reads it before it is shared.
     std::atomic<float> _held = -1;
+    /// Negative for none. Main thread.
+    float _coming = -1;
     std::optional<double> _calmSince;
     float _calmFinest = 0;
     bool _isComing = false;

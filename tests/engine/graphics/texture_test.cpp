@@ -239,6 +239,8 @@ TEST_F(TextureTest, ItsDetailFollowsWhatWasDrawnLatelyWithoutFlippingAtAThreshol
         {"drawn about a threshold", 1.9f, {2.2f, 1.9f}, 4, 0},
         {"drawn past a threshold by less than the margin", 1.9f, {2.2f}, 4, 0},
         {"drawn past a threshold by more than the margin", 1.9f, {2.6f}, 4, 1},
+        {"drawn a little larger than its copy, as at a bounce's peak", 2.2f, {1.7f, 2.2f}, 4, 1},
+        {"drawn much larger than its copy", 2.2f, {1.5f}, 1, 0},
     };
     for (size_t index = 0; const Case& each : cases) {
         SCOPED_TRACE(each.Name);
