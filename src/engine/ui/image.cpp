@@ -73,17 +73,6 @@ void Image::BuildMesh(UiMesh& mesh) {
     }
 }
 
-// Outside a canvas, without a rectangle, it is drawn nowhere.
-void Image::ForeseeScale(float canvasUnitsPerUnit) {
-    if (!_sprite || !GetNode().RectOrNull() || canvasUnitsPerUnit <= 0) {
-        return;
-    }
-    const Rect area = DrawnRect();
-    if (area.Size.x > 0 && area.Size.y > 0) {
-        _sprite->GetTexture()->NoteComingDensity(DrawnDensity() / canvasUnitsPerUnit);
-    }
-}
-
 std::optional<Rect> Image::OpaqueRect() const {
     if (Type() == ImageType::Filled && _fillAmount < 1) {
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "engine/graphics/texture.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "tests/support/ui_test.hpp"
 
 namespace kelmora {
@@ -39,6 +40,17 @@ TEST_F(EnlargingTest, ATweenThatEnlargesAPictureAsksForTheDetailOfItsLargestSize
         RunFrames(1);
         EXPECT_EQ(picture->Halvings(), 0);
     }
+}
+
+TEST_F(EnlargingTest, AnyGraphicWhoseMeshTellsItsDetailAsksForThatOfItsLargestSize) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"RawImage":{}})");
+    const auto picture = Texture::Decode(Bitmap({64, 64}, Color32{255, 0, 0, 255}).EncodePng());
+    root->Get<RawImage>()->SetTexture(picture);
+    picture->NoteDrawnDensity(4);
+    ASSERT_EQ(picture->Halvings(), 2);
+    Tween::Scale(root, 4.0f, 1);
+    RunFrames(1);
+    EXPECT_EQ(picture->Halvings(), 0);
 }
 
 TEST_F(EnlargingTest, ATweenThatShrinksAPictureOrGrowsItToItsRestAsksForNothingMore) {
