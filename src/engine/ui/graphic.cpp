@@ -36,6 +36,10 @@ const UiMesh& Graphic::CurrentMesh() {
     if (std::exchange(_isMeshDirty, false)) {
         _mesh.Clear();
         BuildMesh(_mesh);
+        // Before anything uploads the picture, as if drawn at its own size; its drawings tell how it is placed.
+        if (_mesh.Picture && _mesh.TexelsPerUnit > 0) {
+            _mesh.Picture->NoteDrawnDensity(_mesh.TexelsPerUnit);
+        }
         if (const GradientEffect* gradient = EnabledGradient(GetNode())) {
             gradient->Apply(_mesh);
         }

@@ -64,8 +64,6 @@ void Image::BuildMesh(UiMesh& mesh) {
     } else {
         mesh.Picture = _sprite->GetTexture();
         mesh.TexelsPerUnit = DrawnDensity();
-        // Before anything uploads it; its drawings tell how it is placed.
-        mesh.Picture->NoteDrawnDensity(mesh.TexelsPerUnit);
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
