@@ -27,6 +27,31 @@ struct Curve {
     /// The last key's time; 0 without keys.
     float Duration() const { return Keys.empty() ? 0 : Keys.back().Time; }
 
+    /// The least and the most that it takes, component by component, with the overshoots of its keys' eases; 0 and
+    /// 0 without keys.
+    std::pair<T, T> Bounds() const {
+        std::pair<T, T> bounds{};
+        for (size_t index = 0; index < Keys.size(); ++index) {
+            const T& value = Keys[index].Value;
+            bounds = index == 0 ? std::pair(value, value)
+                                : std::pair(glm::min(bounds.first, value), glm::max(bounds.second, value));
+            if (index > 0) {
+                const T& from = Keys[index - 1].Value;
+                const EaseReach reach = ReachOf(Keys[index].Arrival);
+                for (const float share : {reach.Least, reach.Most}) {
+                    const T reached = LerpUnclamped(from, value, share);
+                    bounds = {glm::min(bounds.first, reached), glm::max(bounds.second, reached)};
+                }
+            }
+        }
+        return bounds;
+    }
+    /// The farthest from 0 that it goes, component by component.
+    T Farthest() const {
+        const auto [least, most] = Bounds();
+        return glm::max(glm::abs(least), glm::abs(most));
+    }
+
     /// Without keys, `fallback`.
     T Evaluate(float time, T fallback = {}) const {
         if (Keys.empty()) {

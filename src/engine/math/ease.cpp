@@ -80,4 +80,20 @@ float Eased(Ease ease, float t, float amplitude, float period) {
     return t;
 }
 
+EaseReach ReachOf(Ease ease, float amplitude, float period) {
+    const bool overshoots =
+        (ease >= Ease::InElastic && ease <= Ease::InOutElastic) || (ease >= Ease::InBack && ease <= Ease::InOutBack);
+    EaseReach reach;
+    if (!overshoots) {
+        return reach;
+    }
+    // Finely enough that the usual elastic swing's peak is missed by less than a thousandth of the way.
+    constexpr int STEPS = 512;
+    for (int step = 1; step < STEPS; ++step) {
+        const float eased = Eased(ease, static_cast<float>(step) / STEPS, amplitude, period);
+        reach = {std::min(reach.Least, eased), std::max(reach.Most, eased)};
+    }
+    return reach;
+}
+
 } // namespace kelmora

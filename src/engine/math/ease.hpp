@@ -32,4 +32,12 @@ inline constexpr float DEFAULT_EASE_AMPLITUDE = 1.70158f;
 /// takes; 0 stands for the usual one.
 float Eased(Ease ease, float t, float amplitude = DEFAULT_EASE_AMPLITUDE, float period = 0);
 
+/// The least and the most that an ease reaches on its way from 0 to 1: beyond those two for the back and elastic
+/// eases, which overshoot.
+struct EaseReach {
+    float Least = 0;
+    float Most = 1;
+};
+EaseReach ReachOf(Ease ease, float amplitude = DEFAULT_EASE_AMPLITUDE, float period = 0);
+
 } // namespace kelmora

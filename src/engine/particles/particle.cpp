@@ -13,6 +13,14 @@ constexpr float EDGE_LIGHT = 0.78f;
 
 } // namespace
 
+float ParticleSettings::TexelsPerUnitAtLargest(const Sprite& sprite) const {
+    const float growth = SizeOverLife.IsEmpty() ? 1 : SizeOverLife.Farthest();
+    // The size is the picture's longer side.
+    const float longest = std::max(std::abs(Size.x), std::abs(Size.y)) * growth;
+    const float texels = static_cast<float>(std::max(sprite.PixelSize().x, sprite.PixelSize().y));
+    return longest > 0 && std::isfinite(longest) ? texels / longest : 0;
+}
+
 ParticleQuad::ParticleQuad(const Particle& particle, const ParticleSettings& settings) {
     const float lived = particle.Age / particle.Life;
     Vec2 size(particle.Size * settings.SizeOverLife.Evaluate(lived, 1));

@@ -74,6 +74,10 @@ struct ParticleSettings {
     AnimationCurve AlphaOverLife;
     Curve<Color> ColorOverLife;
 
+    /// The fewest texels of that sprite to one of the emitter's units at which a particle may show it: where the
+    /// largest is drawn at the most that it grows. 0 where that can't be told.
+    float TexelsPerUnitAtLargest(const Sprite& sprite) const;
+
     KELMORA_MEMBERS(ParticleSettings, Duration, Loop, Prewarm, Delay, Rate, Burst, Bursts, MaxParticles, Space, Shape,
                     ShapeSize, Direction, Spread, Outward, Life, Speed, Size, Rotation, Spin, Flip, Sway, Gravity, Drag,
                     Sprites, Colors, FramesPerSecond, Additive, SizeOverLife, AlphaOverLife, ColorOverLife)

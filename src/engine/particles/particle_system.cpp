@@ -20,6 +20,16 @@ Vec3 InUnitBox() {
     return {Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
 }
 
+/// Between two points of the world, as they are drawn; 0 where either lies behind the viewer.
+float PixelLength(const DrawPass& pass, Vec3 from, Vec3 to) {
+    const Vec4 a = pass.ViewProjection * Vec4(from, 1);
+    const Vec4 b = pass.ViewProjection * Vec4(to, 1);
+    if (a.w <= 0 || b.w <= 0) {
+        return 0;
+    }
+    return glm::length((Vec2(b) / b.w - Vec2(a) / a.w) * Vec2(pass.PixelSize) / 2.0f);
+}
+
 } // namespace
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::WithDescendants() const {
@@ -207,6 +217,7 @@ void ParticleSystem::Draw(DrawPass& pass) {
     const float scale = Space == ParticleSpace::World ? 1 : std::abs(GetNode().WorldScale().x);
     const Vec3 right = pass.Viewer->GetNode().Right() * scale;
     const Vec3 up = pass.Viewer->GetNode().Up() * scale;
+    NoteDrawnDensity(pass);
     for (const Particle& particle : _particles) {
         const ParticleQuad quad(particle, *this);
         const Vec3 centre = ToWorld(particle.Position);
@@ -217,6 +228,21 @@ void ParticleSystem::Draw(DrawPass& pass) {
             corners[i] = {centre + right * quad.Corners[i].x + up * quad.Corners[i].y, quad.Uv(i), tint};
         }
         pass.Triangles.AddQuads(quad.Picture ? quad.Picture->GetTexture().get() : nullptr, corners);
+    }
+}
+
+// About the nearest particle, before anything binds the pictures.
+void ParticleSystem::NoteDrawnDensity(const DrawPass& pass) const {
+    const Vec3 emitterUnit = pass.Viewer->GetNode().Right() * std::abs(GetNode().WorldScale().x);
+    float pixelsPerUnit = 0;
+    for (const Particle& particle : _particles) {
+        const Vec3 centre = ToWorld(particle.Position);
+        pixelsPerUnit = std::max(pixelsPerUnit, PixelLength(pass, centre, centre + emitterUnit));
+    }
+    if (pixelsPerUnit > 0) {
+        for (const auto& sprite : Sprites) {
+            sprite->GetTexture()->NoteDrawnTexelsPerPixel(TexelsPerUnitAtLargest(*sprite) / pixelsPerUnit);
+        }
     }
 }
 

@@ -48,6 +48,8 @@ private:
     void Move(float seconds);
     void EmitDue(float seconds);
     void EmitBursts(float from, float to);
+    /// Tells its sprites' textures the detail that the pass draws them with.
+    void NoteDrawnDensity(const DrawPass& pass) const;
     Particle NewParticle();
     Vec3 BirthPlace();
     Vec3 Heading(Vec3 birthPlace) const;

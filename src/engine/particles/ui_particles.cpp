@@ -30,6 +30,10 @@ void UiParticles::BuildMesh(UiMesh& mesh) {
         return;
     }
     mesh.Picture = system.Sprites.empty() ? nullptr : system.Sprites.front()->GetTexture();
+    for (const auto& sprite : system.Sprites) {
+        const float texelsPerUnit = system.TexelsPerUnitAtLargest(*sprite);
+        mesh.TexelsPerUnit = mesh.TexelsPerUnit > 0 ? std::min(mesh.TexelsPerUnit, texelsPerUnit) : texelsPerUnit;
+    }
     mesh.IsAdditive = system.Additive;
     for (const Particle& particle : system.Particles()) {
         const ParticleQuad quad(particle, system);

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -18,7 +19,7 @@ std::vector<std::function<void()>> posted;
 
 std::mutex workMutex;
 std::condition_variable workEnded;
-std::list<std::chrono::steady_clock::time_point> workStarts;
+std::list<std::pair<std::chrono::steady_clock::time_point, PendingWork::Kind>> workStarts;
 
 std::vector<std::function<void()>> TakePosted() {
     const std::scoped_lock lock(postedMutex);
@@ -52,9 +53,9 @@ void MainThread::DiscardPosted() {
     }
 }
 
-PendingWork::PendingWork() {
+PendingWork::PendingWork(Kind kind) {
     const std::scoped_lock lock(workMutex);
-    _start = workStarts.insert(workStarts.end(), std::chrono::steady_clock::now());
+    _start = workStarts.insert(workStarts.end(), {std::chrono::steady_clock::now(), kind});
 }
 
 PendingWork::~PendingWork() {
@@ -68,10 +69,24 @@ bool PendingWork::Exists() {
     return !workStarts.empty();
 }
 
+bool PendingWork::Exists(Kind kind) {
+    const std::scoped_lock lock(workMutex);
+    return std::ranges::any_of(workStarts, [kind](const auto& work) { return work.second == kind; });
+}
+
 void PendingWork::WaitForAll(std::chrono::milliseconds patience) {
     std::unique_lock lock(workMutex);
-    while (!workStarts.empty() && std::chrono::steady_clock::now() < workStarts.back() + patience) {
-        workEnded.wait_until(lock, workStarts.back() + patience);
+    const auto waitedUntil = [patience] {
+        auto until = std::chrono::steady_clock::time_point::min();
+        for (const auto& [start, kind] : workStarts) {
+            const std::chrono::milliseconds waited =
+                kind == Kind::Job ? std::max<std::chrono::milliseconds>(patience, LONGEST_JOB) : patience;
+            until = std::max(until, start + waited);
+        }
+        return until;
+    };
+    for (auto until = waitedUntil(); std::chrono::steady_clock::now() < until; until = waitedUntil()) {
+        workEnded.wait_until(lock, until);
     }
 }
 

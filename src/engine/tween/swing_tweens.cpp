@@ -19,13 +19,7 @@ private:
         return Vec3(Start()) + _offsets.Evaluate(static_cast<float>(progress));
     }
 
-    glm::dvec4 Largest() const override {
-        Vec3 farthest(0);
-        for (const auto& key : _offsets.Keys) {
-            farthest = glm::max(farthest, glm::abs(key.Value));
-        }
-        return glm::abs(Start()) + glm::dvec4(farthest, 0);
-    }
+    glm::dvec4 Largest() const override { return glm::abs(Start()) + glm::dvec4(_offsets.Farthest(), 0); }
 
     Curve<Vec3> _offsets;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.hpp"
 
+#include "engine/graphics/texture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/gradient_effect.hpp"
 
@@ -35,6 +36,10 @@ const UiMesh& Graphic::CurrentMesh() {
     if (std::exchange(_isMeshDirty, false)) {
         _mesh.Clear();
         BuildMesh(_mesh);
+        // Before anything uploads the picture, as if drawn at its own size; its drawings tell how it is placed.
+        if (_mesh.Picture && _mesh.TexelsPerUnit > 0) {
+            _mesh.Picture->NoteDrawnDensity(_mesh.TexelsPerUnit);
+        }
         if (const GradientEffect* gradient = EnabledGradient(GetNode())) {
             gradient->Apply(_mesh);
         }
@@ -52,6 +57,17 @@ std::optional<Rect> Graphic::CoveredRect() const {
     const std::optional<Rect> opaque = OpaqueRect();
     const GradientEffect* gradient = opaque ? EnabledGradient(GetNode()) : nullptr;
     return gradient && !gradient->IsOpaque() ? std::nullopt : opaque;
+}
+
+// Outside a canvas, without a rectangle, it is drawn nowhere.
+void Graphic::ForeseeScale(float canvasUnitsPerUnit) {
+    if (!GetNode().RectOrNull() || canvasUnitsPerUnit <= 0) {
+        return;
+    }
+    const UiMesh& mesh = CurrentMesh();
+    if (mesh.Picture && mesh.TexelsPerUnit > 0) {
+        mesh.Picture->NoteComingDensity(mesh.TexelsPerUnit / canvasUnitsPerUnit);
+    }
 }
 
 // Measured against the node's present scale, or against its rest for one that grows from nothing.

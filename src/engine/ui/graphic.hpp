@@ -36,8 +36,9 @@ public:
     /// a graphic whose mesh depends on it. It may mark the mesh dirty.
     virtual void NoteDrawnScale(float /*pixelsPerUnit*/) {}
     /// Told ahead, as a tween or a clip begins to enlarge a node at or above it, that it will be drawn at up to that
-    /// many units of its canvas to a unit of its own node: for a graphic whose picture must then have finer detail.
-    virtual void ForeseeScale(float /*canvasUnitsPerUnit*/) {}
+    /// many units of its canvas to a unit of its own node. A mesh that tells its picture's texels to a unit asks the
+    /// picture for the detail of that size.
+    virtual void ForeseeScale(float canvasUnitsPerUnit);
     /// Tells the graphics at and below `node` how large they will be drawn once its local scale reaches `largest`,
     /// where that enlarges it. Walks what lies below the node, drawn or not.
     static void ForeseeScaleBelow(Node& node, Vec3 largest);

@@ -64,23 +64,10 @@ void Image::BuildMesh(UiMesh& mesh) {
     } else {
         mesh.Picture = _sprite->GetTexture();
         mesh.TexelsPerUnit = DrawnDensity();
-        // Before anything uploads it; its drawings tell how it is placed.
-        mesh.Picture->NoteDrawnDensity(mesh.TexelsPerUnit);
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
         CutToFill(mesh);
-    }
-}
-
-// Outside a canvas, without a rectangle, it is drawn nowhere.
-void Image::ForeseeScale(float canvasUnitsPerUnit) {
-    if (!_sprite || !GetNode().RectOrNull() || canvasUnitsPerUnit <= 0) {
-        return;
-    }
-    const Rect area = DrawnRect();
-    if (area.Size.x > 0 && area.Size.y > 0) {
-        _sprite->GetTexture()->NoteComingDensity(DrawnDensity() / canvasUnitsPerUnit);
     }
 }
 

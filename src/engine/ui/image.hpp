@@ -36,7 +36,6 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
-    void ForeseeScale(float canvasUnitsPerUnit) override;
     std::optional<Rect> OpaqueRect() const override;
 
 private:

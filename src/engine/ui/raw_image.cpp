@@ -23,6 +23,8 @@ void RawImage::BuildMesh(UiMesh& mesh) {
     }
     const Rect uv{_uvRect.Min, _tileSize ? area.Size / *_tileSize : _uvRect.Size};
     mesh.Picture = _texture;
+    const Vec2 texelsPerUnit = Vec2(_texture->Size()) * glm::abs(uv.Size) / area.Size;
+    mesh.TexelsPerUnit = std::min(texelsPerUnit.x, texelsPerUnit.y);
     mesh.Repeats = std::min(uv.Min.x, uv.Min.y) < 0 || std::max(uv.Max().x, uv.Max().y) > 1;
     mesh.AddQuad(area, {{uv.Min.x, 1 - uv.Min.y}, {uv.Size.x, -uv.Size.y}});
 }

@@ -26,8 +26,8 @@ struct UiMesh {
     std::vector<uint32_t> Indices;
     /// Without one, the vertices' colours alone are drawn, which is cheapest.
     std::shared_ptr<Texture> Picture;
-    /// The fewest texels of the picture to a unit of the node's space, which each drawing tells the picture; 0 tells
-    /// nothing.
+    /// The fewest texels of the picture to a unit of the node's space, which each drawing tells the picture, and the
+    /// building of the mesh too, as if drawn at the node's own size; 0 tells nothing.
     float TexelsPerUnit = 0;
     /// Whether UVs beyond 0..1 repeat the picture.
     bool Repeats = false;

@@ -89,8 +89,9 @@ protected:
     }
 
     /// Shows the picture on the screen, without drawing it yet.
-    void ShowPicture(const std::shared_ptr<Texture>& picture) {
-        _shown = Show(R"({"RectTransform":{"SizeDelta":[64,64]},"RawImage":{}})");
+    /// By default at eight texels to a unit, as fine as a test asks for, so that what the test tells decides.
+    void ShowPicture(const std::shared_ptr<Texture>& picture, Vec2 size = {8, 8}) {
+        _shown = Show(fmt::format(R"({{"RectTransform":{{"SizeDelta":[{},{}]}},"RawImage":{{}}}})", size.x, size.y));
         _shown->Get<RawImage>()->SetTexture(picture);
         RunFrames();
     }
@@ -162,11 +163,11 @@ TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevic
     const auto newer = Texture::Decode(Bitmap({1536, 1024}, Color32{0, 0, 255, 255}).EncodePng());
     ASSERT_LE(size_t{8} << 20, PictureUse::UNUSED_BUDGET);
     ASSERT_GT(size_t{12} << 20, PictureUse::UNUSED_BUDGET);
-    ShowPicture(older);
+    ShowPicture(older, older->Size());
     Renderer::DrawFrame();
     ShownImage()->SetActive(false);
     DrawFor(1);
-    ShowPicture(newer);
+    ShowPicture(newer, newer->Size());
     Renderer::DrawFrame();
     ShownImage()->SetActive(false);
 
@@ -284,6 +285,29 @@ TEST_F(TextureTest, TheFirstFrameOfATweenThatEnlargesAPictureDrawsItWithTheDetai
         const Color32 pixel = frame.At(x, center.y);
         EXPECT_GT(std::abs(pixel.R - pixel.B), 200) << "a coarse copy blends the stripes at x = " << x;
     }
+}
+
+// The sprites tell eight texels to a unit as they load, three halvings. A particle of 8 units that grows to twice
+// that shows their 64 texels at 4 to a unit: two halvings in a canvas of a pixel to a unit, and one where a camera
+// draws two pixels to a unit.
+TEST_F(TextureTest, ParticlesTellTheDetailAtWhichTheirLargestIsDrawnInACanvasAndInTheWorld) {
+    constexpr std::string_view EFFECT =
+        R"("ParticleSystem":{{"Burst":1,"Life":9,"Size":8,"SizeOverLife":[[0,1],[1,2]],"Sprites":["{}"]}})";
+    for (const std::string_view key : {"pictures/flat", "pictures/deep"}) {
+        AddAsset(fmt::format("{}.png", key), Stripes({64, 64}).EncodePng());
+        AddAsset(fmt::format("{}.sprite.json", key),
+                 fmt::format(R"({{"Texture":"{}","Rect":[0,0,64,64],"Scale":8}})", key));
+    }
+    const auto flat = Resources().Get<Texture>("pictures/flat");
+    Show(fmt::format(R"({{"RectTransform":{{}},"UiParticles":{{}},{}}})", fmt::format(EFFECT, "pictures/flat")));
+    const auto deep = Resources().Get<Texture>("pictures/deep");
+    Build(fmt::format(R"({{"position":[0,0,-10],"Camera":{{"Orthographic":true,"OrthographicSize":{}}}}})",
+                      Canvas::REFERENCE_SIZE.y / 4));
+    Build(fmt::format("{{{}}}", fmt::format(EFFECT, "pictures/deep")));
+    RunFrames();
+    Renderer::DrawFrame();
+    EXPECT_EQ(flat->Halvings(), 2);
+    EXPECT_EQ(deep->Halvings(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/graphics/texture.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
 #include "tests/support/ui_test.hpp"
 
 namespace kelmora {
@@ -41,22 +42,61 @@ TEST_F(EnlargingTest, ATweenThatEnlargesAPictureAsksForTheDetailOfItsLargestSize
     }
 }
 
+TEST_F(EnlargingTest, AnyGraphicWhoseMeshTellsItsDetailAsksForThatOfItsLargestSize) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"RawImage":{}})");
+    const auto picture = Texture::Decode(Bitmap({64, 64}, Color32{255, 0, 0, 255}).EncodePng());
+    root->Get<RawImage>()->SetTexture(picture);
+    picture->NoteDrawnDensity(4);
+    ASSERT_EQ(picture->Halvings(), 2);
+    Tween::Scale(root, 4.0f, 1);
+    RunFrames(1);
+    EXPECT_EQ(picture->Halvings(), 0);
+}
+
 TEST_F(EnlargingTest, ATweenThatShrinksAPictureOrGrowsItToItsRestAsksForNothingMore) {
     const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
     const auto picture = ShowPicture(root);
     Tween::Scale(root, 0.5f, 1);
-    Tween::Scale(root, 1.0f, 1).From(0.0f).Eased(Ease::OutBack);
+    Tween::Scale(root, 1.0f, 1).From(0.0f).Eased(Ease::OutCubic);
+    Tween::Scale(root, 0.0f, 1).Eased(Ease::InBounce);
     RunFrames(2);
     EXPECT_EQ(picture->Halvings(), 2);
 }
 
-TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestKeyAsItBegins) {
-    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},
-        "ClipPlayer":{"enabled":false,"Clip":{"Tracks":{"Picture":{"Scale":[[0,1],[0.5,6],[1,1]]}}}},
-        "children":[{"name":"Picture","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
-    const auto picture = ShowPicture(root);
-    root->Get<ClipPlayer>()->SetEnabled(true);
-    EXPECT_EQ(picture->Halvings(), 0);
+// Drawn a tenth larger than its rest, the picture at four texels to a unit needs a halving less.
+TEST_F(EnlargingTest, AnEaseThatOvershootsAsksForTheDetailOfItsPeakAsItStarts) {
+    const std::function<void(const Ref<Node>&)> starts[] = {
+        [](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(Ease::OutBack); },
+        [](const Ref<Node>& node) { Tween::Scale(node, 0.0f, 1).Eased(Ease::InBack); },
+        [](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(0.5f).Eased(Ease::OutElastic); },
+        [](const Ref<Node>& node) {
+            Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(AnimationCurve{{{0, 0}, {0.5f, 1.2f}, {1, 1}}});
+        },
+    };
+    for (size_t index = 0; const auto& start : starts) {
+        SCOPED_TRACE(index++);
+        const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+        const auto picture = ShowPicture(root);
+        ASSERT_EQ(picture->Halvings(), 2);
+        start(root);
+        RunFrames(1);
+        EXPECT_EQ(picture->Halvings(), 1);
+    }
+}
+
+TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestScaleAsItBegins) {
+    // The largest key, and a key that is reached by an ease that overshoots it.
+    const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0}, {R"([[0,0],[1,1,"OutBack"]])", 1}};
+    for (const auto& [keys, halvings] : clips) {
+        SCOPED_TRACE(keys);
+        const Ref<Node> root = Show(fmt::format(R"({{"RectTransform":{{"SizeDelta":[16,16]}},
+            "ClipPlayer":{{"enabled":false,"Clip":{{"Tracks":{{"Picture":{{"Scale":{}}}}}}}}},
+            "children":[{{"name":"Picture","RectTransform":{{"SizeDelta":[16,16]}},"Image":{{}}}}]}})",
+                                                keys));
+        const auto picture = ShowPicture(root);
+        root->Get<ClipPlayer>()->SetEnabled(true);
+        EXPECT_EQ(picture->Halvings(), halvings);
+    }
 }
 
 } // namespace

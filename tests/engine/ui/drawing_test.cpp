@@ -242,9 +242,13 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     EXPECT_TRUE(At(0, 0) == "FF0000" || At(0, 0) == "0000FF") << At(0, 0);
     EXPECT_NE(At(0, 0), At(1, 0));
 
-    // What nothing tells of, and what a canvas in the world may bring close, go whole.
-    const auto untold = Texture::Decode(Stripes({64, 64}).EncodePng());
-    Show(R"({"RectTransform":{"SizeDelta":[16,16]},"RawImage":{}})")->Get<RawImage>()->SetTexture(untold);
+    // A raw image tells its detail as an image does, and first shown at half its size, as it springs open, it is
+    // sent with the detail of its own size; what a canvas in the world may bring close goes whole.
+    const auto raw = Texture::Decode(Stripes({64, 64}).EncodePng());
+    Show(R"({"RectTransform":{"SizeDelta":[16,16]},"scale":[0.5,0.5,1],
+        "children":[{"RectTransform":{"SizeDelta":[16,16]},"RawImage":{}}]})")
+        ->GetInChildren<RawImage>()
+        ->SetTexture(raw);
     AddAsset("pictures/far.png", Stripes({64, 64}).EncodePng());
     AddAsset("pictures/far.sprite.json", R"({"Texture":"pictures/far","Rect":[0,0,64,64],"Scale":4})");
     const auto inWorld = Resources().Get<Texture>("pictures/far");
@@ -252,7 +256,7 @@ TEST_F(UiDrawingTest, APictureGoesToTheDeviceWithTheDetailThatTheScreenShowsOfIt
     Build(R"({"RectTransform":{"SizeDelta":[16,16]},"Canvas":{"Mode":"World"},"children":[
         {"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/far"}}]})");
     Draw();
-    EXPECT_EQ(untold->Halvings(), 0);
+    EXPECT_EQ(raw->Halvings(), 2);
     EXPECT_EQ(inWorld->Halvings(), 0);
 }
 

@@ -92,11 +92,7 @@ void Pose::Foresee(const AnimationClip& clip) const {
         if (!channel.Access.Foresee || channel.Holder.HasEnded() || curve == channel.Curves.end()) {
             continue;
         }
-        Vec4 largest(0);
-        for (const auto& key : curve->second->Keys) {
-            largest = glm::max(largest, glm::abs(key.Value));
-        }
-        channel.Access.Foresee(glm::dvec4(largest));
+        channel.Access.Foresee(glm::dvec4(curve->second->Farthest()));
     }
 }
 

@@ -169,12 +169,15 @@ double TweenCore::TimeInLoop(double time) const {
     return loop == 0 ? time : std::max(time - loop * _loopSeconds, 0.0);
 }
 
+float TweenCore::EaseShareOfPeriod() const {
+    return _loopSeconds > 0 ? EasePeriod / static_cast<float>(_loopSeconds) : 0;
+}
+
 float TweenCore::EaseAt(float share) const {
     if (!EaseCurve.IsEmpty()) {
         return EaseCurve.Evaluate(share * EaseCurve.Duration());
     }
-    const float period = _loopSeconds > 0 ? EasePeriod / static_cast<float>(_loopSeconds) : 0;
-    return Eased(EaseKind, share, EaseAmplitude, period);
+    return Eased(EaseKind, share, EaseAmplitude, EaseShareOfPeriod());
 }
 
 double TweenCore::Progress() const {
@@ -185,6 +188,18 @@ double TweenCore::Progress() const {
     const float share = IsComplete() ? 1 : static_cast<float>(TimeInLoop(_time) / _loopSeconds);
     const double eased = EaseAt(RunsBack(loop) ? 1 - share : share);
     return Looping == LoopType::Incremental ? loop + eased : eased;
+}
+
+EaseReach TweenCore::ProgressReach() const {
+    EaseReach reach = ReachOf(EaseKind, EaseAmplitude, EaseShareOfPeriod());
+    if (!EaseCurve.IsEmpty()) {
+        const auto [least, most] = EaseCurve.Bounds();
+        reach = {std::min(least, 0.0f), std::max(most, 1.0f)};
+    }
+    if (Looping == LoopType::Incremental && LoopCount > 1) {
+        reach.Most += static_cast<float>(LoopCount - 1);
+    }
+    return reach;
 }
 
 bool TweenCore::Invoke(const Tween::Callback& callback) {

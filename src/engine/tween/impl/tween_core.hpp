@@ -90,6 +90,9 @@ protected:
     float EaseAt(float share) const;
     /// 0 at the start value and 1 at the end value, with the ease and the loops applied.
     double Progress() const;
+    /// The least and the most that `Progress` reaches over the whole tween, an ease's overshoot and incremental loops
+    /// counted; the most of an endless incremental tween is that of its first loop.
+    EaseReach ProgressReach() const;
 
     /// Changes with every seek and kill, by which a pass finds out that a callback has taken over.
     uint32_t Epoch() const { return _epoch; }
@@ -98,6 +101,8 @@ protected:
 
 private:
     bool HasArrived() const { return _isBackwards ? _time < 0 : IsComplete(); }
+    /// `EasePeriod` as a share of a loop, as `Eased` takes it.
+    float EaseShareOfPeriod() const;
     void ReportProgress(double previous);
     void Arrive(const Tween::Callback& callback);
     void ResumeWaiters();

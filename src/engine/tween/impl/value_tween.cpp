@@ -14,19 +14,24 @@ void ValueTween::StartFrom(const std::optional<TweenValue>& start) {
     _access.Set(*_start);
 }
 
+// Once more where it started from a given value, for the ease that may have been set since.
 void ValueTween::Begin() {
     if (!_start) {
         _start = _access.Get().Parts;
-        Foresee();
     }
+    Foresee();
 }
 
 TweenValue ValueTween::ValueAt(double progress) const {
     return progress == 1 ? End() : Start() + (End() - Start()) * progress;
 }
 
+// The value goes along a line, so that it is largest at one of the ends of what the progress reaches.
 glm::dvec4 ValueTween::Largest() const {
-    return glm::max(glm::abs(Start()), glm::abs(End()));
+    const EaseReach reach = ProgressReach();
+    const glm::dvec4 way = End() - Start();
+    return glm::max(glm::abs(Start() + way * static_cast<double>(reach.Least)),
+                    glm::abs(Start() + way * static_cast<double>(reach.Most)));
 }
 
 void ValueTween::Foresee() const {

@@ -15,7 +15,7 @@ public:
 protected:
     void Begin() override;
     virtual TweenValue ValueAt(double progress) const;
-    /// The largest size of each component that it writes, but for an ease's overshoot.
+    /// The largest size of each component that it writes, an ease's overshoot counted.
     virtual glm::dvec4 Largest() const;
 
     glm::dvec4 Start() const { return _start.value(); }
