@@ -47,16 +47,17 @@ void DrawnDetail::Settle(double now, float screenDensity, Vec2i size) {
 }
 
 float DrawnDetail::FinerThanHeld(float held, float drawn, float coming, float screenDensity, Vec2i size) {
+    // Untold, a drawing at rest gets the detail it shows, and one to come no more than its stretch asks.
     if (held < 0) {
-        return coming < 0 ? drawn : drawn < 0 ? coming : std::min(drawn, coming);
+        const float stretched = coming < 0 ? -1 : coming * STRETCH;
+        return stretched < 0 ? drawn : drawn < 0 ? stretched : std::min(drawn, stretched);
     }
     const int halvings = HalvingsAt(held, screenDensity, size);
     float finer = -1;
-    if (coming >= 0 && HalvingsAt(coming, screenDensity, size) < halvings) {
-        finer = coming;
-    }
-    if (drawn >= 0 && HalvingsAt(drawn * STRETCH, screenDensity, size) < halvings) {
-        finer = finer < 0 ? drawn : std::min(finer, drawn);
+    for (const float noted : {drawn, coming}) {
+        if (noted >= 0 && HalvingsAt(noted * STRETCH, screenDensity, size) < halvings) {
+            finer = finer < 0 ? noted : std::min(finer, noted);
+        }
     }
     return finer;
 }

@@ -19,7 +19,7 @@ namespace kelmora {
 /// | State | Goes to | When |
 /// |---|---|---|
 /// | Untold | Held at d | d is noted: whole until then |
-/// | Held at d | Held at a finer d' | d' is noted, by a drawing that would find d's copy coarser even when stretched by `STRETCH`, or for one told to come that would find it coarser at all: at once, also while calming |
+/// | Held at d | Held at a finer d' | d' is noted, by a drawing or for one told to come, that would find d's copy stretched by more than `STRETCH`: at once, also while calming |
 /// | Held at d | Calming | a drawing notes only what would be halved once more than d even with `MARGIN` to spare |
 /// | Calming | Held at d | a drawing notes what would not |
 /// | Calming since t | Held at f / `MARGIN` | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
@@ -39,8 +39,10 @@ public:
     /// How much coarser than the next halving's threshold the drawings must stay for it to be taken.
     static constexpr float MARGIN = 1.25f;
     /// How much larger than its texels a drawing may show the copy that is held before a finer one is made, as at the
-    /// peak of a bounce: filtering hides so small a stretch, and a finer copy made for it would come only after the
-    /// bounce, at four times the memory, and stay. What is told to come gets its detail without this.
+    /// peak of a bounce. A copy is halved only where it keeps a texel to each pixel, so a stretch of a quarter still
+    /// leaves four texels to five pixels, which filtering shows as sharp; while a finer copy made for a bounce that
+    /// overshoots its rest by a tenth would take four times the memory, and stay as long as the picture is drawn at
+    /// rest just above a threshold. What a tween or a clip enlarges more than that has its detail by its first frame.
     static constexpr float STRETCH = 1.25f;
     /// Past that a picture is a blur however far it is drawn, and its halving would cost more than it saves.
     static constexpr int MOST_HALVINGS = 3;

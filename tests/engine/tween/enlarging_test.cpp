@@ -63,30 +63,33 @@ TEST_F(EnlargingTest, ATweenThatShrinksAPictureOrGrowsItToItsRestAsksForNothingM
     EXPECT_EQ(picture->Halvings(), 2);
 }
 
-// Drawn a tenth larger than its rest, the picture at four texels to a unit needs a halving less.
-TEST_F(EnlargingTest, AnEaseThatOvershootsAsksForTheDetailOfItsPeakAsItStarts) {
-    const std::function<void(const Ref<Node>&)> starts[] = {
-        [](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(Ease::OutBack); },
-        [](const Ref<Node>& node) { Tween::Scale(node, 0.0f, 1).Eased(Ease::InBack); },
-        [](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(0.5f).Eased(Ease::OutElastic); },
-        [](const Ref<Node>& node) {
-            Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(AnimationCurve{{{0, 0}, {0.5f, 1.2f}, {1, 1}}});
-        },
+// A picture at four texels to a unit is halved twice at rest. Drawn half as large again at a peak it needs a halving
+// less; a tenth larger, as at the peak of a bounce, the copy for its rest stretches by less than a drawing may.
+TEST_F(EnlargingTest, AnEaseThatOvershootsAsksForTheDetailOfItsPeakAsItStartsUnlessItBouncesBarelyPastItsRest) {
+    const std::pair<std::function<void(const Ref<Node>&)>, int> starts[] = {
+        {[](const Ref<Node>& node) {
+             Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(AnimationCurve{{{0, 0}, {0.5f, 1.5f}, {1, 1}}});
+         },
+         1},
+        // To a fifth larger than its rest, which its overshoot takes further than a drawing may stretch the copy.
+        {[](const Ref<Node>& node) { Tween::Scale(node, 1.2f, 1).From(0.0f).Eased(Ease::OutBack); }, 1},
+        {[](const Ref<Node>& node) { Tween::Scale(node, 1.0f, 1).From(0.0f).Eased(Ease::OutBack); }, 2},
+        {[](const Ref<Node>& node) { Tween::Scale(node, 0.0f, 1).Eased(Ease::InBack); }, 2},
     };
-    for (size_t index = 0; const auto& start : starts) {
+    for (size_t index = 0; const auto& [start, halvings] : starts) {
         SCOPED_TRACE(index++);
         const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
         const auto picture = ShowPicture(root);
         ASSERT_EQ(picture->Halvings(), 2);
         start(root);
         RunFrames(1);
-        EXPECT_EQ(picture->Halvings(), 1);
+        EXPECT_EQ(picture->Halvings(), halvings);
     }
 }
 
 TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestScaleAsItBegins) {
     // The largest key, and a key that is reached by an ease that overshoots it.
-    const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0}, {R"([[0,0],[1,1,"OutBack"]])", 1}};
+    const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0}, {R"([[0,0],[1,1.2,"OutBack"]])", 1}};
     for (const auto& [keys, halvings] : clips) {
         SCOPED_TRACE(keys);
         const Ref<Node> root = Show(fmt::format(R"({{"RectTransform":{{"SizeDelta":[16,16]}},
