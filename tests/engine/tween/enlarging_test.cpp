@@ -89,7 +89,8 @@ TEST_F(EnlargingTest, AnEaseThatOvershootsAsksForTheDetailOfItsPeakAsItStartsUnl
 
 TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestScaleAsItBegins) {
     // The largest key, and a key that is reached by an ease that overshoots it.
-    const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0}, {R"([[0,0],[1,1.2,"OutBack"]])", 1}};
+    const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0},
+                                                      {R"([[0,0],[1,1.2,"OutBack"]])", 1}};
     for (const auto& [keys, halvings] : clips) {
         SCOPED_TRACE(keys);
         const Ref<Node> root = Show(fmt::format(R"({{"RectTransform":{{"SizeDelta":[16,16]}},
