@@ -46,8 +46,9 @@ inline constexpr size_t UNUSED_BUDGET = size_t{8} << 20;
 inline constexpr double UNUSED_PATIENCE = 30;
 /// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
 inline constexpr double READIED_PATIENCE = 20;
-/// What the pictures may hold together, decoded or on the device, before what is unused goes early.
-inline constexpr size_t BUDGET = size_t{96} << 20;
+/// What the pictures may hold together, decoded or on the device, before what is unused goes early: what the board
+/// draws, a popup's showing and what is readied for the next one.
+inline constexpr size_t BUDGET = size_t{64} << 20;
 
 /// The sweep. The renderer runs it after each frame that it draws. Main thread.
 void Sweep();

@@ -178,6 +178,32 @@ TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevic
     EXPECT_EQ(newer->GetResidency(), Residency::Resident);
 }
 
+TEST_F(TextureTest, AboveTheBudgetWhatTheLastFrameDidNotUseGoesAtOnceTheOldestFirst) {
+    // Each with its mipmaps some two fifths of the budget, so that two of them fit it and three do not.
+    const auto side = static_cast<int>(std::sqrt(0.4 * static_cast<double>(PictureUse::BUDGET) * 3 / 16));
+    const auto picture = [side](uint8_t red) {
+        return Texture::Decode(Bitmap({side, side}, Color32{red, 0, 0, 255}).EncodePng());
+    };
+    const auto oldest = picture(1);
+    const auto older = picture(2);
+    const auto drawn = picture(3);
+    for (const auto& each : {oldest, older}) {
+        ShowPicture(each);
+        Renderer::DrawFrame();
+        ShownImage()->SetActive(false);
+        DrawFor(0.5);
+    }
+    ASSERT_LT(PictureUse::HeldBytes(), PictureUse::BUDGET);
+    ASSERT_GT(PictureUse::HeldBytes() * 3 / 2, PictureUse::BUDGET);
+
+    ShowPicture(drawn);
+    Renderer::DrawFrame();
+    EXPECT_EQ(oldest->GetResidency(), Residency::Encoded) << "well within its patience, but the oldest";
+    EXPECT_EQ(older->GetResidency(), Residency::Resident);
+    EXPECT_EQ(drawn->GetResidency(), Residency::Resident);
+    EXPECT_LE(PictureUse::HeldBytes(), PictureUse::BUDGET);
+}
+
 TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     Texture::SetScreenDensity(1);
     const auto file = Mount("pictures/refined");
