@@ -187,8 +187,10 @@ TEST_F(TextureTest, AboveTheBudgetWhatTheLastFrameDidNotUseGoesAtOnceTheOldestFi
     const auto oldest = picture(1);
     const auto older = picture(2);
     const auto drawn = picture(3);
+    // Each drawn as large as it is, so that it goes whole.
+    const Vec2 size(static_cast<float>(side));
     for (const auto& each : {oldest, older}) {
-        ShowPicture(each);
+        ShowPicture(each, size);
         Renderer::DrawFrame();
         ShownImage()->SetActive(false);
         DrawFor(0.5);
@@ -196,7 +198,7 @@ TEST_F(TextureTest, AboveTheBudgetWhatTheLastFrameDidNotUseGoesAtOnceTheOldestFi
     ASSERT_LT(PictureUse::HeldBytes(), PictureUse::BUDGET);
     ASSERT_GT(PictureUse::HeldBytes() * 3 / 2, PictureUse::BUDGET);
 
-    ShowPicture(drawn);
+    ShowPicture(drawn, size);
     Renderer::DrawFrame();
     EXPECT_EQ(oldest->GetResidency(), Residency::Encoded) << "well within its patience, but the oldest";
     EXPECT_EQ(older->GetResidency(), Residency::Resident);
