@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace kelmora::Gl {
@@ -24,6 +25,10 @@ int64_t triangles;
 
 std::mutex garbageMutex;
 std::vector<std::pair<Kind, GLuint>> garbage;
+
+/// The programs linked in the present context, by their vertex and fragment sources. They stay while it does. The main
+/// thread's.
+std::map<std::pair<std::string, std::string>, std::shared_ptr<const Handle>> linkedPrograms;
 
 GLuint Create(Kind kind) {
     GLuint name = 0;
@@ -79,9 +84,12 @@ void ContextCreated() {
 }
 
 void ContextLost() {
-    const std::scoped_lock lock(garbageMutex);
-    currentContext = 0;
-    garbage.clear();
+    {
+        const std::scoped_lock lock(garbageMutex);
+        currentContext = 0;
+        garbage.clear();
+    }
+    linkedPrograms.clear();
 }
 
 void CollectGarbage() {
@@ -165,13 +173,19 @@ Program::Program(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
 
 void Program::Use() {
-    if (!_program) {
+    if (!_program || !*_program) {
         Link();
     }
-    glUseProgram(_program.Name());
+    glUseProgram(_program->Name());
 }
 
 void Program::Link() {
+    std::shared_ptr<const Handle>& linked = linkedPrograms[{_vertexSource, _fragmentSource}];
+    _locations.clear();
+    if (linked && *linked) {
+        _program = linked;
+        return;
+    }
     Handle program(Kind::Program);
     AttachShader(program.Name(), GL_VERTEX_SHADER, _vertexSource);
     AttachShader(program.Name(), GL_FRAGMENT_SHADER, _fragmentSource);
@@ -183,8 +197,11 @@ void Program::Link() {
         glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
         throw std::runtime_error(fmt::format("A shader does not link: {}", log.data()));
     }
-    _program = std::move(program);
-    _locations.clear();
+    _program = linked = std::make_shared<const Handle>(std::move(program));
+}
+
+size_t LinkedProgramCount() {
+    return std::ranges::count_if(linkedPrograms, [](const auto& item) { return item.second && *item.second; });
 }
 
 GLint Program::Location(const char* uniform) {
@@ -193,7 +210,7 @@ GLint Program::Location(const char* uniform) {
             return location;
         }
     }
-    return _locations.emplace_back(uniform, glGetUniformLocation(_program.Name(), uniform)).second;
+    return _locations.emplace_back(uniform, glGetUniformLocation(_program->Name(), uniform)).second;
 }
 
 void Program::Set(const char* uniform, int value) {

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ void DrawArrays(int vertexCount);
 /// Hands the draws so far to the device, so that a software rasteriser's threads start on them while more are made.
 void StartDrawing();
 
+/// Programs of the same sources share one linked program in a context, linked when the first of them is used, so that
+/// what the graphics library compiles for it at its first draws is paid for once, however many are made and let go.
 class Program {
 public:
     /// The sources come without a version line; floats are of high precision.
@@ -79,9 +82,12 @@ private:
 
     std::string _vertexSource;
     std::string _fragmentSource;
-    Handle _program;
+    std::shared_ptr<const Handle> _program;
     std::vector<std::pair<std::string, GLint>> _locations;
 };
+
+/// How many programs are linked in the present context.
+size_t LinkedProgramCount();
 
 /// One member of a vertex. Its place in the layout is its `layout(location = N)`. Whole numbers arrive as 0..1.
 struct Attribute {
