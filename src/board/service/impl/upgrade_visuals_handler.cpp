@@ -80,6 +80,7 @@ void UpgradeVisualsHandler::CleanupPreviousState() {
     }
     _upgrades.clear();
     _celebrationInstances.clear();
+    _introductionPicture = {};
 }
 
 Vec3 UpgradeVisualsHandler::GetUpgradePosition(const std::string& upgradeId) const {
@@ -125,6 +126,9 @@ void UpgradeVisualsHandler::OnUpgradePurchased(const std::string& upgradeId) {
     Events::ToggleCameraLock.Raise(true);
     Events::HideUI.Raise();
     CurrentBoard()->Camera()->SetFollowTarget(*landmark->CameraTarget(), false);
+    if (upgradeId == FIRST_LANDMARK_ID) {
+        ReadyIntroduction(*landmark);
+    }
     Delay::For(this, REVEAL_DELAY).OnComplete([this, landmark] { Reveal(landmark); });
 }
 
@@ -159,12 +163,20 @@ void UpgradeVisualsHandler::CompletePurchase(const std::string& upgradeId) {
     }
 }
 
+void UpgradeVisualsHandler::ReadyIntroduction(const UpgradeController& landmark) {
+    Services::Get<IPopupManager>()->Prepare(PopupType::LandmarkInfo);
+    if (const auto upgrade = FindInCurrentArea(landmark.Id); upgrade && upgrade->Image) {
+        _introductionPicture = ReadyPictures({upgrade->Image});
+    }
+}
+
 bool UpgradeVisualsHandler::IntroduceFirstLandmark(const UpgradeController& landmark) {
     const auto info = InfoAbout(landmark);
     if (!info) {
         return false;
     }
-    info->OnClosed.Add(this, [] {
+    info->OnClosed.Add(this, [this] {
+        _introductionPicture = {};
         const auto board = CurrentBoard();
         board->Camera()->SetFollowTarget(board->Pin()->GetPawn()->GetNode(), false);
     });

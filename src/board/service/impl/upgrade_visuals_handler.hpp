@@ -3,6 +3,7 @@
 #include "board/model/board_context.hpp"
 #include "board/service/upgrade_visuals_handler.hpp"
 #include "engine/core/checked_ptr.hpp"
+#include "engine/render/preload.hpp"
 
 namespace kelmora {
 
@@ -28,6 +29,8 @@ private:
     void Reveal(const Ref<UpgradeController>& landmark);
     void OnUpgradeShown(const std::string& upgradeId);
     void CompletePurchase(const std::string& upgradeId);
+    /// Readies what introduces the first landmark, while it is revealed.
+    void ReadyIntroduction(const UpgradeController& landmark);
     /// False when the catalogue does not know it.
     bool IntroduceFirstLandmark(const UpgradeController& landmark);
 
@@ -36,6 +39,7 @@ private:
     std::shared_ptr<const BoardContext> _context;
     CheckedPtr<BoardUpgradesRegistry> _registry;
     std::vector<Ref<UpgradeController>> _upgrades;
+    Task<Readied> _introductionPicture;
 };
 
 } // namespace kelmora
