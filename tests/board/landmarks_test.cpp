@@ -10,6 +10,7 @@
 #include "player/upgrades/upgrade_service.hpp"
 #include "quiz/popup/tile_quiz_popup_context.hpp"
 #include "tests/board/board_test.hpp"
+#include "ui/popups/popup_manager.hpp"
 #include "world/areas/area_service.hpp"
 
 namespace kelmora {
@@ -53,6 +54,17 @@ TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWitho
     Game().WaitToSee(
         [](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
     EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
+}
+
+// Its popup follows the reveal, which gives the time to decode the picture on a worker.
+TEST_F(LandmarksTest, TheFirstLandmarksPictureIsReadiedWhileItRises) {
+    const auto picture = Texture::Decode(Bitmap({300, 200}, Color32{40, 90, 200}).EncodePng(), Residency::Encoded);
+    Landmark(0).Image = picture;
+    Buy(0);
+    Game().Wait(0.5);
+    EXPECT_TRUE(picture->IsReadied());
+    Game().WaitUntil([] { return Services::Get<IPopupManager>()->IsPopupActive(PopupType::LandmarkInfo); });
+    EXPECT_TRUE(picture->IsReadied());
 }
 
 TEST_F(LandmarksTest, ABonusSurvivesAQuitDuringTheRevealAndPaysOnce) {

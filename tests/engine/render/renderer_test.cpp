@@ -1,5 +1,6 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/drawable.hpp"
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
@@ -80,6 +81,17 @@ TEST_F(RendererTest, EveryQualityShowsThingsWhereTheCameraSaysTheyAre) {
         EXPECT_THAT(At(-2, -3), IsAbout(Color32{255, 153, 153}));
         EXPECT_THAT(At(0, 7), IsAbout(BLUE));
     }
+}
+
+// A frame of a new size brings a new edge smoother, whose programs were linked for the first one.
+TEST_F(RendererTest, WhatIsMadeAgainAtANewSizeLinksNoProgramAgain) {
+    AddCube({0, 0, 0}, Color32{255, 0, 0, 255});
+    Draw(DrawQuality::Best);
+    const size_t linked = Gl::LinkedProgramCount();
+    Screen::SetWindowSize(SIZE * 2);
+    Draw(DrawQuality::Best);
+    Draw(DrawQuality::Best);
+    EXPECT_EQ(Gl::LinkedProgramCount(), linked);
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndLeaveTheOthersAlone) {
