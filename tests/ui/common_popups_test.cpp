@@ -141,6 +141,11 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return SharedArea(a, b) > 0;
 }
 
+/// What a widget shows, inside the band at its edge that a tail may pass over.
+Rect ContentOf(const Rect& widget) {
+    return {widget.Min + Vec2(8), widget.Size - Vec2(16)};
+}
+
 /// A speech bubble's tail: it ends at its point, leaves from inside the bubble and is as wide as its length asks.
 void ExpectTailOf(const Node& bubble, Vec2 point, const std::string& what) {
     const DrawnTail tail = DrawnTail::Of(*bubble.Find("Tail/Tip"));
@@ -188,8 +193,7 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     const Ref<Node> neighbour = Show(
         R"({"RectTransform":{"AnchoredPosition":[-150,300],"SizeDelta":[100,80]},"CanvasGroup":{},"TooltipKeepOut":{}})");
     const Rect nextKept = UiSpace::ScreenRect(neighbour->GetRect());
-    /// At its edge, the bubble covers no more than a sliver of it.
-    enum class Bubble { Clear, OverWidget, AtItsEdge };
+    enum class Bubble { Clear, OverWidget };
     struct Case {
         const char* What;
         Vec2 Point;
@@ -206,13 +210,13 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
         {"just below it, hung below", {195, 670}, false, false, {195, 670}, Bubble::Clear, false},
         {"behind it, below its lower edge", {200, 700}, false, false, {200, kept.Min.y - 4}, Bubble::Clear, false},
         {"faded out, not in the way", {195, 670}, true, false, {195, 670}, Bubble::OverWidget, false},
-        {"just above it at the top of the screen, at its point rather than at the widget's edge, the bubble below it",
+        {"just above it at the top of the screen, where a tail would cross it, just past its lower edge",
          {kept.Center().x, kept.Max().y + 8},
          false,
          false,
-         {kept.Center().x, kept.Max().y + 8},
-         Bubble::AtItsEdge,
-         true},
+         {kept.Center().x, kept.Min.y - 4},
+         Bubble::Clear,
+         false},
         {"beside it near the top, slanted past it",
          {kept.Min.x - 16, 790},
          false,
@@ -243,11 +247,7 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
                 << c.What << ": whether the tail crosses a widget";
         }
         const float covered = SharedArea(shown, kept) + (c.HasNeighbour ? SharedArea(shown, nextKept) : 0);
-        if (c.Stands == Bubble::AtItsEdge) {
-            EXPECT_LT(covered, kept.Size.x * kept.Size.y / 10) << c.What;
-        } else {
-            EXPECT_EQ(covered > 0, c.Stands == Bubble::OverWidget) << c.What;
-        }
+        EXPECT_EQ(covered > 0, c.Stands == Bubble::OverWidget) << c.What;
         EXPECT_TRUE(shown.Min.y >= 0 && shown.Max().y <= 844) << c.What;
     }
 
@@ -267,17 +267,20 @@ TEST_F(CommonPopupsTest, ATooltipKeepsClearOfWhatItMustNotCoverAndPointsPastIt) 
     EXPECT_GT(shown.Center().x, beside.x + 40);
 }
 
-TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndCrossesOneWithItsTailRatherThanCoverIt) {
-    // A point just above the coin counter.
+TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndEndsItsTailShortOfAWidgetRatherThanCrossIt) {
+    // A point just above the coin counter, at the screen's top: a tail from below would hide the amount, and it ends
+    // just below the counter instead.
     const std::vector<Rect> kept = ShowTopWidgets();
     const Vec2 point{264, 834};
     Services::Get<ITooltipService>()->Show({.Description = "Land here and test your skills.", .Position = {point, 0}});
     RunFor(0.3);
     const Ref<Node> bubble = Find("Bubble");
     const Rect shown = UiSpace::ScreenRect(bubble->GetRect());
-    ExpectTailOf(*bubble, point, "hemmed in");
+    ExpectTailOf(*bubble, {point.x, kept.front().Min.y - 4}, "hemmed in");
     for (const Rect& widget : kept) {
         EXPECT_FALSE(Overlaps(shown, widget)) << "the bubble covers the widget at " << widget.Min.x;
+        EXPECT_FALSE(DrawnTail::Of(*Find("Tip")).Crosses(ContentOf(widget), shown))
+            << "the tail crosses the widget at " << widget.Min.x;
     }
     EXPECT_LT(shown.Size.x, 236);
     EXPECT_TRUE(shown.Min.x >= 0 && shown.Max().x <= 390 && shown.Min.y >= 0);
@@ -289,10 +292,12 @@ TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndCrossesOneWithItsTai
     EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Size.x, 236, 0.01f);
 }
 
-TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndHidesNoWidgetsMiddle) {
-    // Tiles at the screen's sides, in the narrow gaps between the widgets or behind them. A bubble below the widgets
-    // with its tail all the way up through one is too far from its tile to be read with it: the tail ends below them
-    // at the screen's side, or beside a widget passing over no more than its edge or corner, clear of its middle half.
+TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndHidesNoneOfWhatAWidgetShows) {
+    // Tiles at the screen's sides, in the narrow gaps between the widgets or behind them, as on a wide screen and, the
+    // last three, on a narrower one, where the board lies higher: just above the level widget, just above the coin
+    // counter's left end and beside the race widget's foot. A bubble below the widgets with its tail all the way up
+    // through one is too far from its tile to be read with it, and the tail hides what the widget shows: it ends below
+    // them at the screen's side or just below a widget, or passes beside one over no more than its edge.
     const std::vector<Rect> kept = ShowTopWidgets();
     struct Case {
         const char* Description;
@@ -303,6 +308,9 @@ TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndH
         {"Match the country to its outline!", {368, 774}},
         {"Land here to test your luck!", {368, 724}},
         {"Land here and explore the world of flags!", {1, 714}},
+        {"Get well soon!", {135, 843}},
+        {"Answer all questions correctly and share the prize!", {295, 830}},
+        {"Land here to draw a Chance card!", {389, 728}},
     };
     const Ref<Node> bubble = Find("Bubble");
     for (const Case& c : cases) {
@@ -314,10 +322,9 @@ TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndH
         EXPECT_LT(std::abs(tail.Tip.x - c.Point.x), 30) << c.Description << ": the tail points up the tile's column";
         EXPECT_LE(tail.Tip.y, c.Point.y + 0.01f) << c.Description;
         for (const Rect& widget : kept) {
-            const Rect middle{widget.Min + widget.Size / 4.0f, widget.Size / 2.0f};
             EXPECT_FALSE(Overlaps(shown, widget))
                 << c.Description << ": the bubble covers the widget at " << widget.Min.x << "," << widget.Min.y;
-            EXPECT_FALSE(tail.Crosses(middle, shown))
+            EXPECT_FALSE(tail.Crosses(ContentOf(widget), shown))
                 << c.Description << ": the tail crosses the widget at " << widget.Min.x << "," << widget.Min.y;
         }
     }

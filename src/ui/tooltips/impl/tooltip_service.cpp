@@ -49,8 +49,8 @@ constexpr float MAX_SWEPT_LENGTH = 120;
 constexpr float OFF_SCREEN_WEIGHT = 100;
 constexpr float TAIL_AREA_WEIGHT = 0.25f;
 /// A bubble over a widget hides what a player looks at it for, and counts this many times its area. A tail over a
-/// widget counts the more the deeper it reaches in: over an edge or a corner, by its area, through the middle, many
-/// times that.
+/// widget counts the more the deeper it reaches in: over an edge or a corner, by its area. Past this band at its edge
+/// it would hide the widget's text or icon, and it goes there only where no place is left that keeps out of every one.
 constexpr float BUBBLE_WEIGHT = 4;
 constexpr float EDGE_DEPTH = 8;
 /// The bubble may narrow to this share of its own width, in these steps, when that lets it cover less: its lines then
@@ -145,9 +145,9 @@ std::vector<Target> TargetsFor(Vec2 point, const std::vector<Rect>& keepOuts, co
     for (const Rect& keepOut : keepOuts) {
         const Rect around = Grown(keepOut, gap);
         const bool isInColumn = std::abs(std::clamp(point.x, around.Min.x, around.Max().x) - point.x) <= reach;
-        // A point in sight above or below a widget in the open is pointed at itself: a tail past the widget would point
-        // at the widget.
-        if (isInColumn && (isPointHidden || isAtLeft || isAtRight)) {
+        // A point in sight above or below a widget is pointed at itself where a tail can reach it, and else, as one
+        // hidden behind it, just past the widget's edge: a tail must not cross the widget to reach it.
+        if (isInColumn) {
             add({columnX, around.Min.y});
             add({columnX, around.Max().y});
         }
@@ -181,6 +181,49 @@ struct Wedge {
     float Length() const { return glm::distance(Tip, Base); }
     static float WidthFor(float length, float scale) {
         return std::clamp(length * TAIL_WIDTH_PER_LENGTH, scale * TAIL_MIN_WIDTH, scale * TAIL_MAX_WIDTH);
+    }
+
+    /// Whether the part of the wedge outside the bubble reaches into `rect`: the wedge leaves the bubble across its
+    /// edge toward the tip, so that only the part of `rect` past that edge counts.
+    bool Crosses(Rect rect, const Rect& bubble) const {
+        if (Tip.y < bubble.Min.y) {
+            rect.Size.y = std::min(rect.Max().y, bubble.Min.y) - rect.Min.y;
+        } else {
+            const float top = rect.Max().y;
+            rect.Min.y = std::max(rect.Min.y, bubble.Max().y);
+            rect.Size.y = top - rect.Min.y;
+        }
+        if (rect.Size.x <= 0 || rect.Size.y <= 0) {
+            return false;
+        }
+        const Vec2 along = Base - Tip;
+        const Vec2 across = Vec2(-along.y, along.x) * (Width / 2 / std::max(glm::length(along), 1e-3f));
+        const std::array<Vec2, 3> corners{Tip, Base - across, Base + across};
+        const std::array<Vec2, 4> box{rect.Min, rect.Max(), Vec2(rect.Min.x, rect.Max().y),
+                                      Vec2(rect.Max().x, rect.Min.y)};
+        // Apart along an axis of either shape, the two don't meet.
+        const auto isApartAlong = [&](Vec2 axis) {
+            const auto span = [&](const auto& points) {
+                Vec2 range(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+                for (const Vec2 p : points) {
+                    range = {std::min(range.x, glm::dot(p, axis)), std::max(range.y, glm::dot(p, axis))};
+                }
+                return range;
+            };
+            const Vec2 a = span(corners);
+            const Vec2 b = span(box);
+            return a.y <= b.x || b.y <= a.x;
+        };
+        if (isApartAlong({1, 0}) || isApartAlong({0, 1})) {
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 side = corners.at((i + 1) % 3) - corners.at(i);
+            if (isApartAlong({-side.y, side.x})) {
+                return false;
+            }
+        }
+        return true;
     }
 
     /// The area of `rect` that the wedge covers outside the bubble, sampled.
@@ -252,15 +295,19 @@ void TooltipService::Update() {
 // keep-outs, and the bubble the least of itself past the screen's edge: beside the point, or farther from it, just past
 // the edge of a keep-out, and at its own width or, when that hides less, narrower; at a tie, at the wider width, with
 // the shorter tail and closer to the point. The tail ends at the point, or where it leaves the screen, or just past the
-// edge of a keep-out that hides it or stands between it and every place in reach of a tail no longer than the cap,
-// never with the bubble over the point. It leaves the body clear of its round corners, slanted no more than a speech
-// bubble's tail may be, and widens as it grows. It flips with the bubble.
+// edge of a keep-out that hides it or stands between it and every place in reach of a tail no longer than the cap and
+// clear of every keep-out's middle, never with the bubble over the point. It leaves the body clear of its round
+// corners, slanted no more than a speech bubble's tail may be, and widens as it grows. It flips with the bubble.
 void TooltipService::PointAt(Vec2 screenPoint) {
     const float scale = Canvas::ScaleFactor();
     const Rect screen{Vec2(0), canvas->Size() * scale};
     const float gap = scale * KEEP_OUT_GAP;
     const float maxSlant = std::tan(glm::radians(MAX_TAIL_SLANT_DEGREES));
     const std::vector<Rect> keepOuts = KeepOuts(screen);
+    std::vector<Rect> contents;
+    for (const Rect& keepOut : keepOuts) {
+        contents.push_back(Grown(keepOut, -scale * EDGE_DEPTH));
+    }
     // What lies past the screen's edge is pointed at where it leaves the screen.
     screenPoint = glm::clamp(screenPoint, screen.Min + Vec2(1), screen.Max() - Vec2(1));
     const std::vector<Target> targets = TargetsFor(screenPoint, keepOuts, screen);
@@ -276,6 +323,7 @@ void TooltipService::PointAt(Vec2 screenPoint) {
         /// How far the point was moved, and how long the tail is.
         float Detour = std::numeric_limits<float>::infinity();
         float Covered = std::numeric_limits<float>::infinity();
+        bool HidesContent = true;
     };
     Place best;
     // The widest first, so that a narrower bubble is taken only where it hides less.
@@ -334,11 +382,16 @@ void TooltipService::PointAt(Vec2 screenPoint) {
                             covered += BUBBLE_WEIGHT * OverlapArea(bubble, Grown(keepOut, gap));
                         }
                         // The tail is sampled only where it can still make the place the best.
-                        if (covered > best.Covered) {
+                        if (!best.HidesContent && covered > best.Covered) {
                             continue;
                         }
                         const Wedge tail = Wedge::Between(point, {baseX, bodyEdge}, sign, scale);
                         if (tail.Length() > scale * MAX_TAIL_LENGTH) {
+                            continue;
+                        }
+                        const bool hidesContent =
+                            std::ranges::any_of(contents, [&](const Rect& c) { return tail.Crosses(c, bubble); });
+                        if (hidesContent && !best.HidesContent) {
                             continue;
                         }
                         covered +=
@@ -352,11 +405,11 @@ void TooltipService::PointAt(Vec2 screenPoint) {
                             std::abs(x - nearestX) < std::abs(best.X - std::clamp(best.Point.x, minX, maxX));
                         const bool isTied = covered == best.Covered;
                         const float detour = moved + tail.Length();
-                        if (covered < best.Covered ||
+                        if (hidesContent < best.HidesContent || covered < best.Covered ||
                             (isTied && best.Size == size &&
                              (detour < best.Detour ||
                               (detour == best.Detour && isBelow == best.IsBelow && isNearer)))) {
-                            best = {point, isBelow, x, edge, size, tail, detour, covered};
+                            best = {point, isBelow, x, edge, size, tail, detour, covered, hidesContent};
                         }
                     }
                 }
