@@ -56,6 +56,9 @@ std::optional<Bitmap> DecodePixels(std::string_view bytes) {
     return Bitmap::Decode(bytes);
 }
 
+/// The most pixels of a picture whose finer copy a drawing to come has made at once, in some 3 ms.
+constexpr int64_t MOST_PIXELS_REFINED_NOW = int64_t{512} * 512;
+
 /// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
 std::atomic<float> screenDensity = 0;
 
@@ -381,11 +384,14 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     if (_refinement && _refinement->Halvings != WantedHalvings()) {
         DropRefinement();
     }
-    // A drawing that was told to come finds the detail that it asked for, made now if need be.
-    if (LacksDetail() && isComing && _residency == Residency::Resident) {
+    // A drawing that was told to come finds the detail that it asked for, made now if need be; but a large picture,
+    // such as a page of the atlas, takes the main thread tens of milliseconds to decode, halve and send, more than the
+    // frame that shows a popup can give, and comes from a worker a few frames later.
+    const bool isMadeNow = isComing && static_cast<int64_t>(_size.x) * _size.y <= MOST_PIXELS_REFINED_NOW;
+    if (LacksDetail() && isMadeNow && _residency == Residency::Resident) {
         RefineNow();
         glActiveTexture(GL_TEXTURE0 + unit);
-    } else if (LacksDetail() && (isComing || !RefineSoon())) {
+    } else if (LacksDetail() && (isMadeNow || !RefineSoon())) {
         LetGo();
     } else if (HasExcessDetail()) {
         RefineSoon();

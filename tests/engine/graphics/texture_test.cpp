@@ -338,5 +338,22 @@ TEST_F(TextureTest, ParticlesTellTheDetailAtWhichTheirLargestIsDrawnInACanvasAnd
     EXPECT_EQ(deep->Halvings(), 1);
 }
 
+TEST_F(TextureTest, ALargePictureThatATweenEnlargesHasItsFinerCopyFromAWorker) {
+    Texture::SetScreenDensity(1);
+    const auto picture = Texture::Decode(Stripes({1024, 1024}).EncodePng(), Residency::Encoded);
+    ShowPicture(picture, {256, 256});
+    DrawFor(0.1);
+    ASSERT_EQ(picture->Halvings(), 2);
+
+    const int64_t decodes = Texture::MainThreadDecodes();
+    Tween::Scale(ShownImage(), 1.0f, 1).From(4.0f);
+    Renderer::DrawFrame();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes) << "the frame that starts the tween waited for the decoding";
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    DrawFor(0.1);
+    EXPECT_EQ(picture->Halvings(), 0);
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+}
+
 } // namespace
 } // namespace kelmora
