@@ -2,7 +2,6 @@
 
 #include "engine/core/errors.hpp"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -67,11 +66,6 @@ PendingWork::~PendingWork() {
 bool PendingWork::Exists() {
     const std::scoped_lock lock(workMutex);
     return !workStarts.empty();
-}
-
-bool PendingWork::Exists(Kind kind) {
-    const std::scoped_lock lock(workMutex);
-    return std::ranges::any_of(workStarts, [kind](const auto& work) { return work.second == kind; });
 }
 
 void PendingWork::WaitForAll(std::chrono::milliseconds patience) {

@@ -39,7 +39,6 @@ public:
     ~PendingWork();
 
     static bool Exists();
-    static bool Exists(Kind kind);
     /// Blocks until all work is done, but for requests that have been under way for `patience` of wall-clock time.
     /// A job is waited for however long it takes, up to `LONGEST_JOB`, which only a job that hangs reaches.
     static void WaitForAll(std::chrono::milliseconds patience);
