@@ -18,7 +18,7 @@ std::vector<std::function<void()>> posted;
 
 std::mutex workMutex;
 std::condition_variable workEnded;
-std::list<std::pair<std::chrono::steady_clock::time_point, PendingWork::Kind>> workStarts;
+std::list<std::chrono::steady_clock::time_point> workStarts;
 
 std::vector<std::function<void()>> TakePosted() {
     const std::scoped_lock lock(postedMutex);
@@ -52,9 +52,9 @@ void MainThread::DiscardPosted() {
     }
 }
 
-PendingWork::PendingWork(Kind kind) {
+PendingWork::PendingWork() {
     const std::scoped_lock lock(workMutex);
-    _start = workStarts.insert(workStarts.end(), {std::chrono::steady_clock::now(), kind});
+    _start = workStarts.insert(workStarts.end(), std::chrono::steady_clock::now());
 }
 
 PendingWork::~PendingWork() {
@@ -70,17 +70,8 @@ bool PendingWork::Exists() {
 
 void PendingWork::WaitForAll(std::chrono::milliseconds patience) {
     std::unique_lock lock(workMutex);
-    const auto waitedUntil = [patience] {
-        auto until = std::chrono::steady_clock::time_point::min();
-        for (const auto& [start, kind] : workStarts) {
-            const std::chrono::milliseconds waited =
-                kind == Kind::Job ? std::max<std::chrono::milliseconds>(patience, LONGEST_JOB) : patience;
-            until = std::max(until, start + waited);
-        }
-        return until;
-    };
-    for (auto until = waitedUntil(); std::chrono::steady_clock::now() < until; until = waitedUntil()) {
-        workEnded.wait_until(lock, until);
+    while (!workStarts.empty() && std::chrono::steady_clock::now() < workStarts.back() + patience) {
+        workEnded.wait_until(lock, workStarts.back() + patience);
     }
 }
 

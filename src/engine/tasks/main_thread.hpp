@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <list>
-#include <utility>
 
 namespace kelmora {
 
@@ -26,28 +25,17 @@ void DiscardPosted();
 /// waits for such work, so that a run does not depend on the machine's speed. Post the result before letting go of it.
 class PendingWork {
 public:
-    enum class Kind {
-        /// A worker's job, which ends by itself however busy the machine is.
-        Job,
-        /// A request, which waits on someone else, who may never answer.
-        Request,
-    };
-
-    explicit PendingWork(Kind kind);
+    PendingWork();
     PendingWork(const PendingWork&) = delete;
     PendingWork& operator=(const PendingWork&) = delete;
     ~PendingWork();
 
     static bool Exists();
-    /// Blocks until all work is done, but for requests that have been under way for `patience` of wall-clock time.
-    /// A job is waited for however long it takes, up to `LONGEST_JOB`, which only a job that hangs reaches.
+    /// Blocks until all work is done or has been under way for `patience` of wall-clock time.
     static void WaitForAll(std::chrono::milliseconds patience);
 
-    static constexpr std::chrono::seconds LONGEST_JOB{60};
-
 private:
-    /// When it started, and what it is.
-    std::list<std::pair<std::chrono::steady_clock::time_point, Kind>>::iterator _start;
+    std::list<std::chrono::steady_clock::time_point>::iterator _start;
 };
 
 } // namespace kelmora

@@ -15,7 +15,7 @@ constexpr size_t THREAD_COUNT = 3;
 struct QueuedJob {
     std::function<void()> Work;
     std::function<void(std::exception_ptr)> Deliver;
-    std::unique_ptr<PendingWork> Pending = std::make_unique<PendingWork>(PendingWork::Kind::Job);
+    std::unique_ptr<PendingWork> Pending = std::make_unique<PendingWork>();
     std::exception_ptr Error;
 };
 

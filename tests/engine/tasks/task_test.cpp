@@ -166,23 +166,6 @@ TEST_F(TaskTest, AWorkerRunsElsewhereAndAnswersOnTheMainThread) {
     EXPECT_THROW(Await(Worker::Run([] { throw std::out_of_range("no"); })), std::out_of_range);
 }
 
-// A job that outlasts the patience, as on a busy machine, still ends before the clock moves on.
-TEST_F(TaskTest, ASteppedClockWaitsForAJobHoweverLongItTakesButNotForARequestThatIsNotAnswered) {
-    constexpr std::chrono::milliseconds PATIENCE{10};
-    const auto slow = std::make_shared<std::atomic<bool>>(false);
-    const Task<> job = Worker::Run([slow] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        *slow = true;
-    });
-    PendingWork::WaitForAll(PATIENCE);
-    EXPECT_TRUE(*slow);
-    Await(job);
-
-    const PendingWork unanswered(PendingWork::Kind::Request);
-    PendingWork::WaitForAll(PATIENCE);
-    EXPECT_TRUE(PendingWork::Exists());
-}
-
 TEST_F(TaskTest, TheSemaphoreServesInOrderHoweverItsHoldersEnd) {
     AsyncSemaphore semaphore;
     Hold(&semaphore, &Steps, "a", true);
