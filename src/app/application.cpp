@@ -22,6 +22,7 @@
 namespace kelmora {
 namespace {
 
+/// How long a quit waits for requests that are still under way.
 constexpr std::chrono::milliseconds LONGEST_QUIT{1500};
 constexpr std::chrono::duration<double> QUIT_FRAME{0.005};
 
@@ -85,15 +86,21 @@ void Application::OpenFirstScene() {
 
 void Application::Quit() {
     _engine.NotifyQuit();
-    const auto deadline = std::chrono::steady_clock::now() + LONGEST_QUIT;
+    const auto start = std::chrono::steady_clock::now();
+    // A job, such as a save, ends however busy the machine is; a request may never be answered.
+    const auto isBusy = [start] {
+        const auto now = std::chrono::steady_clock::now();
+        return (PendingWork::Exists(PendingWork::Kind::Job) && now < start + PendingWork::LONGEST_JOB) ||
+               (PendingWork::Exists() && now < start + LONGEST_QUIT);
+    };
     // Work that has just ended needs one more frame for its result, which may start further work.
-    for (bool isBusy = true; isBusy && std::chrono::steady_clock::now() < deadline;) {
-        isBusy = PendingWork::Exists();
-        if (isBusy) {
+    for (bool wasBusy = true; wasBusy;) {
+        wasBusy = isBusy();
+        if (wasBusy) {
             std::this_thread::sleep_for(QUIT_FRAME);
         }
         _engine.Step(QUIT_FRAME.count());
-        isBusy = isBusy || PendingWork::Exists();
+        wasBusy = wasBusy || isBusy();
     }
 }
 

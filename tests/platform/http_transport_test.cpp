@@ -1,5 +1,6 @@
 #include "engine/core/enum_name.hpp"
 #include "engine/tasks/main_thread.hpp"
+#include "engine/tasks/worker.hpp"
 #include "platform/http/cookie_jar.hpp"
 #include "platform/http/curl_http_transport.hpp"
 #include "tests/support/engine_test.hpp"
@@ -197,6 +198,25 @@ TEST_F(HttpTransportTest, ItsEndFailsWhatIsUnderWay) {
     Transport.reset();
     EXPECT_FALSE(PendingWork::Exists());
     EXPECT_TRUE(Await(request).Failure);
+}
+
+// The job is held up for as long as the request stalls, ten seconds, but a stepped clock waits for it no longer than
+// for the request.
+TEST_F(HttpTransportTest, AJobThatAwaitsAStalledRequestHoldsASteppedClockOnlyAsTheRequestDoes) {
+    constexpr std::chrono::milliseconds PATIENCE{50};
+    Server.AnswerRaw("", ScriptedServer::Ending::Stall);
+    std::stop_source cancellation;
+    const auto job = Worker::Run([this, token = cancellation.get_token()] {
+        return Transport->SendAndWait({.Url = Server.SiteRoot(), .Cancellation = token});
+    });
+    Server.WaitForRequests(1);
+    const auto start = std::chrono::steady_clock::now();
+    PendingWork::WaitForAll(PATIENCE);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(PendingWork::Exists(PendingWork::Kind::Job));
+
+    cancellation.request_stop();
+    EXPECT_TRUE(Await(job).Failure);
 }
 
 TEST(HttpResponseTest, ConvertsTheStatedCharset) {

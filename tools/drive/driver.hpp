@@ -19,8 +19,9 @@ struct FrameTimings {
     int DrawCalls = 0;
 };
 
-/// Runs the whole real game without a display. Its clock moves 1/60 s a frame, and stands still for up to a real second
-/// while a request or a worker is under way. It draws, and opens a GL context, only when asked to.
+/// Runs the whole real game without a display. Its clock moves 1/60 s a frame, and stands still while a worker's job is
+/// under way, however busy the machine, and for up to a real second while a request is. It draws, and opens a GL
+/// context, only when asked to.
 ///
 /// Positions are window pixels from the top left. Once the game has quit, no further frame runs.
 class Driver {

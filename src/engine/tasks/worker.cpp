@@ -15,13 +15,14 @@ constexpr size_t THREAD_COUNT = 3;
 struct QueuedJob {
     std::function<void()> Work;
     std::function<void(std::exception_ptr)> Deliver;
-    std::unique_ptr<PendingWork> Pending = std::make_unique<PendingWork>();
+    std::unique_ptr<PendingWork> Pending = std::make_unique<PendingWork>(PendingWork::Kind::Job);
     std::exception_ptr Error;
 };
 
 void Execute(std::shared_ptr<QueuedJob> job) {
     const auto pending = std::move(job->Pending);
     try {
+        const PendingWork::Running running(*pending);
         job->Work();
     } catch (...) {
         job->Error = std::current_exception();

@@ -19,6 +19,8 @@ Task<HttpResponse> IHttpTransport::Send(HttpRequest request) {
 }
 
 HttpResponse IHttpTransport::SendAndWait(HttpRequest request) {
+    // The job that this blocks is waited for as the request is, and not as long as a busy machine could take for it.
+    const PendingWork::WaitingForRequest waiting;
     const auto promise = std::make_shared<std::promise<HttpResponse>>();
     std::future<HttpResponse> answer = promise->get_future();
     Start(std::move(request), [promise](HttpResponse response) { promise->set_value(std::move(response)); });

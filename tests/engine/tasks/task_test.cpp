@@ -166,6 +166,47 @@ TEST_F(TaskTest, AWorkerRunsElsewhereAndAnswersOnTheMainThread) {
     EXPECT_THROW(Await(Worker::Run([] { throw std::out_of_range("no"); })), std::out_of_range);
 }
 
+// A job that outlasts the patience, as on a busy machine, still ends before the clock moves on; a request, or a job
+// while it waits for one, is waited for only as long as the patience, and the job again once it has its answer.
+TEST_F(TaskTest, ASteppedClockWaitsForAJobHoweverLongItTakesButForARequestOnlyWithinItsPatience) {
+    constexpr std::chrono::milliseconds PATIENCE{10};
+    constexpr std::chrono::milliseconds SLOW{200};
+    const auto steps = std::make_shared<std::atomic<int>>(0);
+    const Task<> slow = Worker::Run([steps, SLOW] {
+        std::this_thread::sleep_for(SLOW);
+        ++*steps;
+    });
+    PendingWork::WaitForAll(PATIENCE);
+    EXPECT_EQ(*steps, 1);
+    Await(slow);
+
+    const auto isAnswered = std::make_shared<std::atomic<bool>>(false);
+    const Task<> asking = Worker::Run([steps, isAnswered, SLOW] {
+        {
+            const PendingWork::WaitingForRequest waiting;
+            while (!*isAnswered) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        std::this_thread::sleep_for(SLOW);
+        ++*steps;
+    });
+    PendingWork::WaitForAll(PATIENCE);
+    EXPECT_TRUE(PendingWork::Exists(PendingWork::Kind::Request));
+    EXPECT_FALSE(PendingWork::Exists(PendingWork::Kind::Job));
+    *isAnswered = true;
+    while (PendingWork::Exists(PendingWork::Kind::Request)) {
+        std::this_thread::yield();
+    }
+    PendingWork::WaitForAll(PATIENCE);
+    EXPECT_EQ(*steps, 2);
+    Await(asking);
+
+    const PendingWork unanswered(PendingWork::Kind::Request);
+    PendingWork::WaitForAll(PATIENCE);
+    EXPECT_TRUE(PendingWork::Exists());
+}
+
 TEST_F(TaskTest, TheSemaphoreServesInOrderHoweverItsHoldersEnd) {
     AsyncSemaphore semaphore;
     Hold(&semaphore, &Steps, "a", true);

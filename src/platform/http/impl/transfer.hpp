@@ -56,7 +56,7 @@ private:
     static size_t OnBody(char* bytes, size_t, size_t count, void* self) noexcept;
     static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent);
 
-    PendingWork _pending;
+    PendingWork _pending{PendingWork::Kind::Request};
     HttpRequest _request;
     IHttpTransport::Completion _completion;
     HttpResponse _response;
