@@ -1,9 +1,11 @@
 #include "engine/graphics/texture.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_space.hpp"
 #include "tests/ui/screens_test.hpp"
 #include "ui/animation/animated_transform_behaviour.hpp"
 #include "ui/animation/hud_bar_animator.hpp"
+#include "ui/animation/legacy_animated_behaviour.hpp"
 #include "ui/animation/slide_in_out_ui_animator.hpp"
 #include "ui/animation/tween_animation_sequence.hpp"
 #include "ui/controls/button_animation.hpp"
@@ -67,6 +69,46 @@ TEST_F(ToolkitTest, ListedPresetsReadTheBehavioursTimeAndOnlyLoopingOnesRepeat) 
     EXPECT_EQ(node->LocalScale().x, 1);
     RunFor(0.9);
     EXPECT_EQ(node->GetRect().AnchoredPosition().x, 50);
+}
+
+// A picture at four texels to a unit is halved twice at rest. Drawn half as large again at the peak of a preset, it
+// needs a halving less, and has it by the first frame; a pop that barely passes its rest, as the screens' entrances do,
+// asks for nothing more.
+TEST_F(ToolkitTest, APresetThatEnlargesAPictureAsksForTheDetailOfItsPeakAsItStarts) {
+    constexpr std::string_view GROWS = R"({"_animateScale":true,"_scaleXCurve":[[0,0.75],[0.3,1.5,"OutBack"]],
+        "_scaleYCurve":[[0,0.75],[0.3,1]]})";
+    const auto transform = [](std::string_view members) {
+        return fmt::format(R"("AnimatedTransformBehaviour":{{"_content":".","_group":".",
+            "_fadePreset":{{"_fadeCurve":[[0,1]]}},{}}})",
+                           members);
+    };
+    const std::pair<std::string, int> behaviours[] = {
+        {transform(fmt::format(R"("_transformAnimationPreset":{})", GROWS)), 1},
+        {transform(R"("UseRelative":true,
+            "_transformAnimationPreset":{"_animateScale":true,"_scaleYCurve":[[0,0],[0.3,0.6]]})"),
+         1},
+        {transform(fmt::format(R"("_useMultipleTransformAnimations":true,"_transformPresets":[
+            {{"Preset":{{"_animatePosition":true,"_positionXCurve":[[0,0],[0.5,50]]}}}},{{"Delay":0.5,"Preset":{}}}])",
+                               GROWS)),
+         1},
+        {fmt::format(R"("LegacyAnimatedBehaviour":{{"_transformAnimationPreset":{}}})", GROWS), 1},
+        {transform(R"("_transformAnimationPreset":"presets/pop_in")"), 2},
+    };
+    Texture::SetScreenDensity(1);
+    for (const auto& [behaviour, halvings] : behaviours) {
+        SCOPED_TRACE(behaviour);
+        const Ref<Node> node =
+            Show(R"({"RectTransform":{"SizeDelta":[16,16]},"CanvasGroup":{},)" + behaviour +
+                 R"(,"children":[{"name":"Picture","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
+        const auto picture = Texture::Decode(Bitmap({64, 64}, Color32{255, 0, 0, 255}).EncodePng());
+        node->GetInChildren<Image>()->SetSprite(std::make_shared<Sprite>(picture));
+        picture->NoteDrawnDensity(4);
+        ASSERT_EQ(picture->Halvings(), 2);
+        node->Get<AnimatedBehaviour>()->Play();
+        RunFrames(1);
+        EXPECT_EQ(picture->Halvings(), halvings);
+    }
+    Texture::SetScreenDensity(0);
 }
 
 TEST_F(ToolkitTest, ABarIgnoresShowWhileItSlidesOutAndAHiddenOneNeverAnswers) {

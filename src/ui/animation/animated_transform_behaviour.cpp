@@ -53,6 +53,22 @@ void AnimatedTransformBehaviour::OnPlay() {
     }
     if (_content) {
         _startTransformData = TransfromData::Of(*_content);
+        ForeseeScale();
+    }
+}
+
+// For the presets that play in this round, from the pose that they start from.
+void AnimatedTransformBehaviour::ForeseeScale() const {
+    if (!_useMultipleTransformAnimations) {
+        if (_transformAnimationPreset) {
+            _transformAnimationPreset->ForeseeScale(*_content, _startTransformData, UseRelative);
+        }
+        return;
+    }
+    for (const TransformPresetListElement& element : _orderedTransformPresets) {
+        if (!Looping || element.Loop) {
+            element.Preset->ForeseeScale(*_content, _startTransformData, UseRelative);
+        }
     }
 }
 

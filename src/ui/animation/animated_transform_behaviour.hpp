@@ -31,6 +31,8 @@ private:
     void OnPlay() override;
     void AnimationUpdate() override;
 
+    /// Tells what it poses how large its presets will draw it, as it starts, so that no frame finds a coarse copy.
+    void ForeseeScale() const;
     void UpdateActivePresets();
     void ApplyActivePresets();
     void Apply(const TransformAnimatedBehaviourPreset& preset);

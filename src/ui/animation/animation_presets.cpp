@@ -1,6 +1,7 @@
 #include "ui/animation/animation_presets.hpp"
 
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/graphic.hpp"
 #include "frame/motion/curve_extensions.hpp"
 
 namespace kelmora {
@@ -65,6 +66,23 @@ TransfromData TransformAnimatedBehaviourPreset::EvaluateAsRelative(const RectTra
     return Changed(start, [time](float figure, const AnimationCurve& curve) {
         return figure + CurveExtensions::EvaluateRelativeWithinDuration(curve, time);
     });
+}
+
+void TransformAnimatedBehaviourPreset::ForeseeScale(RectTransform& target, const TransfromData& start,
+                                                    bool isRelative) const {
+    if (!_animateScale) {
+        return;
+    }
+    const auto largest = [isRelative](float figure, const AnimationCurve& curve) {
+        const auto [least, most] = curve.Bounds();
+        // A curve without keys gives 0 throughout, and so adds nothing.
+        const float offset = isRelative ? figure - (curve.IsEmpty() ? 0 : curve.Keys.front().Value) : 0;
+        return std::max(std::abs(least + offset), std::abs(most + offset));
+    };
+    Vec3 scale = start.Scale;
+    scale.x = largest(scale.x, _scaleXCurve);
+    scale.y = largest(scale.y, _scaleYCurve);
+    Graphic::ForeseeScaleBelow(target.GetNode(), scale);
 }
 
 } // namespace kelmora

@@ -68,6 +68,10 @@ public:
     TransfromData Evaluate(const RectTransform& target, float time) const override;
     TransfromData EvaluateAsRelative(const RectTransform& target, const TransfromData& start,
                                      float time) const override;
+    /// Tells what lies below the target, as it begins to pose it from `start`, how large it will draw it: the largest
+    /// scale of its curves, with the overshoots of their eases (`Graphic::ForeseeScaleBelow`). Relative curves are
+    /// added to the start's scale, as in `EvaluateAsRelative`.
+    void ForeseeScale(RectTransform& target, const TransfromData& start, bool isRelative) const;
 
 private:
     /// Gives `pose` with each animated figure replaced by `change(figure, curve)`.

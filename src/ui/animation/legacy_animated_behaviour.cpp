@@ -8,6 +8,10 @@ void LegacyAnimatedBehaviour::OnLoaded() {
     }
 }
 
+void LegacyAnimatedBehaviour::OnPlay() {
+    _transformAnimationPreset->ForeseeScale(*_transform, TransfromData::Of(*_transform), false);
+}
+
 void LegacyAnimatedBehaviour::AnimationUpdate() {
     _transformAnimationPreset->Evaluate(*_transform, TimeElapsed).ApplyTo(*_transform);
 }

@@ -14,7 +14,7 @@ public:
 
 private:
     void OnLoaded() override;
-    void OnPlay() override {}
+    void OnPlay() override;
     void AnimationUpdate() override;
 
     Ref<RectTransform> _transform;
