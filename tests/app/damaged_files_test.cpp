@@ -1,3 +1,4 @@
+#include "engine/core/strings.hpp"
 #include "engine/files/files.hpp"
 #include "player/progression/progression_service.hpp"
 #include "player/user/ix_user_service.hpp"
@@ -71,7 +72,10 @@ protected:
         std::string bytes = Files::ReadText(path).value();
         bytes.resize(GetParam() == Damage::Emptied ? 0 : bytes.size() / 2);
         if (GetParam() == Damage::Garbage) {
-            std::ranges::generate(bytes, [this] { return static_cast<char>(Pick(256)); });
+            // Garbage that comes out blank, as a file cut to a byte may, is rightly read as an empty one.
+            do {
+                std::ranges::generate(bytes, [this] { return static_cast<char>(Pick(256)); });
+            } while (!bytes.empty() && IsBlank(bytes));
         }
         std::ofstream(path, std::ios::binary) << bytes;
     }
