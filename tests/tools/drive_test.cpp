@@ -5,6 +5,8 @@
 #include "tests/support/game_test.hpp"
 #include "tools/drive/commands.hpp"
 
+#include <thread>
+
 namespace kelmora {
 namespace {
 
@@ -20,10 +22,18 @@ protected:
 
 /// Saves twice in a row when the game ends, as a save followed by its upload would.
 class LastWords final : public Component {
+public:
+    /// As long as a busy machine may take for it.
+    std::chrono::milliseconds FirstSave{0};
+
+private:
     void OnApplicationQuit() override { Save(); }
 
     Task<> Save() {
-        const int first = co_await Worker::Run([] { return 1; });
+        const int first = co_await Worker::Run([slow = FirstSave] {
+            std::this_thread::sleep_for(slow);
+            return 1;
+        });
         Settings().SetInt("LastWords", co_await Worker::Run([first] { return first + 1; }));
     }
 };
@@ -61,13 +71,18 @@ TEST_F(DriveTest, ABadCommandIsAnsweredAndRunsNoFrame) {
     EXPECT_EQ(Time::FrameCount(), 120);
 }
 
-TEST_F(DriveTest, AGameThatQuitsByItselfFinishesItsSaves) {
+// Also when a save takes longer than a quit waits for requests.
+TEST_F(DriveTest, AGameThatQuitsByItselfFinishesItsSavesHoweverLongTheyTake) {
     Game();
-    Node::Create("Saver")->Add<LastWords>();
-    Engine::Current().RequestQuit();
-    EXPECT_EQ(Run("wait 5"), R"({"quit":true})");
-    RestartGame();
-    EXPECT_EQ(Settings().GetInt("LastWords"), 2);
+    for (const std::chrono::milliseconds firstSave : {std::chrono::milliseconds(0), std::chrono::milliseconds(2500)}) {
+        SCOPED_TRACE(firstSave.count());
+        Settings().SetInt("LastWords", 0);
+        Node::Create("Saver")->Add<LastWords>()->FirstSave = firstSave;
+        Engine::Current().RequestQuit();
+        EXPECT_EQ(Run("wait 5"), R"({"quit":true})");
+        RestartGame();
+        EXPECT_EQ(Settings().GetInt("LastWords"), 2);
+    }
 }
 
 } // namespace
