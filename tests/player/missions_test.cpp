@@ -19,6 +19,7 @@ constexpr int DAY = 86400;
 struct NoRendering final : IRendering3DService {
     std::shared_ptr<RenderTarget> CurrentRenderTexture() const override { return nullptr; }
     void Setup(const Rendering3DServiceInfo&) override {}
+    void Ready(RenderedType) override {}
     Ref<IRendered3DObject> Load(RenderedType, RenderCameraType, RenderOutputType) override { return {}; }
     void SetPerspectiveCamera(float) override {}
     void Unload() override {}

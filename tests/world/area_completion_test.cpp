@@ -1,7 +1,9 @@
 #include "board/location/board_location_service.hpp"
 #include "board/model/tile_type.hpp"
 #include "content/rendering3d/passport_rendered3d_object.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/files/files.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/core/interaction_limiter.hpp"
 #include "player/progression/player_level_registry.hpp"
@@ -64,6 +66,12 @@ protected:
     void FlyOnAndArriveIn(int areaId) {
         Tap("Fly on!");
         WaitForPopup("WorldMap");
+        // The welcome's large pictures were readied during the flight, so that its first frame does not decode them.
+        WaitForPopup("AreaIntroduction");
+        for (const char* picture : {"BackgroundPanel", "AreaNameImage"}) {
+            const auto sprite = Resources().Find<Sprite>(fmt::format("Boards/Area_{}/{}", areaId, picture));
+            EXPECT_TRUE(sprite->GetTexture()->IsReadied()) << picture;
+        }
         Game().WaitToSee([&](const Sight& sight) { return sight.HasText(AreaWithId(areaId)->Description); });
         Tap("Let's explore!");
         const Sight tiles = WaitForPopup("NewTiles");

@@ -260,11 +260,13 @@ void BoardView::RefreshDailyMissionWidget(std::shared_ptr<MissionData> mission) 
         mission = Missions()->GetCurrentMission();
     }
     if (_dailyMissionWidgetContext) {
+        _dailyMissionWidgetContext->WidgetPressing.RemoveAll(this);
         _dailyMissionWidgetContext->WidgetPressed.RemoveAll(this);
     }
     const MissionData shown = mission ? *mission : MissionData();
     _dailyMissionWidgetContext =
         std::make_shared<DailyMissionWidgetContext>(shown.UtcExpirationTime, shown.IsCompleted, shown.Claimed);
+    _dailyMissionWidgetContext->WidgetPressing.Add(this, [] { Missions()->ReadyDailyMissionPopup(); });
     _dailyMissionWidgetContext->WidgetPressed.Add(this, &BoardView::OnDailyMissionWidgetPressed);
     _dailyMissionWidget->SetContext(_dailyMissionWidgetContext);
 }

@@ -45,6 +45,9 @@ public:
     virtual std::shared_ptr<RenderTarget> CurrentRenderTexture() const = 0;
     /// Called once, by the scene in which the models stand.
     virtual void Setup(const Rendering3DServiceInfo& info) = 0;
+    /// For a load of that type that is about to come, as on the press that opens a popup which shows it: readies the
+    /// model's pictures, and has its surfaces drawn ahead, so that the frame which first draws it compiles nothing.
+    virtual void Ready(RenderedType type) = 0;
     /// Replaces the model before it, whose handle then dies.
     virtual Ref<IRendered3DObject> Load(RenderedType type, RenderCameraType cameraType,
                                         RenderOutputType outputType) = 0;

@@ -98,6 +98,7 @@ public:
 
     void SetWrap(WrapMode wrap) { _sampling.Wrap = wrap; }
     void SetFilter(FilterMode filter) { _sampling.Filter = filter; }
+    FilterMode Filter() const { return _sampling.Filter; }
 
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();

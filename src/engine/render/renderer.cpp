@@ -4,6 +4,8 @@
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/impl/camera_pass.hpp"
+#include "engine/render/impl/placed_surface.hpp"
+#include "engine/render/model.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -167,6 +169,18 @@ Bitmap Renderer::Photograph(Camera& camera, Vec2i size) {
     const ScopedValue target(camera.Target, std::make_shared<RenderTarget>(size));
     DrawIntoTarget(camera);
     return camera.Target->ReadPixels();
+}
+
+void Renderer::DrawAheadOffscreen(const Model& model) {
+    for (const Model::Part& part : model.Parts) {
+        for (const Surface& surface : part.Surfaces) {
+            if (surface.Look && surface.Geometry) {
+                BatchKey key = SurfaceState::KeyOf(surface);
+                key.OnLayer = Layer::Offscreen;
+                MeshShaders::DrawAheadOutOfLight(key);
+            }
+        }
+    }
 }
 
 int Renderer::DrawCalls() {

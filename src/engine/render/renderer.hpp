@@ -4,6 +4,8 @@
 
 namespace kelmora {
 
+class Model;
+
 enum class DrawQuality {
     /// By the quality level and by what the device can keep up.
     Play,
@@ -43,6 +45,11 @@ void DrawIntoTarget(const Camera& camera);
 
 /// Draws what a camera sees into a new picture of that size. Throws while no window is open.
 Bitmap Photograph(Camera& camera, Vec2i size);
+
+/// Has the model's surfaces drawn once between the coming frames (`DrawAhead`) as a camera draws them into a texture
+/// on the offscreen layer, lit by a light without shadows, so that the frame which first shows them compiles nothing:
+/// for a model that a popup is about to show.
+void DrawAheadOffscreen(const Model& model);
 
 /// Of the last frame.
 int DrawCalls();

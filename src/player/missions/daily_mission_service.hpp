@@ -12,6 +12,9 @@ public:
 
     virtual void Initialise() = 0;
     virtual void ShowDailyMissionPopup() = 0;
+    /// For a showing that is about to come, as on the press before the click: readies what the popup shows beside what
+    /// its template names.
+    virtual void ReadyDailyMissionPopup() = 0;
     virtual void StartNextMission() = 0;
     virtual void RestartFromDay1() = 0;
     /// Null when none runs.

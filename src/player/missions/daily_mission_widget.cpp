@@ -61,6 +61,12 @@ void DailyMissionWidget::RefreshWiggle() {
     }
 }
 
+void DailyMissionWidget::OnPointerDown(const PointerEvent& /*event*/) {
+    if (const auto context = _context) {
+        context->WidgetPressing.Raise();
+    }
+}
+
 void DailyMissionWidget::OnPressed() {
     if (const auto context = _context) {
         context->WidgetPressed.Raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/sprite.hpp"
+#include "engine/input/pointer_handlers.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/tween/tween.hpp"
 #include "frame/core/context_dependant.hpp"
@@ -14,6 +15,8 @@ struct DailyMissionWidgetContext {
     DailyMissionWidgetContext(int deadline, bool missionCompleted, bool missionClaimed)
         : MissionClaimed(missionClaimed), MissionCompleted(missionCompleted), Deadline(deadline) {}
 
+    /// On the press, before the click that raises `WidgetPressed`.
+    Signal<> WidgetPressing;
     Signal<> WidgetPressed;
     bool MissionClaimed;
     bool MissionCompleted;
@@ -23,9 +26,12 @@ struct DailyMissionWidgetContext {
 
 /// The clipboard on the board that counts down today's mission, and wiggles while a reward waits. It hides itself at
 /// the deadline, until its next context. Its template is `missions/widget`.
-class DailyMissionWidget final : public Component, public IContextDependant<DailyMissionWidgetContext> {
+class DailyMissionWidget final : public Component,
+                                 public IContextDependant<DailyMissionWidgetContext>,
+                                 public IPointerDownHandler {
 public:
     void SetContext(std::shared_ptr<DailyMissionWidgetContext> context) override;
+    void OnPointerDown(const PointerEvent& event) override;
 
 private:
     void OnCreate() override;

@@ -1,8 +1,10 @@
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/draw_ahead.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/gl.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/model.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/ribbon_renderer.hpp"
@@ -92,6 +94,29 @@ TEST_F(RendererTest, WhatIsMadeAgainAtANewSizeLinksNoProgramAgain) {
     Draw(DrawQuality::Best);
     Draw(DrawQuality::Best);
     EXPECT_EQ(Gl::LinkedProgramCount(), linked);
+}
+
+// A model that a popup is about to show in a texture is drawn ahead between frames, so that its first frame in the
+// texture links nothing; a state that was queued once is not queued again.
+TEST_F(RendererTest, AModelDrawnAheadIsDrawnIntoATextureWithoutLinking) {
+    Draw();
+    const auto model = Resources().Find<Model>("board_pieces/pawn");
+    const size_t before = Gl::LinkedProgramCount();
+    Renderer::DrawAheadOffscreen(*model);
+    ASSERT_GT(DrawAhead::Pending(), 0);
+    EXPECT_EQ(Gl::LinkedProgramCount(), before);
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    const size_t ahead = Gl::LinkedProgramCount();
+    EXPECT_GT(ahead, before);
+    Renderer::DrawAheadOffscreen(*model);
+    EXPECT_EQ(DrawAhead::Pending(), 0);
+
+    Build(R"({"layer": "Offscreen", "MeshRenderer": {"Model": "board_pieces/pawn"}})");
+    Build(R"({"rotation": [50, 0, 0], "layer": "Offscreen", "Light": {"Layers": ["Offscreen"], "Shadows": false}})");
+    const auto camera = Build(R"({"position": [0, 0, -5], "Camera": {"Layers": ["Offscreen"]}})")->Get<Camera>();
+    camera->Target = std::make_shared<RenderTarget>(Vec2i(32));
+    Draw();
+    EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndLeaveTheOthersAlone) {

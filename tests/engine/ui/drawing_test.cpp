@@ -65,6 +65,19 @@ TEST_F(UiDrawingTest, MasksGroupsAndGreyscaleReachAllBelowThem) {
     EXPECT_EQ(At(0, 0), "969696");
 }
 
+// Greyed or not, pictures of one texture are drawn by one program in one call, so that the first greyed picture
+// compiles nothing.
+TEST_F(UiDrawingTest, GreyedAndColouredPicturesShareADrawCall) {
+    Show(R"({"RectTransform":{},"children":[
+        {"RectTransform":{"AnchoredPosition":[-40,0],"SizeDelta":[20,20]},"Image":{"Sprite":"kit/round_4","Color":"#00FF00"}},
+        {"RectTransform":{"AnchoredPosition":[40,0]},"GreyscaleEffect":{},"children":[
+            {"RectTransform":{"SizeDelta":[20,20]},"Image":{"Sprite":"kit/round_4","Color":"#00FF00"}}]}]})");
+    Draw();
+    EXPECT_EQ(At(-40, 0), "00FF00");
+    EXPECT_EQ(At(40, 0), "969696");
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+}
+
 TEST_F(UiDrawingTest, WorldCanvasesShareDrawsAndAreSkippedUnderAnOpaqueScreen) {
     Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true}})");
     Draw();

@@ -1,6 +1,9 @@
 #include "content/rendering3d/impl/rendering3d_service.hpp"
 
 #include "engine/graphics/screen.hpp"
+#include "engine/render/model.hpp"
+#include "engine/render/preload.hpp"
+#include "engine/render/renderer.hpp"
 #include "frame/logging/logger.hpp"
 
 namespace kelmora {
@@ -20,7 +23,27 @@ const Template& FindTemplate(const std::vector<std::shared_ptr<Template>>& templ
     throw std::invalid_argument(fmt::format("There is no {} template of type {}.", kind, type));
 }
 
+/// The model's pictures, with its surfaces drawn ahead.
+Task<Readied> ReadyAndDrawAhead(std::string key) {
+    Readied art = co_await ReadyArt({std::move(key)});
+    for (const auto& asset : art->Art) {
+        if (const auto* model = dynamic_cast<const Model*>(asset.get())) {
+            Renderer::DrawAheadOffscreen(*model);
+        }
+    }
+    co_return art;
+}
+
 } // namespace
+
+void Rendering3DService::Ready(RenderedType type) {
+    if (!_stage.Template || (_current && _current->type == type)) {
+        return;
+    }
+    const std::string key = FindTemplate(_stage.Template->modelTemplates, type, "model").Key();
+    // What the task gives, it holds, until the load takes up the pictures.
+    _readying = ReadyAndDrawAhead(key);
+}
 
 Ref<IRendered3DObject> Rendering3DService::Load(RenderedType type, RenderCameraType cameraType,
                                                 RenderOutputType outputType) {
@@ -43,6 +66,7 @@ Ref<IRendered3DObject> Rendering3DService::Load(RenderedType type, RenderCameraT
     _currentLighting = lighting.Instantiate<Rendered3DLighting>(_stage.Parent);
     SetCamera(cameraType);
     SetOutput(outputType);
+    _readying = {};
     return _current;
 }
 

@@ -2,13 +2,13 @@
 
 namespace kelmora {
 
-MeshBatch::MeshBatch()
-    : _geometry(sizeof(WorldVertex), {{3, GL_FLOAT, offsetof(WorldVertex, Position)},
-                                      {4, GL_BYTE, offsetof(WorldVertex, Normal)},
-                                      {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, Tint)},
-                                      {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, Emission)},
-                                      {2, GL_FLOAT, offsetof(WorldVertex, Uv)},
-                                      {2, GL_FLOAT, offsetof(WorldVertex, LightmapUv)}}) {}
+MeshBatch::MeshBatch() : _geometry(sizeof(WorldVertex), VertexLayout()) {}
+
+std::vector<Gl::Attribute> MeshBatch::VertexLayout() {
+    return {{3, GL_FLOAT, offsetof(WorldVertex, Position)},     {4, GL_BYTE, offsetof(WorldVertex, Normal)},
+            {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, Tint)}, {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, Emission)},
+            {2, GL_FLOAT, offsetof(WorldVertex, Uv)},           {2, GL_FLOAT, offsetof(WorldVertex, LightmapUv)}};
+}
 
 MeshBatch::Range MeshBatch::Allocate(uint32_t count) {
     uint32_t first = 0;

@@ -43,6 +43,9 @@ public:
 
     MeshBatch();
 
+    /// Of `WorldVertex`, as the mesh programs read it.
+    static std::vector<Gl::Attribute> VertexLayout();
+
     /// Takes the first gap that is large enough.
     Range Allocate(uint32_t count);
     void Free(Range range);

@@ -1,5 +1,7 @@
 #include "engine/render/impl/mesh_shaders.hpp"
 
+#include "engine/graphics/draw_ahead.hpp"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace kelmora {
@@ -139,21 +141,25 @@ void SetFog(Gl::Program& program, const FogSettings& fog, Vec4 depthPlane) {
     program.Set("fogColor", Rgb(fog.Color));
 }
 
+std::pair<std::string, std::string> SourcesWith(unsigned features) {
+    std::string constants;
+    for (const auto& [feature, name] : Enumerators<Feature>) {
+        constants += fmt::format("const bool {} = {};\n", name, (features >> feature & 1) != 0);
+    }
+    return {constants + VERTEX_SHADER, constants + FRAGMENT_SHADER};
+}
+
 } // namespace
 
 Mat4 ClipMatrixOf(const View& view) {
     return glm::scale(Mat4(1), {1.0f / view.ViewportScale, 1}) * view.ViewProjection;
 }
 
-void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows) {
+unsigned MeshShaders::FeaturesOf(const BatchKey& key, bool hasShadows, bool hasWideShadows, bool hasFog) {
     const FogSettings& fog = RenderSettings::Current().Fog;
-    const bool isLit = key.Shading == Shader::Lit || key.Shading == Shader::Glossy;
-    const bool hasShadows = isLit && shadows && key.ReceivesShadows;
-    const bool hasFog = fog.Enabled && key.OnLayer != Layer::Offscreen && key.OnLayer != Layer::Map;
-
     unsigned features = 0;
     const auto want = [&features](Feature feature, bool isWanted) { features |= unsigned{isWanted} << feature; };
-    want(LIT, isLit);
+    want(LIT, key.Shading == Shader::Lit || key.Shading == Shader::Glossy);
     want(GLOSSY, key.Shading == Shader::Glossy);
     want(ADDITIVE, key.Shading == Shader::Additive);
     want(BLENDED, key.IsBlended);
@@ -161,9 +167,51 @@ void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light,
     want(PICTURE, key.Picture != nullptr);
     want(LIGHTMAP, key.Lightmap != nullptr);
     want(SHADOWS, hasShadows);
-    want(WIDE_SHADOWS, hasShadows && view.Quality.HasWideShadowFilter);
+    want(WIDE_SHADOWS, hasShadows && hasWideShadows);
     want(FOG, hasFog);
     want(THICK_FOG, hasFog && fog.Mode != FogMode::Linear);
+    return features;
+}
+
+void MeshShaders::DrawAheadOutOfLight(const BatchKey& key) {
+    const unsigned features = FeaturesOf(key, false, false, false);
+    const auto standIn = [](const std::shared_ptr<Texture>& texture) {
+        const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+        return std::pair(texture->Filter(), isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()));
+    };
+    const auto picture = key.Picture ? std::optional(standIn(key.Picture)) : std::nullopt;
+    const auto lightmap = key.Lightmap ? std::optional(standIn(key.Lightmap)) : std::nullopt;
+    const auto nameOf = [](const auto& standIn) {
+        return standIn ? fmt::format("{}{}", static_cast<int>(standIn->first), standIn->second) : std::string("-");
+    };
+    const std::string name =
+        fmt::format("mesh {} {} {} {}", features, nameOf(picture), nameOf(lightmap), static_cast<int>(key.Wrap));
+    DrawAhead::Add(name, [features, picture, lightmap, isBlended = key.IsBlended, wrap = key.Wrap] {
+        DrawAhead::BindTarget(DrawAhead::Target::ColorAndDepth);
+        Gl::SetMode(isBlended ? Gl::Mode::Blended : Gl::Mode::Solid);
+        // It links the program that the camera's passes share.
+        auto [vertexSource, fragmentSource] = SourcesWith(features);
+        Gl::Program program(std::move(vertexSource), std::move(fragmentSource));
+        program.Use();
+        program.Set("picture", PICTURE_UNIT);
+        program.Set("lightmap", LIGHTMAP_UNIT);
+        program.Set("shadowMap", SHADOW_UNIT);
+        if (picture) {
+            DrawAhead::StandIn(picture->first, picture->second).Bind(PICTURE_UNIT, wrap);
+        }
+        if (lightmap) {
+            DrawAhead::StandIn(lightmap->first, lightmap->second).Bind(LIGHTMAP_UNIT);
+        }
+        DrawAhead::DrawTriangle(sizeof(WorldVertex), MeshBatch::VertexLayout());
+    });
+}
+
+void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows) {
+    const FogSettings& fog = RenderSettings::Current().Fog;
+    const bool isLit = key.Shading == Shader::Lit || key.Shading == Shader::Glossy;
+    const bool hasShadows = isLit && shadows && key.ReceivesShadows;
+    const bool hasFog = fog.Enabled && key.OnLayer != Layer::Offscreen && key.OnLayer != Layer::Map;
+    const unsigned features = FeaturesOf(key, hasShadows, view.Quality.HasWideShadowFilter, hasFog);
 
     Gl::Program& program = ProgramWith(features);
     program.Use();
@@ -191,11 +239,8 @@ Gl::Program& MeshShaders::ProgramWith(unsigned features) {
     if (const auto found = _programs.find(features); found != _programs.end()) {
         return found->second;
     }
-    std::string constants;
-    for (const auto& [feature, name] : Enumerators<Feature>) {
-        constants += fmt::format("const bool {} = {};\n", name, (features >> feature & 1) != 0);
-    }
-    return _programs.try_emplace(features, constants + VERTEX_SHADER, constants + FRAGMENT_SHADER).first->second;
+    auto [vertexSource, fragmentSource] = SourcesWith(features);
+    return _programs.try_emplace(features, std::move(vertexSource), std::move(fragmentSource)).first->second;
 }
 
 } // namespace kelmora

@@ -27,8 +27,12 @@ class MeshShaders {
 public:
     /// Sets up the program and the textures for a batch. `light` and `shadows` may be null.
     void Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows);
+    /// Queues the first drawing of surfaces with that key out of shadow and fog (`DrawAhead`), as a camera that draws
+    /// into a texture on its own layer, under a light that casts no shadows, draws them.
+    static void DrawAheadOutOfLight(const BatchKey& key);
 
 private:
+    static unsigned FeaturesOf(const BatchKey& key, bool hasShadows, bool hasWideShadows, bool hasFog);
     Gl::Program& ProgramWith(unsigned features);
 
     std::map<unsigned, Gl::Program> _programs;

@@ -52,6 +52,18 @@ Color32 Multiplied(Color32 a, Color32 b) {
 
 } // namespace
 
+BatchKey SurfaceState::KeyOf(const Surface& surface) {
+    const Material& material = *surface.Look;
+    const Mesh& mesh = *surface.Geometry;
+    const bool repeats = material.Picture && (IsTiled(mesh) || material.TextureOffset != Vec2(0));
+    return {.IsScenery = mesh.Vertices().size() >= LEAST_SCENERY_VERTICES,
+            .Shading = material.Shader,
+            .Picture = material.Picture ? material.Picture->GetTexture() : nullptr,
+            .Wrap = repeats ? WrapMode::Repeat : WrapMode::Clamp,
+            .IsBlended = material.Transparent || material.Shader == Shader::Additive || mesh.HasSeeThroughVertices(),
+            .IsDoubleSided = material.DoubleSided};
+}
+
 std::optional<SurfaceState> SurfaceState::Of(const MeshRenderer& renderer, const Surface& surface) {
     const Material& material = *surface.Look;
     const Mesh& mesh = *surface.Geometry;
@@ -61,21 +73,16 @@ std::optional<SurfaceState> SurfaceState::Of(const MeshRenderer& renderer, const
         return std::nullopt;
     }
 
-    const bool isSeeThrough =
-        material.Transparent || material.Shader == Shader::Additive || mesh.HasSeeThroughVertices();
-    const bool repeats = material.Picture && (IsTiled(mesh) || material.TextureOffset != Vec2(0));
+    BatchKey key = KeyOf(surface);
+    const bool isSeeThrough = key.IsBlended;
+    key.OnLayer = renderer.GetNode().GetLayer();
+    key.Lightmap = LightmapOf(renderer);
+    key.IsBlended = isSeeThrough || tint.A < 1;
+    key.ReceivesShadows = renderer.ReceiveShadows;
     return SurfaceState{
         .Geometry = surface.Geometry,
         .World = world,
-        .Key = {.IsScenery = mesh.Vertices().size() >= LEAST_SCENERY_VERTICES,
-                .OnLayer = renderer.GetNode().GetLayer(),
-                .Shading = material.Shader,
-                .Picture = material.Picture ? material.Picture->GetTexture() : nullptr,
-                .Lightmap = LightmapOf(renderer),
-                .Wrap = repeats ? WrapMode::Repeat : WrapMode::Clamp,
-                .IsBlended = isSeeThrough || tint.A < 1,
-                .IsDoubleSided = material.DoubleSided,
-                .ReceivesShadows = renderer.ReceiveShadows},
+        .Key = std::move(key),
         .Tint = tint,
         .Emission = material.Emission + renderer.Emission(),
         .UvMapping = material.Picture ? UvMappingOf(surface) : Vec4(0),

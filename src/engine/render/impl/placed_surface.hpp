@@ -17,6 +17,9 @@ struct SurfaceState {
     Vec4 LightmapMapping{1, 1, 0, 0};
     bool CastsShadows = false;
 
+    /// What its material and mesh alone tell of a surface's key: on the default layer, without a lightmap, and blended
+    /// only if they are.
+    static BatchKey KeyOf(const Surface& surface);
     /// None for a surface of which nothing can be seen.
     static std::optional<SurfaceState> Of(const MeshRenderer& renderer, const Surface& surface);
 

@@ -16,14 +16,11 @@ Color Greyed(Color color, float amount) {
     return Lerp(color, {grey, grey, grey, color.A}, amount);
 }
 
-Paint PaintOf(const UiMesh& mesh, const InheritedLook& look) {
+Paint PaintOf(const UiMesh& mesh) {
     if (mesh.IsText) {
         return mesh.IsFineText ? Paint::FineText : Paint::Text;
     }
-    if (!mesh.Picture) {
-        return Paint::Plain;
-    }
-    return look.Greyscale > 0 ? Paint::GreyPicture : Paint::Picture;
+    return mesh.Picture ? Paint::Picture : Paint::Plain;
 }
 
 float PixelsPerUnit(const Viewpoint& view, const Mat4& placement) {
@@ -60,8 +57,7 @@ void UiBatcher::Add(const DisplayItem& item) {
         return;
     }
     const UiMesh& mesh = *cut.Mesh;
-    Batch& batch =
-        BatchFor({PaintOf(mesh, item.Look), cut.Corners.has_value(), mesh.Repeats, mesh.Picture.get()}, *area);
+    Batch& batch = BatchFor({PaintOf(mesh), cut.Corners.has_value(), mesh.Repeats, mesh.Picture.get()}, *area);
     batch.Areas.push_back(*area);
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (const uint32_t index : mesh.Indices) {

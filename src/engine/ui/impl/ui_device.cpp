@@ -43,8 +43,8 @@ void main() {
 #if PICTURE
     // The bias picks the sharper of the two nearest mipmaps.
     color *= texture(picture, vUv, -0.5);
-#endif
-#if GREY
+    // Greyed by how grey the picture is drawn, mostly not at all: a program of its own for grey pictures would be
+    // compiled anew by the graphics library for each kind of texture, in the frame that first shows one.
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
 #endif
 #if TEXT
@@ -75,12 +75,11 @@ GlyphAtlas::Detail DetailOf(Paint kind) {
 }
 
 std::string Switches(const DrawState& state) {
-    const bool isGrey = state.Kind == Paint::GreyPicture;
     const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
-    return fmt::format("#define PICTURE {:d}\n#define GREY {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
+    return fmt::format("#define PICTURE {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
                        "#define ROUNDED {:d}\n#define FIELD_RANGE {}.0\n",
-                       state.Kind == Paint::Picture || isGrey, isGrey, isText, state.Kind == Paint::FineText,
-                       state.IsRounded, 2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
+                       state.Kind == Paint::Picture, isText, state.Kind == Paint::FineText, state.IsRounded,
+                       2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
 }
 
 std::vector<Gl::Attribute> VertexLayout() {

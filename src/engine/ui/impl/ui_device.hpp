@@ -23,7 +23,7 @@ struct DeviceVertex {
 };
 
 /// `FineText` is text drawn large, from the glyph atlas's fine fields.
-enum class Paint { Plain, Picture, GreyPicture, Text, FineText };
+enum class Paint { Plain, Picture, Text, FineText };
 
 /// What triangles must have in common to be drawn in one call.
 struct DrawState {

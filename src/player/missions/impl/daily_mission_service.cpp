@@ -104,6 +104,10 @@ Task<> DailyMissionService::CheckMissionExpiration() {
     }
 }
 
+void DailyMissionService::ReadyDailyMissionPopup() {
+    Services::Get<IRendering3DService>()->Ready(RenderedType::TrunkDailyIcon);
+}
+
 Task<> DailyMissionService::PrepareAndShowPopup() {
     _chest = RenderChest(RenderedType::TrunkDailyIcon, RenderCameraType::Orthographic, RenderOutputType::Sqr300);
     const auto context = co_await CreateDailyMissionPopupContext();

@@ -17,6 +17,7 @@ public:
 
     void Initialise() override;
     void ShowDailyMissionPopup() override { PrepareAndShowPopup(); }
+    void ReadyDailyMissionPopup() override;
     void StartNextMission() override;
     void RestartFromDay1() override { SwitchTo(_dailyMissionRegistry->GetFirstMission()); }
     std::shared_ptr<MissionData> GetCurrentMission() const override { return _currentMission; }

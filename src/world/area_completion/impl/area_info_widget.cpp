@@ -198,6 +198,9 @@ void AreaInfoWidget::WorldMapTravel() {
     flight->TravelToIndex = destination;
     flight->OnClosed.Add(this, &AreaInfoWidget::ContinueToNextArea);
     Popups()->Show(flight, false);
+    if (_hasSetNextArea) {
+        ReadyWelcomeToArea(destination);
+    }
     EndCelebration();
 }
 
@@ -218,6 +221,20 @@ Task<> AreaInfoWidget::LoadNextArea() {
     Events::Board::NewBoardLoaded.Raise();
 }
 
+void AreaInfoWidget::ReadyWelcomeToArea(int areaId) {
+    const auto pictures = Services::Get<IAreaAssetService>();
+    _welcomePictures = {pictures->LoadAreaNameImageFromResources(areaId),
+                        pictures->LoadAreaBackgroundFromResources(areaId)};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& sprite : _welcomePictures) {
+        if (sprite) {
+            textures.push_back(sprite->GetTexture());
+        }
+    }
+    _welcomeReadying = ReadyPictures(std::move(textures));
+    Popups()->Prepare(PopupType::AreaIntroduction);
+}
+
 void AreaInfoWidget::ShowWelcomeToArea() {
     Services::Get<IOnboardingService>()->OnboardingMessageDismissed.RemoveAll(this);
     const auto area = CurrentArea();
@@ -226,7 +243,11 @@ void AreaInfoWidget::ShowWelcomeToArea() {
     welcome->Area = area;
     welcome->NameSprite = pictures->LoadAreaNameImageFromResources(Require(area).Id);
     welcome->BackgroundSprite = pictures->LoadAreaBackgroundFromResources(area->Id);
-    welcome->OnClosed.Add(this, [this, area] { ShowTileSwapIfNeeded(*area); });
+    welcome->OnClosed.Add(this, [this, area] {
+        _welcomePictures.clear();
+        _welcomeReadying = {};
+        ShowTileSwapIfNeeded(*area);
+    });
 
     Events::ToggleCameraLock.Raise(true);
     Events::Board::SwitchToBoardHud.Raise();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/landmarks/area_celebration_helper.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/scene/component.hpp"
 
 namespace kelmora {
@@ -32,6 +34,9 @@ private:
     void WorldMapTravel();
     void ContinueToNextArea();
     Task<> LoadNextArea();
+    /// As the flight to the area starts: its pictures, which are large, are decoded and uploaded meanwhile, so that
+    /// the welcome's first frame does not.
+    void ReadyWelcomeToArea(int areaId);
     void ShowWelcomeToArea();
     void ShowTileSwapIfNeeded(const Area& area);
     /// Shows again what a quit cut short of the arrival in this area. False when nothing was.
@@ -47,6 +52,9 @@ private:
     bool _hasSetNextArea = false;
     /// From the move to the next area to the end of its new tiles; a board load meanwhile has nothing to resume.
     bool _isArriving = false;
+    /// The welcome's name and background, held from the flight until it closes.
+    std::vector<std::shared_ptr<Sprite>> _welcomePictures;
+    Task<Readied> _welcomeReadying;
     KELMORA_COMPONENT(AreaInfoWidget, _background, _completedContainer, _continueButton, _rewardPanel)
 };
 
