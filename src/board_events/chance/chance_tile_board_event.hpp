@@ -2,6 +2,8 @@
 
 #include "board/events/event_popup_contexts.hpp"
 #include "board_events/board_event.hpp"
+#include "board_events/chance/chance_deck.hpp"
+#include "engine/render/preload.hpp"
 
 namespace kelmora {
 
@@ -14,12 +16,18 @@ public:
 
 private:
     void OnMoveToInitiated(int index);
+    /// Draws the card of the coming showing, and readies what it shows.
+    Task<Readied> DrawAhead(std::shared_ptr<ChancePopupContext> coming);
     void OnPlayerStoppedOnTile();
     void OnPopupClosed(const std::shared_ptr<ChancePopupResult>& popupResult);
     void OnEventComplete(BoardEventResult result);
 
     std::shared_ptr<BoardContext> _context;
     std::shared_ptr<ChancePopupContext> _popupContext;
+    /// For the stop that the pawn is on its way to.
+    std::shared_ptr<ChancePopupContext> _coming;
+    /// Loaded on a worker for the first card drawn ahead.
+    std::vector<ChanceDeck::Card> _deck;
 };
 
 } // namespace kelmora
