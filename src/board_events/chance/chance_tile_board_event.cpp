@@ -90,6 +90,10 @@ void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {
     _popupContext = _coming && _coming->EventType == kind ? std::exchange(_coming, nullptr)
                                                           : std::make_shared<ChancePopupContext>(Camera::Main(), kind);
     _coming = nullptr;
+    // A walk too short for the card to be drawn ahead still spares the popup loading the deck in the showing's frame.
+    if (!_popupContext->Card && !_deck.empty()) {
+        _popupContext->Card = ChanceDeck::Draw(_deck, kind);
+    }
     _popupContext->OnClosed.Add(this, &ChanceTileBoardEvent::OnPopupClosed);
     Services::Get<IPopupManager>()->Show(_popupContext, false);
     TileEventSteps::ReportStarted(TileEventSteps::EventString(_popupContext));
