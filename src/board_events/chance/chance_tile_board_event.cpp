@@ -52,6 +52,17 @@ void ChanceTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
     _context = std::move(context);
     Events::Board::PlayerStoppedOnTile.Add(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
     Events::Board::MoveToInitiated.Add(this, &ChanceTileBoardEvent::OnMoveToInitiated);
+    _deckLoading = LoadDeck();
+}
+
+// Data alone, whose pictures stay encoded until a card is readied: loaded with the board, it is there for the first
+// walk to the tile, however short.
+Task<> ChanceTileBoardEvent::LoadDeck() {
+    try {
+        _deck = co_await Worker::Run([library = &Resources()] { return ChanceDeck::Load(*library); });
+    } catch (const std::exception&) {
+        // The popup meets the same fault as it draws a card itself, and reports it.
+    }
 }
 
 void ChanceTileBoardEvent::Cleanup() {
@@ -70,11 +81,9 @@ void ChanceTileBoardEvent::OnMoveToInitiated(int index) {
 }
 
 Task<Readied> ChanceTileBoardEvent::DrawAhead(std::shared_ptr<ChancePopupContext> coming) {
-    if (_deck.empty()) {
-        _deck = co_await Worker::Run([library = &Resources()] { return ChanceDeck::Load(*library); });
-    }
+    co_await _deckLoading;
     // The board may have gone meanwhile, or the pawn set off for another stop.
-    if (coming != _coming) {
+    if (coming != _coming || _deck.empty()) {
         co_return {};
     }
     coming->Card = ChanceDeck::Draw(_deck, coming->EventType);
@@ -90,7 +99,7 @@ void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {
     _popupContext = _coming && _coming->EventType == kind ? std::exchange(_coming, nullptr)
                                                           : std::make_shared<ChancePopupContext>(Camera::Main(), kind);
     _coming = nullptr;
-    // A walk too short for the card to be drawn ahead still spares the popup loading the deck in the showing's frame.
+    // A walk too short for the card to be readied ahead still spares the popup loading the deck in the showing's frame.
     if (!_popupContext->Card && !_deck.empty()) {
         _popupContext->Card = ChanceDeck::Draw(_deck, kind);
     }

@@ -15,6 +15,7 @@ public:
     void Cleanup() override;
 
 private:
+    Task<> LoadDeck();
     void OnMoveToInitiated(int index);
     /// Draws the card of the coming showing, and readies what it shows.
     Task<Readied> DrawAhead(std::shared_ptr<ChancePopupContext> coming);
@@ -26,8 +27,9 @@ private:
     std::shared_ptr<ChancePopupContext> _popupContext;
     /// For the stop that the pawn is on its way to.
     std::shared_ptr<ChancePopupContext> _coming;
-    /// Loaded on a worker for the first card drawn ahead.
+    /// Loaded on a worker as the board is set up.
     std::vector<ChanceDeck::Card> _deck;
+    Task<> _deckLoading;
 };
 
 } // namespace kelmora
