@@ -3,6 +3,8 @@
 #include "board_events/chance/tile_type_helper.hpp"
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/texture.hpp"
+#include "engine/scene/scenes.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
 
@@ -92,6 +94,42 @@ TEST_F(ChanceTileTest, AMissingTargetOrNoCardAtAllEndsTheTurn) {
     EXPECT_FALSE(IsInputLocked);
     EXPECT_EQ(Coins(), CoinsBefore);
     EXPECT_EQ(CurrentBoard()->Pin()->GetCurrentTileIndex(), IndexOf(TileType::Chance));
+}
+
+// Nothing is drawn from the roll on, so what the walk did not ready would be uploaded whole by the frame that shows the
+// card. The first showing makes the popup from its template, the next readies the popup that was made.
+TEST_F(ChanceTileTest, AShowingReadiesTheCardThatItDrawsAndNoneOfTheRestOfTheDeck) {
+    StartOnBoard();
+    std::vector<std::shared_ptr<Texture>> deck;
+    for (const std::string& key : Resources().List<ChanceEventContent>("chance/cards")) {
+        const auto card = Resources().Get<ChanceEventContent>(key);
+        for (const auto& layer : {card->Scenery, card->Figure}) {
+            deck.push_back(layer->GetTexture());
+        }
+    }
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        RollOnto(TileType::Chance);
+        WaitForPopup("ChanceEvent");
+        // The card turns its face up.
+        Game().Wait(1);
+        const auto shown = PicturesShownBy(*Scenes::Find("ChancePopup"));
+        ExpectReadied(shown);
+        int others = 0;
+        for (const auto& picture : deck) {
+            if (std::ranges::count(shown, picture) == 0) {
+                ++others;
+                EXPECT_FALSE(picture->IsReadied()) << picture->Key();
+            }
+        }
+        EXPECT_GT(others, 10);
+        if (showing == 0) {
+            // The first is the delay, which leaves the pawn where it is.
+            Game().Wait(1);
+            Game().TapButton("Continue");
+            WaitForTurn();
+        }
+    }
 }
 
 TEST_F(ChanceTileTest, EveryKindHasACardAndOneThatFitsNoTileGivesWayToTheFallback) {

@@ -1,7 +1,10 @@
 #include "board/service/current_board.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/events/events.hpp"
 #include "quiz/geo_map/image_seekr_correct_location_pin.hpp"
+#include "quiz/popup/impl/quiz_controller_context.hpp"
+#include "quiz/popup/mini_game_popup_context.hpp"
 #include "tests/support/faulty_quizzes.hpp"
 #include "tests/support/offline_network.hpp"
 #include "tests/support/turn_test.hpp"
@@ -175,6 +178,31 @@ TEST_F(QuizTileTest, WhatTheQuizPopupsShowIsReadiedBeforeTheyAreDrawn) {
         Game().TapButton("TapToContinue");
         WaitForTurn();
     }
+}
+
+// The quiz popup is readied again with what it holds, so what a showing brings of its own goes at its hide: the next
+// quiz, of another theme, does not ready the last one's backdrop, which it does not draw.
+TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOfTheLast) {
+    Start();
+    const auto backdropOfLatest = [this] {
+        const auto& shown = ShownContexts();
+        const auto latest = std::find_if(shown.rbegin(), shown.rend(), [](const auto& context) {
+            return std::dynamic_pointer_cast<MiniGamePopupContext>(context) != nullptr;
+        });
+        const auto& quiz = static_cast<const MiniGamePopupContext&>(**latest);
+        return QuizDataProcessor::BackdropOf(quiz.Quiz->Category, *quiz.Theme)->GetTexture();
+    };
+    RollOnto(TileType::Flags);
+    AnswerQuiz(true);
+    const auto last = backdropOfLatest();
+    Game().TapButton("TapToContinue");
+    WaitForTurn();
+
+    RollOnto(TileType::ContinentEurope);
+    Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Option0"); });
+    ASSERT_NE(backdropOfLatest(), last);
+    EXPECT_TRUE(backdropOfLatest()->IsReadied());
+    EXPECT_FALSE(last->IsReadied()) << last->Key();
 }
 
 TEST_F(QuizTileTest, WithoutAnyQuizTheTurnGoesBackWhileTheBackendAnswersAndElseThePlayerCanCloseTheApp) {

@@ -3,9 +3,12 @@
 #include "board_events/tourist_clash/tourist_clash_popup_context.hpp"
 #include "board_events/tourist_clash/tourist_clash_rules.hpp"
 #include "content/themes/theme_service.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/image.hpp"
 #include "frame/presentation/int_extensions.hpp"
+#include "quiz/popup/impl/quiz_controller_context.hpp"
+#include "quiz/popup/quiz_pictures.hpp"
 #include "tests/support/faulty_quizzes.hpp"
 #include "tests/support/offline_network.hpp"
 #include "tests/support/turn_test.hpp"
@@ -151,6 +154,39 @@ TEST_F(TouristClashTest, AWrongAnswerOrAQuizClosedUnansweredLosesTheContest) {
     WaitForText("0/5");
     Game().TapButton("Continue");
     ExpectTurnBackWith(0, FRESH_CHEST);
+}
+
+// Nothing is drawn from the roll on, so a round that was not readied would be uploaded whole by the frame that shows
+// its quiz; and the rounds beyond the next are not readied yet, for what they draw would be held undrawn meanwhile.
+TEST_F(TouristClashTest, EachRoundIsReadiedAsTheOneBeforeItShowsAndNoneEarlier) {
+    // The question's pictures and the backdrop of its category.
+    const auto picturesOf = [](const MiniGamePopupContext& round) {
+        auto pictures = QuizPictures::StoredWith(*round.Quiz);
+        pictures.push_back(QuizDataProcessor::BackdropOf(round.Quiz->Category, *round.Theme)->GetTexture());
+        return pictures;
+    };
+    EnterHotel();
+    int later = 0;
+    for (size_t round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("QuizEvent") && sight.HasButton("Option0"); });
+        ExpectReadied(PicturesShownBy(*Scenes::Find("MiniGamePopup")));
+        const auto& rounds = Contest().MiniGameContexts;
+        std::vector<std::shared_ptr<Texture>> readied;
+        for (size_t each = 0; each <= std::min(round + 1, rounds.size() - 1); ++each) {
+            std::ranges::copy(picturesOf(*rounds[each]), std::back_inserter(readied));
+        }
+        for (size_t each = round + 2; each < rounds.size(); ++each) {
+            for (const auto& picture : picturesOf(*rounds[each])) {
+                if (std::ranges::count(readied, picture) == 0) {
+                    ++later;
+                    EXPECT_FALSE(picture->IsReadied()) << "round " << each + 1 << ": " << picture->Key();
+                }
+            }
+        }
+        PlayRound(true);
+    }
+    EXPECT_GT(later, 0);
 }
 
 TEST_F(TouristClashTest, AskingToQuitHoldsTheRoundAndQuittingStopsAllThatWasToCome) {

@@ -47,6 +47,7 @@ public:
     }
     void UpdateContext(std::shared_ptr<IPopupContext> context) override { _real->UpdateContext(std::move(context)); }
     void Prepare(PopupType type) override { _real->Prepare(type); }
+    void Prepare(PopupType type, Task<Readied> along) override { _real->Prepare(type, std::move(along)); }
     void Hide(PopupType type, std::shared_ptr<IPopupResult> result) override { _real->Hide(type, std::move(result)); }
     void HideAll() override { _real->HideAll(); }
     bool IsPopupActive(PopupType type) const override { return _real->IsPopupActive(type); }

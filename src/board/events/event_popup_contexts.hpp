@@ -9,6 +9,7 @@ namespace kelmora {
 
 class Camera;
 class Sprite;
+struct ChanceEventContent;
 
 /// Which card the chance popup is to draw.
 enum class ChanceEventType {
@@ -40,6 +41,8 @@ struct ChancePopupContext final : PopupContext<ChancePopupResult> {
 
     Ref<Camera> MainCamera;
     ChanceEventType EventType;
+    /// The card to show, when its opener drew it ahead to ready its pictures; else the popup draws one of the kind.
+    std::shared_ptr<ChanceEventContent> Card;
 };
 
 struct CommunityChestPopupResult final : IPopupResult {

@@ -1,13 +1,9 @@
 #include "board_events/chance/chance_popup.hpp"
 
-#include "board/service/current_board.hpp"
-#include "board/tiles/tile.hpp"
-#include "board_events/chance/tile_type_helper.hpp"
-#include "engine/core/random.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/core/strings.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/ui/button.hpp"
-#include "frame/logging/logger.hpp"
 #include "frame/presentation/int_extensions.hpp"
 #include "player/rewards/reward_bundle.hpp"
 
@@ -42,7 +38,14 @@ void ChancePopup::OnContextSet(std::shared_ptr<ChancePopupContext> context) {
     _canvas->SetWorldCamera(context->MainCamera);
     _canvas->SetPlaneDistance(PLANE_DISTANCE);
     _animatorListener->OnAnimationClipChanged.Add(this, &ChancePopup::OnAnimationClipChanged);
-    _content = Draw(context->EventType);
+    if (context->Card) {
+        _content = context->Card;
+    } else {
+        if (_deck.empty()) {
+            _deck = ChanceDeck::Load(Resources());
+        }
+        _content = ChanceDeck::Draw(_deck, context->EventType);
+    }
     ShowCard();
 }
 
@@ -53,32 +56,11 @@ void ChancePopup::OnShow() {
 Task<> ChancePopup::OnHide() {
     _animatorListener->OnAnimationClipChanged.RemoveAll(this);
     _fade.Kill();
+    // So that readying the popup for its next showing does not take up this card's pictures too.
+    for (const Ref<Image>& layer : {_scenery, _figure, _traveller}) {
+        layer->SetSprite(nullptr);
+    }
     co_return;
-}
-
-std::vector<ChancePopup::Card> ChancePopup::UsableCards() const {
-    std::set<TileType> available;
-    for (const Ref<Tile>& tile : CurrentBoard()->Tiles()->GetAllTiles()) {
-        available.insert(tile->GetTileType());
-    }
-    std::vector<Card> usable;
-    std::ranges::copy_if(_results, std::back_inserter(usable), [&](const Card& card) {
-        const TileType target = card->Result.TileToWalkTo;
-        return target == TileType::Unknown || TileTypeHelper::ContainsTileType(available, target);
-    });
-    return usable;
-}
-
-ChancePopup::Card ChancePopup::Draw(ChanceEventType kind) const {
-    const std::vector<Card> usable = UsableCards();
-    if (kind == ChanceEventType::Random && !usable.empty()) {
-        return Random::Pick(usable);
-    }
-    if (const auto card = std::ranges::find(usable, kind, &ChanceEventContent::Type); card != usable.end()) {
-        return *card;
-    }
-    Logger().Error("Chance event failed to load {}. Falling back to {} event", kind, _fallbackEvent->Type);
-    return _fallbackEvent;
 }
 
 void ChancePopup::ShowCard() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board_events/chance/chance_event_content.hpp"
+#include "board_events/chance/chance_deck.hpp"
 #include "engine/text/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
@@ -10,9 +10,10 @@
 
 namespace kelmora {
 
-/// Draws a card whose effect fits the board, shows it, and closes with that effect once the card has flown away.
+/// Shows the card that its context drew ahead, or else draws one whose effect fits the board, and closes with that
+/// effect once the card has flown away.
 class ChancePopup final : public Popup<ChancePopupContext> {
-    using Card = std::shared_ptr<ChanceEventContent>;
+    using Card = ChanceDeck::Card;
 
     void OnCreate() override;
     void OnContextSet(std::shared_ptr<ChancePopupContext> context) override;
@@ -20,8 +21,6 @@ class ChancePopup final : public Popup<ChancePopupContext> {
     Task<> OnHide() override;
     void OnCloseButtonClicked() override {}
 
-    std::vector<Card> UsableCards() const;
-    Card Draw(ChanceEventType kind) const;
     void ShowCard();
     void OnContinue();
     void OnAnimationClipChanged(const AnimatorClipInfo& clip);
@@ -39,13 +38,14 @@ class ChancePopup final : public Popup<ChancePopupContext> {
     Ref<Image> _traveller;
     /// All that takes the card's colour.
     std::vector<Ref<Graphic>> _tinted;
-    Card _fallbackEvent;
-    std::vector<Card> _results;
+    /// Loaded at the first card that it draws itself. Held in no listed field, so that readying the popup does not
+    /// ready the pictures of every card: a showing draws one, which its opener readies with the popup.
+    std::vector<Card> _deck;
 
     Card _content;
     Tween _fade;
     KELMORA_COMPONENT(ChancePopup, _backgroundFade, _canvas, _cardAnimator, _animatorListener, _continueButton, _title,
-                      _subTitle, _scenery, _figure, _traveller, _tinted, _fallbackEvent, _results)
+                      _subTitle, _scenery, _figure, _traveller, _tinted)
 };
 
 } // namespace kelmora

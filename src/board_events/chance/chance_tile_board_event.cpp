@@ -2,7 +2,9 @@
 
 #include "board/service/current_board.hpp"
 #include "board_events/tile_event_steps.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/tasks/worker.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 #include "player/rewards/reward_service.hpp"
@@ -13,13 +15,16 @@ namespace kelmora {
 
 namespace {
 
+ChanceEventType NextKind() {
+    return Services::Get<IOnboardingService>()->IsComponentComplete(StatsType::OnboardingChance)
+               ? ChanceEventType::Random
+               : ChanceEventType::Delay;
+}
+
 ChanceEventType TakeNextKind() {
-    const auto onboarding = Services::Get<IOnboardingService>();
-    if (onboarding->IsComponentComplete(StatsType::OnboardingChance)) {
-        return ChanceEventType::Random;
-    }
-    onboarding->SetComponentComplete(StatsType::OnboardingChance);
-    return ChanceEventType::Delay;
+    const ChanceEventType kind = NextKind();
+    Services::Get<IOnboardingService>()->SetComponentComplete(StatsType::OnboardingChance);
+    return kind;
 }
 
 /// Whether the pawn is on its way to another stop.
@@ -47,17 +52,42 @@ void ChanceTileBoardEvent::Initialize(std::shared_ptr<BoardContext> context) {
     _context = std::move(context);
     Events::Board::PlayerStoppedOnTile.Add(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
     Events::Board::MoveToInitiated.Add(this, &ChanceTileBoardEvent::OnMoveToInitiated);
+    _deckLoading = LoadDeck();
+}
+
+// Data alone, whose pictures stay encoded until a card is readied: loaded with the board, it is there for the first
+// walk to the tile, however short.
+Task<> ChanceTileBoardEvent::LoadDeck() {
+    try {
+        _deck = co_await Worker::Run([library = &Resources()] { return ChanceDeck::Load(*library); });
+    } catch (const std::exception&) {
+        // The popup meets the same fault as it draws a card itself, and reports it.
+    }
 }
 
 void ChanceTileBoardEvent::Cleanup() {
     Events::Board::PlayerStoppedOnTile.Remove(this, &ChanceTileBoardEvent::OnPlayerStoppedOnTile);
     Events::Board::MoveToInitiated.Remove(this, &ChanceTileBoardEvent::OnMoveToInitiated);
+    _coming = nullptr;
 }
 
+// The popup readies its own art, and the card that the showing draws comes along; the rest of the deck is not drawn.
 void ChanceTileBoardEvent::OnMoveToInitiated(int index) {
-    if (_context->Tiles.at(index).Type == TileType::Chance) {
-        Services::Get<IPopupManager>()->Prepare(PopupType::ChanceEvent);
+    if (_context->Tiles.at(index).Type != TileType::Chance) {
+        return;
     }
+    _coming = std::make_shared<ChancePopupContext>(Camera::Main(), NextKind());
+    Services::Get<IPopupManager>()->Prepare(PopupType::ChanceEvent, DrawAhead(_coming));
+}
+
+Task<Readied> ChanceTileBoardEvent::DrawAhead(std::shared_ptr<ChancePopupContext> coming) {
+    co_await _deckLoading;
+    // The board may have gone meanwhile, or the pawn set off for another stop.
+    if (coming != _coming || _deck.empty()) {
+        co_return {};
+    }
+    coming->Card = ChanceDeck::Draw(_deck, coming->EventType);
+    co_return co_await ReadyPictures(ChanceDeck::PicturesOf(*coming->Card), {coming->Card});
 }
 
 void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {
@@ -65,7 +95,14 @@ void ChanceTileBoardEvent::OnPlayerStoppedOnTile() {
         return;
     }
     TileEventSteps::TakeOver();
-    _popupContext = std::make_shared<ChancePopupContext>(Camera::Main(), TakeNextKind());
+    const ChanceEventType kind = TakeNextKind();
+    _popupContext = _coming && _coming->EventType == kind ? std::exchange(_coming, nullptr)
+                                                          : std::make_shared<ChancePopupContext>(Camera::Main(), kind);
+    _coming = nullptr;
+    // A walk too short for the card to be readied ahead still spares the popup loading the deck in the showing's frame.
+    if (!_popupContext->Card && !_deck.empty()) {
+        _popupContext->Card = ChanceDeck::Draw(_deck, kind);
+    }
     _popupContext->OnClosed.Add(this, &ChanceTileBoardEvent::OnPopupClosed);
     Services::Get<IPopupManager>()->Show(_popupContext, false);
     TileEventSteps::ReportStarted(TileEventSteps::EventString(_popupContext));

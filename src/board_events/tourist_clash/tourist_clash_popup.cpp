@@ -86,6 +86,9 @@ void TouristClashPopup::MarkCurrentRound() {
 }
 
 void TouristClashPopup::PlayRoundIntro() {
+    // What the last round's quiz drew goes by the pictures' rule once it has been hidden; the round's own pictures come
+    // readied along the rounds.
+    Manager()->Prepare(PopupType::QuizEvent);
     _roundIntroContext = std::make_shared<RoundIntroContext>(_roundIndex);
     _roundIntroContext->IntroAnimationCompleted.Add(this, &TouristClashPopup::OnRoundIntroCompleted);
     _roundIntro->SetContext(_roundIntroContext);

@@ -116,9 +116,12 @@ Task<> TouristClashTileBoardEvent::PrepareContest(int tileIndex) {
     }
 }
 
+// Each round readies its question's pictures, map, backdrop and host as the one before it shows its quiz, the first
+// at once: three themes' backdrops and five questions' art together would hold tens of megabytes that no frame draws.
 Task<TouristClashTileBoardEvent::Rounds> TouristClashTileBoardEvent::PrepareRounds(Quizzes quizzes) {
-    _roundPictures.clear();
+    _roundPictures = {};
     Rounds rounds;
+    std::vector<ReadiedInTurn::Readying> readyings;
     std::map<ThemeName, std::shared_ptr<MiniGameTheme>> themes;
     for (const auto& quiz : GroupedByCategory(std::move(quizzes))) {
         const TileType tileType = TileTypeExtensions::ToTileType(quiz->Category);
@@ -126,9 +129,10 @@ Task<TouristClashTileBoardEvent::Rounds> TouristClashTileBoardEvent::PrepareRoun
         if (!theme) {
             theme = co_await TileEventSteps::GetTheme(tileType);
         }
-        _roundPictures.push_back(ReadyPictures(quiz, theme));
-        rounds.push_back(CreateRound(quiz, theme));
+        readyings.emplace_back([quiz, theme] { return ReadyPictures(quiz, theme); });
+        rounds.push_back(CreateRound(quiz, theme, rounds.size()));
     }
+    _roundPictures = ReadiedInTurn(std::move(readyings));
     co_return rounds;
 }
 
@@ -143,10 +147,12 @@ Task<Readied> TouristClashTileBoardEvent::ReadyPictures(std::shared_ptr<IxQuiz> 
 }
 
 std::shared_ptr<MiniGamePopupContext> TouristClashTileBoardEvent::CreateRound(std::shared_ptr<IxQuiz> quiz,
-                                                                              std::shared_ptr<MiniGameTheme> theme) {
+                                                                              std::shared_ptr<MiniGameTheme> theme,
+                                                                              size_t index) {
     const auto round = std::make_shared<MiniGamePopupContext>(std::move(quiz), std::move(theme));
     round->SkipReward = true;
     round->Mode = MiniGameMode::NoStreak;
+    round->RequestInAnimation.Add([self = SharedFrom(this), index] { self->_roundPictures.Begin(index); });
     round->AnswerGiven.Add([self = SharedFrom(this), weakRound = std::weak_ptr(round)](PlayerAnswer answer) {
         self->EvaluateAnswerAction(std::move(answer), weakRound.lock());
     });
@@ -184,7 +190,7 @@ Task<> TouristClashTileBoardEvent::EvaluateAnswerAction(PlayerAnswer answer,
 }
 
 Task<> TouristClashTileBoardEvent::OnTouristClashCompleted(std::shared_ptr<TouristClashPopupResult> result) {
-    _roundPictures.clear();
+    _roundPictures = {};
     TileEventSteps::HandBack();
     Services::Get<IQuizAssetService>()->UnloadQuizAssets();
     if (!result) {

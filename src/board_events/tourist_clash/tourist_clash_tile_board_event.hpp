@@ -22,9 +22,10 @@ private:
     Task<> OnPlayerStoppedOnTile(int index);
     Task<> PrepareContest(int tileIndex);
     Task<Rounds> PrepareRounds(Quizzes quizzes);
-    Task<Readied> ReadyPictures(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
+    static Task<Readied> ReadyPictures(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
+    /// The round at that index of the contest.
     std::shared_ptr<MiniGamePopupContext> CreateRound(std::shared_ptr<IxQuiz> quiz,
-                                                      std::shared_ptr<MiniGameTheme> theme);
+                                                      std::shared_ptr<MiniGameTheme> theme, size_t index);
     void OpenContest(int tileIndex, std::vector<IxCoExplorerGroupMember> coExplorers, Rounds rounds);
 
     Task<> EvaluateAnswerAction(PlayerAnswer answer, std::shared_ptr<MiniGamePopupContext> ctx);
@@ -32,8 +33,8 @@ private:
 
     /// Null once the board has gone.
     std::shared_ptr<BoardContext> _context;
-    /// What the rounds' quiz popups draw beyond their own art, held until the contest is over.
-    std::vector<Task<Readied>> _roundPictures;
+    /// What the rounds' quiz popups draw beyond their own art, readied one round ahead.
+    ReadiedInTurn _roundPictures;
     std::vector<IxQuizCategory> _excludedCategories{IxQuizCategory::ImageCities, IxQuizCategory::ImagePlaces,
                                                     IxQuizCategory::Distance};
 };

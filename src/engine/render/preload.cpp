@@ -162,6 +162,26 @@ Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, Held
     co_return readied;
 }
 
+ReadiedInTurn::ReadiedInTurn(std::vector<Readying> showings)
+    : _showings(std::move(showings)), _readied(_showings.size()) {
+    Ready(0);
+}
+
+void ReadiedInTurn::Begin(size_t index) {
+    for (size_t before = 0; before < std::min(index, _readied.size()); ++before) {
+        _readied[before] = {};
+    }
+    // A showing that begins before its readying was asked for, which no one should do, has it now.
+    Ready(index);
+    Ready(index + 1);
+}
+
+void ReadiedInTurn::Ready(size_t index) {
+    if (index < _showings.size() && _showings[index]) {
+        _readied[index] = std::exchange(_showings[index], nullptr)();
+    }
+}
+
 std::vector<std::shared_ptr<Texture>> PicturesHeldBy(const Node& root) {
     PictureCollector collector;
     collector.VisitTree(root);

@@ -4,6 +4,8 @@
 #include "engine/graphics/picture_use.hpp"
 #include "engine/tasks/task.hpp"
 
+#include <functional>
+
 namespace kelmora {
 
 class Node;
@@ -28,6 +30,29 @@ Task<Readied> ReadyArt(std::vector<std::string> keys);
 /// Readies pictures that were loaded otherwise, such as those that come with a question, and holds the art given
 /// along with them. Completes as `ReadyArt` does.
 Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along = {});
+
+/// Readies showings that follow one another, such as the rounds of a game, one ahead of the one on screen: the first at
+/// once, and each next one as the one before it begins, so that what is readied at a time is what the showing on
+/// screen and the one after it draw, not what the whole series does. A showing's readying is dropped as the one after
+/// it begins, having been drawn by then. Main thread.
+class ReadiedInTurn {
+public:
+    using Readying = std::function<Task<Readied>()>;
+
+    ReadiedInTurn() = default;
+    explicit ReadiedInTurn(std::vector<Readying> showings);
+
+    /// The showing at that index has begun: readies the next one, and drops the readyings of those before it.
+    void Begin(size_t index);
+    /// The readying of each showing, empty for those not readied yet or any more.
+    const std::vector<Task<Readied>>& Readyings() const { return _readied; }
+
+private:
+    void Ready(size_t index);
+
+    std::vector<Readying> _showings;
+    std::vector<Task<Readied>> _readied;
+};
 
 /// The pictures that the components at and below the node hold through their listed fields, those of inactive nodes
 /// too: textures, and the textures of sprites, materials and models, also through the data assets that they hold. What

@@ -21,6 +21,10 @@ void Background::SetTheme(const MiniGameTheme& theme, bool hideImage, bool hideG
     }
 }
 
+void Background::ReleasePicture() {
+    _image->SetSprite(nullptr);
+}
+
 void Background::ShowThemePicture(const MiniGameTheme& theme) {
     const bool isPattern = theme.BackgroundType == BackgroundType::Pattern;
     _image->SetSprite(theme.BackgroundImage);

@@ -10,6 +10,9 @@ class Background final : public Component {
 public:
     /// With `useDefaultImage`, the picture layer keeps what it shows.
     void SetTheme(const MiniGameTheme& theme, bool hideImage, bool hideGradient, bool useDefaultImage);
+    /// Lets the theme's picture go, for a popup that has been hidden: the next showing brings its own theme, and what
+    /// the picture layer held would otherwise be readied along with the popup for it, undrawn.
+    void ReleasePicture();
 
 private:
     void ShowThemePicture(const MiniGameTheme& theme);

@@ -17,8 +17,9 @@ void AddPicturesOf(const std::shared_ptr<IxLocation>& place, std::vector<std::sh
     }
 }
 
-/// Those that the store loaded with the quiz.
-std::vector<std::shared_ptr<Texture>> StoredPicturesOf(const IxQuiz& quiz) {
+} // namespace
+
+std::vector<std::shared_ptr<Texture>> QuizPictures::StoredWith(const IxQuiz& quiz) {
     std::vector<std::shared_ptr<Texture>> pictures;
     if (const auto question = quiz.QuestionAs<IxQuizQuestionCustomImage>()) {
         pictures.push_back(question->ImageTexture);
@@ -34,8 +35,11 @@ std::vector<std::shared_ptr<Texture>> StoredPicturesOf(const IxQuiz& quiz) {
             AddPicturesOf(place, pictures);
         }
     }
+    std::erase(pictures, nullptr);
     return pictures;
 }
+
+namespace {
 
 /// The tiles that the popup's maps ask for: of the same square of the world as theirs.
 Task<MapTiles> LoadMapOf(std::shared_ptr<IxQuiz> quiz) {
@@ -63,7 +67,7 @@ Task<Readied> QuizPictures::Ready(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<
         sprites.push_back(theme->BonusCapsuleBackground);
         held.push_back(std::move(theme));
     }
-    std::vector<std::shared_ptr<Texture>> pictures = StoredPicturesOf(*quiz);
+    std::vector<std::shared_ptr<Texture>> pictures = StoredWith(*quiz);
     for (auto& sprite : sprites) {
         if (sprite) {
             pictures.push_back(sprite->GetTexture());

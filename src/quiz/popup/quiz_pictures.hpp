@@ -15,6 +15,8 @@ namespace QuizPictures {
 /// milliseconds on the frame that shows the popup. What is given back holds them: keep it until the popup has loaded
 /// them for itself. Pictures that fail to load are passed over, for the popup to report.
 Task<Readied> Ready(std::shared_ptr<IxQuiz> quiz, std::shared_ptr<MiniGameTheme> theme);
+/// The question's and the options' pictures, which the store loaded with the quiz.
+std::vector<std::shared_ptr<Texture>> StoredWith(const IxQuiz& quiz);
 
 } // namespace QuizPictures
 } // namespace kelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/preload.hpp"
 #include "ui/popups/popup_context.hpp"
 
 namespace kelmora {
@@ -16,6 +17,10 @@ public:
     /// For a popup that is about to be shown: readies its art on a worker and uploads it over the coming frames, so
     /// that its first showing takes one frame like any other. The art is held until the popup shows.
     virtual void Prepare(PopupType /*type*/) {}
+    /// The same, with what the opener readied for the coming showing beside it, held by the same rule: the part of the
+    /// popup's art that only this showing draws, such as the card that it is to show, which the popup then keeps out
+    /// of what it readies of its own.
+    virtual void Prepare(PopupType type, Task<Readied> /*along*/) { Prepare(type); }
     /// Raises `Events::ShowUI` when this was the last popup.
     virtual void Hide(PopupType type, std::shared_ptr<IPopupResult> result) = 0;
     /// Closes each without a result, and raises no `Events::ShowUI`.

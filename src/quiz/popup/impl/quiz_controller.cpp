@@ -55,6 +55,7 @@ void QuizController::PlayInAnimation() {
 
 void QuizController::ReleasePictures() {
     _loadedSprites.Release();
+    _background->ReleasePicture();
     ShowHost(nullptr);
     for (const Ref<QuestionTemplateBase>& view : _questionViews) {
         view->ReleasePictures();

@@ -61,6 +61,14 @@ void PopupManager::Prepare(PopupType type) {
     ForgetUnlessShown(type);
 }
 
+void PopupManager::Prepare(PopupType type, Task<Readied> along) {
+    if (_activePopups.contains(type)) {
+        return;
+    }
+    _readiedAlong.insert_or_assign(type, std::move(along));
+    Prepare(type);
+}
+
 void PopupManager::Hide(PopupType type, std::shared_ptr<IPopupResult> result) {
     if (!_activePopups.contains(type)) {
         Logger().Warning("Can't hide popup: {}", type);
@@ -139,6 +147,7 @@ void PopupManager::ForgetUnlessShown(PopupType type) {
     _forgetting[type] = CallAfter(PictureUse::READIED_PATIENCE, [this, type] {
         _forgetting.erase(type);
         _readied.erase(type);
+        _readiedAlong.erase(type);
     });
 }
 
@@ -156,6 +165,7 @@ Task<> PopupManager::Left(Ref<PopupBase> popup, Task<> hiding) {
     co_await hiding;
     if (popup && !popup->GetNode().ActiveSelf() && !_activePopups.contains(type)) {
         _readied.erase(type);
+        _readiedAlong.erase(type);
         CancelForgetting(type);
         const std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
         _hiddenPictures[type] = {pictures.begin(), pictures.end()};

@@ -19,6 +19,7 @@ public:
     void UpdateContext(std::shared_ptr<IPopupContext> context) override;
     void Show(std::shared_ptr<IPopupContext> context, bool showOnTop) override;
     void Prepare(PopupType type) override;
+    void Prepare(PopupType type, Task<Readied> along) override;
     void Hide(PopupType type, std::shared_ptr<IPopupResult> result) override;
     void HideAll() override;
     bool IsPopupActive(PopupType type) const override;
@@ -42,8 +43,9 @@ private:
     OrderedMap<PopupType, Ref<PopupBase>> _activePopups;
     std::vector<Ref<PopupBase>> _instantiatedPopups;
     /// What was readied for a popup's coming showing, until it has been hidden again: for its first showing, the art
-    /// that its template names.
+    /// that its template names; and what its opener readied along with it.
     std::map<PopupType, Task<Readied>> _readied;
+    std::map<PopupType, Task<Readied>> _readiedAlong;
     std::map<PopupType, TimedCall> _forgetting;
     /// What each held when it was last hidden.
     std::map<PopupType, std::vector<std::weak_ptr<Texture>>> _hiddenPictures;

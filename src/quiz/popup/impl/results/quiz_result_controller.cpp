@@ -57,6 +57,7 @@ void QuizResultController::SetContext(std::shared_ptr<IQuizControllerContext> co
 
 void QuizResultController::ReleasePictures() {
     _loadedSprites.Release();
+    _background->ReleasePicture();
     ShowHost(nullptr);
     ShowFlag(nullptr);
     _countryAnswerImage->SetTexture(nullptr);
