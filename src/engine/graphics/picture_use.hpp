@@ -17,7 +17,9 @@ class Texture;
 /// A picture is *used* in a frame in which something that is shown draws with it, or would but that it is out of view,
 /// faded out or covered for now: the canvases' items, the surfaces placed in the world, whatever binds it to draw. They
 /// stamp it (`Texture::Stamp`). A picture is *readied* from the moment a `ReadiedPictures` takes it until it is next
-/// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it.
+/// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it; but a
+/// readying that is dropped before the picture is stamped was of no use to it, and leaves it as untouched as it was at
+/// its last stamp (or ever, if it was never drawn), so that what was readied for nothing goes at the next sweep.
 ///
 /// After each frame that is drawn, one sweep looks at every such picture that holds more than its encoded form, and
 /// lets that go (back to `Residency::Encoded`) unless it is readied or still within its patience:

@@ -347,7 +347,7 @@ Texture::PendingLevels Texture::LevelsNow() {
 
 void Texture::Stamp() {
     _stampedAt = _touchedAt = Time::Real();
-    _touchedFrame = PictureSweep::Frame();
+    _stampedFrame = _touchedFrame = PictureSweep::Frame();
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {

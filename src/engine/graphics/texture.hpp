@@ -284,11 +284,13 @@ private:
     /// The run of the request that is awaited, a preparation's or a refinement's.
     Task<> _job;
     /// Of `PictureUse`'s rule, on the main thread but for a texture that a worker makes: when it was last decoded,
-    /// readied or stamped, and in which of the sweep's frames; when it was last stamped and readied; how many
-    /// `ReadiedPictures` hold it; and whether the sweep looks at it.
+    /// readied or stamped, and in which of the sweep's frames; when it was last stamped, and in which frame (long
+    /// before any, for one never stamped); when it was last readied; how many `ReadiedPictures` hold it; and whether
+    /// the sweep looks at it.
     double _touchedAt = 0;
     int64_t _touchedFrame = 0;
     double _stampedAt = -std::numeric_limits<double>::infinity();
+    int64_t _stampedFrame = std::numeric_limits<int64_t>::min() / 2;
     double _readiedAt = -std::numeric_limits<double>::infinity();
     int _holds = 0;
     bool _isSwept = false;

@@ -129,14 +129,30 @@ TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
     EXPECT_TRUE(picture->IsReadied());
     EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "uploaded in slices";
 
-    // Untouched since its readying, it goes once that is as long ago as the unused are kept.
+    // Never drawn, it was readied for nothing, and goes at the next drawn frame.
     readied.reset();
-    DrawFor(PictureUse::UNUSED_PATIENCE - PictureUse::READIED_PATIENCE);
+    Renderer::DrawFrame();
     EXPECT_FALSE(picture->IsLoaded());
     EXPECT_EQ(picture->Held().Decoded, 0);
     ShowPicture(picture);
     Renderer::DrawFrame();
     EXPECT_EQ(Texture::MainThreadDecodes(), decodes + 1) << "what is let go is decoded again when it is drawn";
+}
+
+TEST_F(TextureTest, AReadyingDroppedBeforeItsPictureIsDrawnLeavesItsPatienceToItsLastUse) {
+    const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
+    ShowPicture(picture);
+    Renderer::DrawFrame();
+    ShownImage()->SetActive(false);
+    DrawFor(1);
+    std::optional<ReadiedPictures> readied(std::in_place, std::vector{picture});
+    Await(readied->Prepared());
+    DrawFor(PictureUse::UNUSED_PATIENCE - 3);
+    readied.reset();
+    Renderer::DrawFrame();
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
+    DrawFor(2.5);
+    EXPECT_EQ(picture->GetResidency(), Residency::Encoded) << "the readying is no use of it";
 }
 
 TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
