@@ -11,8 +11,9 @@ class Texture;
 
 // clang-format off
 /// When a picture is in use, and when what it holds beside its encoded form is let go: the one rule for every texture
-/// that can be decoded again, which is the art of the assets and pictures made of bytes. Textures that keep their own
-/// pixels (targets, glyph atlases, pictures made in code) are not its concern.
+/// that can be made again as it was, which is the art of the assets, pictures made of bytes, and shared targets, which
+/// are clear until drawn into. Textures that keep their own pixels (glyph atlases, pictures made in code) and targets
+/// that one owner keeps alone (the frame, an edge smoother's) are not its concern.
 ///
 /// A picture is *used* in a frame in which something that is shown draws with it, or would but that it is out of view,
 /// faded out or covered for now: the canvases' items, the surfaces placed in the world, whatever binds it to draw. They

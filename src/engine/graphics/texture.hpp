@@ -150,6 +150,11 @@ protected:
     /// Brings the bound texture up to date, before each use.
     virtual void Refresh() {}
     const Gl::Handle& GlTexture() const { return _texture; }
+    /// The texture, where `PictureUse`'s rule lets go of what it holds: one that can be decoded again, and one without
+    /// an origin that can be made again as it was, such as a target.
+    virtual std::shared_ptr<Texture> SweptSelf() { return HasOrigin() ? _self.lock() : nullptr; }
+    /// Lets go of what it keeps on the device beside the texture, as it is let go.
+    virtual void LetGoOfDevice() {}
 
 private:
     friend class ReadiedPictures;

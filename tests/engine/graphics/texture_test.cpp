@@ -1,6 +1,8 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
+#include "engine/graphics/render_target.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
@@ -171,6 +173,28 @@ TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
     EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
     DrawFor(1.5);
     EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
+}
+
+TEST_F(TextureTest, ASharedTargetThatIsNeitherDrawnIntoNorShownGoesByThePicturesRule) {
+    const auto shared = std::make_shared<RenderTarget>(Vec2i(64, 64));
+    const auto owned = std::make_unique<RenderTarget>(Vec2i(64, 64));
+    ShowPicture(shared);
+    Renderer::DrawFrame();
+    owned->Framebuffer();
+    DrawFor(PictureUse::DEVICE_PATIENCE + 1);
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident) << "shown all along";
+
+    ShownImage()->SetActive(false);
+    DrawFor(PictureUse::UNUSED_PATIENCE - 1);
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
+    DrawFor(1.5);
+    EXPECT_EQ(shared->GetResidency(), Residency::Encoded);
+    EXPECT_EQ(owned->GetResidency(), Residency::Resident) << "its owner keeps it";
+
+    // Drawn into again, it is made anew, clear until then.
+    glBindFramebuffer(GL_FRAMEBUFFER, shared->Framebuffer());
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident);
+    EXPECT_EQ(shared->ReadPixels().At(0, 0).A, 0);
 }
 
 TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevice) {
