@@ -199,7 +199,11 @@ ReadiedPictures::~ReadiedPictures() {
 
 void ReadiedPictures::Release() {
     for (const auto& picture : std::exchange(_pictures, {})) {
-        --picture->_holds;
+        // Readied for nothing: it is as untouched as it was before, and goes unless it was used a moment ago.
+        if (--picture->_holds == 0 && picture->_stampedAt < picture->_readiedAt) {
+            picture->_touchedAt = picture->_stampedAt;
+            picture->_touchedFrame = picture->_stampedFrame;
+        }
     }
 }
 

@@ -11,13 +11,16 @@ class Texture;
 
 // clang-format off
 /// When a picture is in use, and when what it holds beside its encoded form is let go: the one rule for every texture
-/// that can be decoded again, which is the art of the assets and pictures made of bytes. Textures that keep their own
-/// pixels (targets, glyph atlases, pictures made in code) are not its concern.
+/// that can be made again as it was, which is the art of the assets, pictures made of bytes, and shared targets, which
+/// are clear until drawn into. Textures that keep their own pixels (glyph atlases, pictures made in code) and targets
+/// that one owner keeps alone (the frame, an edge smoother's) are not its concern.
 ///
 /// A picture is *used* in a frame in which something that is shown draws with it, or would but that it is out of view,
 /// faded out or covered for now: the canvases' items, the surfaces placed in the world, whatever binds it to draw. They
 /// stamp it (`Texture::Stamp`). A picture is *readied* from the moment a `ReadiedPictures` takes it until it is next
-/// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it.
+/// stamped, or the last one that holds it is dropped. Whatever decodes, readies or stamps it *touches* it; but a
+/// readying that is dropped before the picture is stamped was of no use to it, and leaves it as untouched as it was at
+/// its last stamp (or ever, if it was never drawn), so that what was readied for nothing goes at the next sweep.
 ///
 /// After each frame that is drawn, one sweep looks at every such picture that holds more than its encoded form, and
 /// lets that go (back to `Residency::Encoded`) unless it is readied or still within its patience:

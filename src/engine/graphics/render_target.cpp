@@ -49,6 +49,7 @@ unsigned RenderTarget::Framebuffer() {
 }
 
 void RenderTarget::Attach() {
+    Stamp();
     if (!GlTexture()) {
         Bind();
     }

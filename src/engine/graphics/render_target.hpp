@@ -6,7 +6,10 @@ namespace kelmora {
 
 /// A texture with alpha that a camera draws into, and that is shown like any other. Clear until it is first drawn into.
 /// As an asset it is a data file that gives its size: `{"Size": [480, 480]}`.
-class RenderTarget final : public Texture {
+/// One that is shared, such as a camera's target, is let go by `PictureUse`'s rule like a picture: once unused, neither
+/// drawn into nor shown, for its patience, it goes from the device, and is clear again until it is next drawn into. One
+/// that is owned alone, as the renderer's frame, stays as long as its owner.
+class RenderTarget final : public Texture, public std::enable_shared_from_this<RenderTarget> {
 public:
     static constexpr std::array EXTENSIONS = {".json"};
     static std::shared_ptr<RenderTarget> Load(const AssetFile& file);
@@ -24,6 +27,8 @@ public:
 
 private:
     void Upload() override;
+    std::shared_ptr<Texture> SweptSelf() override { return weak_from_this().lock(); }
+    void LetGoOfDevice() override { _framebuffer = {}; }
 
     Gl::Handle _framebuffer;
 };

@@ -220,8 +220,8 @@ void Texture::MoveTo(Residency residency) {
         throw std::logic_error(fmt::format("A texture can't go from {} to {}.", static_cast<int>(_residency),
                                            static_cast<int>(residency)));
     }
-    if (_residency == Residency::Encoded && HasOrigin()) {
-        PictureSweep::Arrive(_self.lock());
+    if (_residency == Residency::Encoded) {
+        PictureSweep::Arrive(SweptSelf());
     }
     _residency = residency;
 }
@@ -234,6 +234,7 @@ void Texture::LetGo() {
         _handoff->Levels.reset();
     }
     _texture = {};
+    LetGoOfDevice();
     _applied.reset();
     _hasMipmaps = false;
     _pixels = {};
@@ -347,7 +348,7 @@ Texture::PendingLevels Texture::LevelsNow() {
 
 void Texture::Stamp() {
     _stampedAt = _touchedAt = Time::Real();
-    _touchedFrame = PictureSweep::Frame();
+    _stampedFrame = _touchedFrame = PictureSweep::Frame();
 }
 
 void Texture::Bind(int unit, std::optional<WrapMode> wrap) {

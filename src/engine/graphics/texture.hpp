@@ -151,6 +151,11 @@ protected:
     /// Brings the bound texture up to date, before each use.
     virtual void Refresh() {}
     const Gl::Handle& GlTexture() const { return _texture; }
+    /// The texture, where `PictureUse`'s rule lets go of what it holds: one that can be decoded again, and one without
+    /// an origin that can be made again as it was, such as a target.
+    virtual std::shared_ptr<Texture> SweptSelf() { return HasOrigin() ? _self.lock() : nullptr; }
+    /// Lets go of what it keeps on the device beside the texture, as it is let go.
+    virtual void LetGoOfDevice() {}
 
 private:
     friend class ReadiedPictures;
@@ -285,11 +290,13 @@ private:
     /// The run of the request that is awaited, a preparation's or a refinement's.
     Task<> _job;
     /// Of `PictureUse`'s rule, on the main thread but for a texture that a worker makes: when it was last decoded,
-    /// readied or stamped, and in which of the sweep's frames; when it was last stamped and readied; how many
-    /// `ReadiedPictures` hold it; and whether the sweep looks at it.
+    /// readied or stamped, and in which of the sweep's frames; when it was last stamped, and in which frame (long
+    /// before any, for one never stamped); when it was last readied; how many `ReadiedPictures` hold it; and whether
+    /// the sweep looks at it.
     double _touchedAt = 0;
     int64_t _touchedFrame = 0;
     double _stampedAt = -std::numeric_limits<double>::infinity();
+    int64_t _stampedFrame = std::numeric_limits<int64_t>::min() / 2;
     double _readiedAt = -std::numeric_limits<double>::infinity();
     int _holds = 0;
     bool _isSwept = false;

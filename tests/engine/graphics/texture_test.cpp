@@ -1,6 +1,8 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
+#include "engine/graphics/render_target.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
@@ -129,14 +131,30 @@ TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
     EXPECT_TRUE(picture->IsReadied());
     EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "uploaded in slices";
 
-    // Untouched since its readying, it goes once that is as long ago as the unused are kept.
+    // Never drawn, it was readied for nothing, and goes at the next drawn frame.
     readied.reset();
-    DrawFor(PictureUse::UNUSED_PATIENCE - PictureUse::READIED_PATIENCE);
+    Renderer::DrawFrame();
     EXPECT_FALSE(picture->IsLoaded());
     EXPECT_EQ(picture->Held().Decoded, 0);
     ShowPicture(picture);
     Renderer::DrawFrame();
     EXPECT_EQ(Texture::MainThreadDecodes(), decodes + 1) << "what is let go is decoded again when it is drawn";
+}
+
+TEST_F(TextureTest, AReadyingDroppedBeforeItsPictureIsDrawnLeavesItsPatienceToItsLastUse) {
+    const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
+    ShowPicture(picture);
+    Renderer::DrawFrame();
+    ShownImage()->SetActive(false);
+    DrawFor(1);
+    std::optional<ReadiedPictures> readied(std::in_place, std::vector{picture});
+    Await(readied->Prepared());
+    DrawFor(PictureUse::UNUSED_PATIENCE - 3);
+    readied.reset();
+    Renderer::DrawFrame();
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
+    DrawFor(2.5);
+    EXPECT_EQ(picture->GetResidency(), Residency::Encoded) << "the readying is no use of it";
 }
 
 TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
@@ -155,6 +173,28 @@ TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
     EXPECT_EQ(picture->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
     DrawFor(1.5);
     EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
+}
+
+TEST_F(TextureTest, ASharedTargetThatIsNeitherDrawnIntoNorShownGoesByThePicturesRule) {
+    const auto shared = std::make_shared<RenderTarget>(Vec2i(64, 64));
+    const auto owned = std::make_unique<RenderTarget>(Vec2i(64, 64));
+    ShowPicture(shared);
+    Renderer::DrawFrame();
+    owned->Framebuffer();
+    DrawFor(PictureUse::DEVICE_PATIENCE + 1);
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident) << "shown all along";
+
+    ShownImage()->SetActive(false);
+    DrawFor(PictureUse::UNUSED_PATIENCE - 1);
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident) << "it was on screen a moment ago";
+    DrawFor(1.5);
+    EXPECT_EQ(shared->GetResidency(), Residency::Encoded);
+    EXPECT_EQ(owned->GetResidency(), Residency::Resident) << "its owner keeps it";
+
+    // Drawn into again, it is made anew, clear until then.
+    glBindFramebuffer(GL_FRAMEBUFFER, shared->Framebuffer());
+    EXPECT_EQ(shared->GetResidency(), Residency::Resident);
+    EXPECT_EQ(shared->ReadPixels().At(0, 0).A, 0);
 }
 
 TEST_F(TextureTest, OfWhatWasDrawnAMomentAgoOnlyTheLatestKeepsItsPlaceOnTheDevice) {
