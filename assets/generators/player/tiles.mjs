@@ -14,8 +14,12 @@ const plate = ({ rim, top, bottom, lip }) => `
   <rect x="4" y="4" width="88" height="107" rx="16" fill="url(#face)"/>
 </svg>`;
 
+// The next landmark's card is drawn 1.3 times its size for as long as it is the next, so its plates have the pixels
+// of that size: at the usual 3 a unit they would ask for their page's whole copy, and keep it on the device.
+const CARD_SCALE = 4;
+
 export default function (build) {
     for (const [key, colors] of Object.entries(PLATES)) {
-        build.sprite(key, plate(colors));
+        build.sprite(key, plate(colors), key.startsWith('upgrades/') ? { scale: CARD_SCALE } : {});
     }
 }

@@ -28,9 +28,10 @@ void DrawnDetail::Settle(double now, float screenDensity, Vec2i size) {
         _calmSince.reset();
         return;
     }
-    // What the drawings asked, a stretch within the tolerance aside.
+    // What the drawings asked, a stretch within the tolerance aside: a coarser copy must still show each of them with
+    // a texel to a pixel, however long ago something asked for more.
     const float noted = coming < 0 ? drawn : drawn < 0 ? coming : std::min(drawn, coming);
-    const bool asksLess = HalvingsAt(noted / MARGIN, screenDensity, size) > HalvingsAt(held, screenDensity, size);
+    const bool asksLess = HalvingsAt(noted, screenDensity, size) > HalvingsAt(held, screenDensity, size);
     if (!asksLess) {
         _calmSince.reset();
         return;
@@ -41,7 +42,7 @@ void DrawnDetail::Settle(double now, float screenDensity, Vec2i size) {
     }
     _calmFinest = std::min(_calmFinest, noted);
     if (now - *_calmSince >= PATIENCE_SECONDS) {
-        _held.store(_calmFinest / MARGIN, std::memory_order_relaxed);
+        _held.store(_calmFinest, std::memory_order_relaxed);
         _calmSince.reset();
     }
 }

@@ -20,13 +20,17 @@ namespace kelmora {
 /// |---|---|---|
 /// | Untold | Held at d | d is noted: whole until then |
 /// | Held at d | Held at a finer d' | d' is noted, by a drawing or for one told to come, that would find d's copy stretched by more than `STRETCH`: at once, also while calming |
-/// | Held at d | Calming | a drawing notes only what would be halved once more than d even with `MARGIN` to spare |
+/// | Held at d | Calming | a drawing notes only what would be halved once more than d, still with a texel to each pixel |
 /// | Calming | Held at d | a drawing notes what would not |
-/// | Calming since t | Held at f / `MARGIN` | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
+/// | Calming since t | Held at f | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
 ///
 /// So a picture goes finer at its first drawing that asks for it, and coarser only once all its drawings have asked
-/// for at least one halving more, with a margin, for the whole patience; one that is drawn about a threshold stays
-/// on the side where it is. A drawing that notes nothing, or no drawing, changes nothing. A note that a drawing is
+/// for at least one halving more for the whole patience; one that is drawn about a threshold, now on one side of it and
+/// now on the other, keeps the finer copy, and what a passing enlargement made finer gives it back once what is drawn
+/// at rest would show the coarser copy with a texel to each pixel. Art at rest is never left with less detail than it
+/// shows because something else once asked for more: with a margin on that side, a page of the atlas that a popup's
+/// zoom made whole stayed whole as long as the heads-up display drew it, a tenth above the threshold. A drawing that
+/// notes nothing, or no drawing, changes nothing. A note that a drawing is
 /// coming (`NoteComing`, where a tween or a clip will draw it larger) is held as any other, and tells the next
 /// drawing that the detail must be there at once.
 ///
@@ -36,8 +40,6 @@ class DrawnDetail {
 public:
     /// How long all drawings must ask for less detail before it is given back.
     static constexpr double PATIENCE_SECONDS = 3;
-    /// How much coarser than the next halving's threshold the drawings must stay for it to be taken.
-    static constexpr float MARGIN = 1.25f;
     /// How much larger than its texels a drawing may show the copy that is held before a finer one is made, as at the
     /// peak of a bounce. A copy is halved only where it keeps a texel to each pixel, so a stretch of a quarter still
     /// leaves four texels to five pixels, which filtering shows as sharp; while a finer copy made for a bounce that

@@ -301,13 +301,13 @@ TEST_F(TextureTest, ItsDetailFollowsWhatWasDrawnLatelyWithoutFlippingAtAThreshol
         int Halvings;
     };
     const Case cases[] = {
-        {"drawn large, then small for longer than the patience", 1, {8}, 4, 2},
+        {"drawn large, then small for longer than the patience", 1, {8}, 4, 3},
         {"drawn large, then small for less than the patience", 1, {8}, 2, 0},
         {"drawn small, then large", 8, {1}, 1, 0},
         {"drawn large and small by turns", 1, {1, 8}, 4, 0},
         {"drawn about a threshold", 1.9f, {2.2f, 1.9f}, 4, 0},
-        {"drawn past a threshold by less than the margin", 1.9f, {2.2f}, 4, 0},
-        {"drawn past a threshold by more than the margin", 1.9f, {2.6f}, 4, 1},
+        {"drawn just short of a threshold", 1.9f, {1.99f}, 4, 0},
+        {"drawn just past a threshold, as at rest after an enlargement", 1.9f, {2.05f}, 4, 1},
         {"drawn a little larger than its copy, as at a bounce's peak", 2.2f, {1.7f, 2.2f}, 4, 1},
         {"drawn much larger than its copy", 2.2f, {1.5f}, 1, 0},
     };
