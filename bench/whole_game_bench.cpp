@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <ranges>
 #include <thread>
 
 namespace kelmora {
@@ -324,10 +325,22 @@ public:
     /// The update that showed each kind of popup first, with the drawn frame after it; or, when every frame is drawn,
     /// the frame that first drew it.
     std::map<PopupType, double> FirstShowingMs;
-    /// The same for the slowest of the showings after the first, of any kind.
+    /// The same for the slowest of the showings after the first, of any kind, and of each kind.
     double SlowestLaterShowingMs = 0;
+    std::map<PopupType, double> SlowestLaterShowingMsOf;
     /// How many times popups were shown, first showings among them.
     int Showings = 0;
+
+    /// Gives the first showing of each kind, the slowest later one of each, and the slowest later one of all.
+    void TellShowings(benchmark::State& state) const {
+        state.counters["slowest_later_showing_ms"] = SlowestLaterShowingMs;
+        for (const auto& [type, milliseconds] : FirstShowingMs) {
+            state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
+        }
+        for (const auto& [type, milliseconds] : SlowestLaterShowingMsOf) {
+            state.counters[fmt::format("later_{}_ms", type)] = milliseconds;
+        }
+    }
     /// Whether the waits between taps draw every frame, as on a phone, or only those that show a popup. The frames of a
     /// tap or a drag itself are not drawn.
     bool IsDrawingEveryFrame = false;
@@ -351,6 +364,8 @@ private:
                 }
                 if (!FirstShowingMs.try_emplace(type, *showingMs).second) {
                     SlowestLaterShowingMs = std::max(SlowestLaterShowingMs, *showingMs);
+                    double& slowestOfType = SlowestLaterShowingMsOf[type];
+                    slowestOfType = std::max(slowestOfType, *showingMs);
                 }
             }
             _active = active;
@@ -432,10 +447,7 @@ void Memory(benchmark::State& state) {
             play();
         }
         state.counters["growth_mb"] = ResidentMegabytes() - settled;
-        state.counters["slowest_later_showing_ms"] = session.SlowestLaterShowingMs;
-        for (const auto& [type, milliseconds] : session.FirstShowingMs) {
-            state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
-        }
+        session.TellShowings(state);
     }
 }
 
@@ -496,12 +508,11 @@ void LongSession(benchmark::State& state) {
             session.PlayUntil(Session::IsReadyToRoll);
             session.Stand(LONG_SESSION_STANDING_SECONDS);
             state.counters["stood_mb"] = ResidentMegabytes() - bareWindow;
-            state.counters["slowest_later_showing_ms"] = session.SlowestLaterShowingMs;
             state.counters["popup_showings"] = session.Showings;
             state.counters["popup_kinds_shown"] = static_cast<double>(session.FirstShowingMs.size());
+            session.TellShowings(state);
             double slowestFirstMs = 0;
-            for (const auto& [type, milliseconds] : session.FirstShowingMs) {
-                state.counters[fmt::format("first_{}_ms", type)] = milliseconds;
+            for (const double milliseconds : session.FirstShowingMs | std::views::values) {
                 slowestFirstMs = std::max(slowestFirstMs, milliseconds);
             }
             state.counters["slowest_first_showing_ms"] = slowestFirstMs;
