@@ -76,6 +76,7 @@ TEST_F(DriveTest, AGameThatQuitsByItselfFinishesItsSavesHoweverLongTheyTake) {
     Game();
     for (const std::chrono::milliseconds firstSave : {std::chrono::milliseconds(0), std::chrono::milliseconds(2500)}) {
         SCOPED_TRACE(firstSave.count());
+        Run("wait 0.5"); // The first scene has loaded, and the saver is not left behind with the one before.
         Settings().SetInt("LastWords", 0);
         Node::Create("Saver")->Add<LastWords>()->FirstSave = firstSave;
         Engine::Current().RequestQuit();

@@ -27,9 +27,9 @@ MATCHER_P(IsAbout, color, "") {
     return std::max({abs(arg.R - color.R), abs(arg.G - color.G), abs(arg.B - color.B), abs(arg.A - color.A)}) <= 4;
 }
 
-/// What the process has allocated and not freed, also under the address sanitizer, which keeps a heap of its own.
+/// What the process has allocated and not freed, also under a sanitizer, which keeps a heap of its own.
 double HeapInUse() {
-#if defined(__has_feature) && __has_feature(address_sanitizer)
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
     return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 heap = mallinfo2();
