@@ -4,8 +4,10 @@
 #include "engine/cameras/camera_director.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/text/text.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "player/upgrades/landmark_info_icon.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "player/upgrades/upgrade_service.hpp"
 #include "quiz/popup/tile_quiz_popup_context.hpp"
@@ -65,6 +67,26 @@ TEST_F(LandmarksTest, TheFirstLandmarksPictureIsReadiedWhileItRises) {
     EXPECT_TRUE(picture->IsReadied());
     Game().WaitUntil([] { return Services::Get<IPopupManager>()->IsPopupActive(PopupType::LandmarkInfo); });
     EXPECT_TRUE(picture->IsReadied());
+}
+
+// A built landmark's popup is opened by the button over it, whose press readies the landmark's picture along with the
+// popup, so that the click shows it without decoding it in its frame.
+TEST_F(LandmarksTest, APressOnALandmarksButtonReadiesItsPicture) {
+    const auto picture = Texture::Decode(Bitmap({300, 200}, Color32{40, 90, 200}).EncodePng(), Residency::Encoded);
+    Landmark(1).Image = picture;
+    Record().AreaInfo.UnlockedUpgrades.push_back(Landmark(1).Id);
+    Load(0);
+    const Ref<Button> button =
+        Building(1)->GetNode().GetInChildren<LandmarkInfoIcon>()->GetNode().GetInChildren<Button>();
+    Game().Wait(0.1);
+    EXPECT_FALSE(picture->IsReadied());
+
+    button->OnPointerDown({});
+    Game().Wait(0.1);
+    EXPECT_TRUE(picture->IsReadied());
+    button->Click();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("LandmarkInfo"); });
+    EXPECT_EQ(Scenes::Find("LandmarkInfoPopup/Picture")->Get<Image>()->GetSprite()->GetTexture(), picture);
 }
 
 TEST_F(LandmarksTest, ABonusSurvivesAQuitDuringTheRevealAndPaysOnce) {

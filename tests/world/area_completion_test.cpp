@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/core/interaction_limiter.hpp"
+#include "frame/events/events.hpp"
 #include "player/progression/player_level_registry.hpp"
 #include "tests/world/world_screens_test.hpp"
 #include "world/area_completion/area_completed_popup_context.hpp"
@@ -66,8 +67,15 @@ protected:
     void FlyOnAndArriveIn(int areaId) {
         Tap("Fly on!");
         WaitForPopup("WorldMap");
+        // The welcome's first frame sets up nothing of the new board, which loads from the frame after.
+        int boardLoads = 0;
+        Object listener;
+        Events::Board::NewBoardLoaded.Add(&listener, [&] { ++boardLoads; });
+        Game().WaitUntil([] { return Popups()->IsPopupActive(PopupType::AreaIntroduction); });
+        EXPECT_EQ(boardLoads, 0);
+        Game().Wait(0.1);
+        EXPECT_EQ(boardLoads, 1);
         // The welcome's large pictures were readied during the flight, so that its first frame does not decode them.
-        WaitForPopup("AreaIntroduction");
         for (const char* picture : {"BackgroundPanel", "AreaNameImage"}) {
             const auto sprite = Resources().Find<Sprite>(fmt::format("Boards/Area_{}/{}", areaId, picture));
             EXPECT_TRUE(sprite->GetTexture()->IsReadied()) << picture;

@@ -51,17 +51,25 @@ public:
         const DrawHooks& hooks = Engine::System<DrawHooks>();
         const bool isCovered = hooks.IsScreenCovered && hooks.IsScreenCovered();
         const float hiddenBelow = hooks.CoveredAtBottom ? std::max(hooks.CoveredAtBottom() - FILTERED_REACH, 0.0f) : 0;
+        const std::vector<Camera*> cameras = Camera::All();
+        // What the screen's cameras draw before the last that clears all of it is wiped at once.
+        const auto lastFilling = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+            return !camera->Target && FillsScreen(*camera);
+        });
+        const Camera* firstSeen = lastFilling == cameras.rend() ? nullptr : *lastFilling;
+        bool isWiped = firstSeen != nullptr;
         bool isFrameBlank = true;
-        for (const Camera* camera : Camera::All()) {
+        for (const Camera* camera : cameras) {
+            isWiped = isWiped && camera != firstSeen;
             if (camera->Target) {
                 Guarded([&] { _cameraPass.Draw(*camera, *camera->Target, quality); });
-            } else if (!isCovered) {
+            } else if (!isCovered && !isWiped) {
                 if (std::exchange(isFrameBlank, false) && !FillsScreen(*camera)) {
                     ClearFrame();
                 }
                 Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality, hiddenBelow); });
             } else {
-                // What it would draw is only covered, and is still in use.
+                // What it would draw is only covered or wiped, and is still in use.
                 Guarded([&] { _cameraPass.KeepInUse(*camera); });
             }
         }

@@ -8,6 +8,13 @@ void Button::Click() {
     }
 }
 
+void Button::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        Pressed.Raise();
+    }
+}
+
 void Button::OnPointerEnter(const PointerEvent& event) {
     Selectable::OnPointerEnter(event);
     PlaceFace();

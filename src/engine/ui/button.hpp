@@ -8,11 +8,15 @@ namespace kelmora {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Signal<> Clicked;
+    /// As a press on it begins, if it is enabled and interactable: the hint of a click that may follow, by which what
+    /// the click shows is readied.
+    Signal<> Pressed;
 
     /// Raises `Clicked` if it is enabled and interactable.
     void Click();
 
     void OnPointerClick(const PointerEvent& /*event*/) override { Click(); }
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void Describe(UiTraits& traits) override;

@@ -27,6 +27,7 @@ void LandmarkInfoIcon::OnCreate() {
     _cameraFollowTarget = Scenes::Find("CameraFollowTarget");
     _group = icon.GetOrAdd<CanvasGroup>();
     _button->Clicked.Add(this, &LandmarkInfoIcon::OnButtonClicked);
+    _button->Pressed.Add(this, &LandmarkInfoIcon::OnButtonPressed);
     Events::ToggleInputLock.Add(this, &LandmarkInfoIcon::SetLocked);
     Events::HideUI.Add(this, &LandmarkInfoIcon::OnHideUI);
     Events::ShowUI.Add(this, &LandmarkInfoIcon::OnShowUI);

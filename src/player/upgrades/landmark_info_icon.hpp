@@ -15,12 +15,15 @@ public:
     void SetLocked(bool locked);
 
     Signal<> OnClick;
+    /// As a press on the button begins, ahead of the click that may follow.
+    Signal<> OnPress;
 
 private:
     void OnCreate() override;
     void Update() override;
 
     void OnButtonClicked() { OnClick.Raise(); }
+    void OnButtonPressed() { OnPress.Raise(); }
     void OnHideUI() { SetLocked(true); }
     void OnShowUI() { SetLocked(false); }
 

@@ -81,6 +81,7 @@ void UpgradeController::OnCreate() {
     _landmarkInfoIcon = GetNode().GetInChildren<LandmarkInfoIcon>();
     if (_landmarkInfoIcon) {
         _landmarkInfoIcon->OnClick.Add(this, &UpgradeController::OnIconClicked);
+        _landmarkInfoIcon->OnPress.Add(this, &UpgradeController::OnIconPressed);
     }
 }
 

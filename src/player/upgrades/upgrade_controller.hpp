@@ -25,12 +25,15 @@ public:
     /// At the end of the reveal, with `UpgradeId`.
     Signal<std::string> UpgradeShown;
     Signal<Ref<UpgradeController>> UpgradeClicked;
+    /// The press that may end in `UpgradeClicked`.
+    Signal<Ref<UpgradeController>> UpgradePressed;
 
 private:
     void OnCreate() override;
     void OnEnable() override { ShowIcon(true); }
 
     void OnIconClicked() { UpgradeClicked.Raise(this); }
+    void OnIconPressed() { UpgradePressed.Raise(this); }
     void ShowIcon(bool show);
     void SpawnParticles();
     void Bury(const UpgradeAnimationItem& item);

@@ -311,6 +311,27 @@ TEST_F(RendererTest, ALaterCameraDrawsOverAnEarlierOneWithinItsViewport) {
     }
 }
 
+// A popup such as the map lies before a camera of its own that clears the whole screen: what the board's camera would
+// draw beneath it is wiped, so it is not drawn, yet its pictures stay in use.
+TEST_F(RendererTest, ACameraThatClearsTheWholeScreenLeavesTheEarlierOnesUndrawn) {
+    AddCube({2, 1, 3}, RED);
+    const Ref<Node> map = Build(R"({"layer": "Map",
+        "MeshRenderer": {"Shape": "Sphere", "Material": {"Shader": "Unlit", "Color": "#FF0000"}},
+        "children": [{"position": [0, 0, -3], "Camera": {"Order": 1, "Layers": ["Map"], "BackgroundColor": "#00FF00"}}]})");
+    Eye->SetEnabled(false);
+    Draw();
+    const int alone = Renderer::Triangles();
+    Eye->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(Renderer::Triangles(), alone);
+    EXPECT_THAT(Picture.At(2, 2), IsAbout(GREEN));
+    EXPECT_THAT(Picture.At(SIZE.x / 2, SIZE.y / 2), IsAbout(RED));
+
+    map->GetInChildren<Camera>()->Viewport = {Vec2(0, 0.5f), Vec2(1, 0.5f)};
+    Draw();
+    EXPECT_GT(Renderer::Triangles(), alone);
+}
+
 TEST_F(RendererTest, ATrailFollowsItsNodeAndFades) {
     const auto trail = Build(R"({"position": [-4, 1, 0], "TrailRenderer": {"StartWidth": 1, "EndWidth": 1,
                                  "StartColor": "#FF0000", "EndColor": "#FF0000"}})")

@@ -20,9 +20,12 @@ TEST_F(ControlsTest, ButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
     const auto button = node->Get<Button>();
     const auto faceHeight = [&] { return node->Child(0)->LocalPosition().y; };
     int clicks = 0;
+    int presses = 0;
     button->Clicked.Add([&] { ++clicks; });
+    button->Pressed.Add([&] { ++presses; });
 
     Press(SCREEN_CENTER);
+    EXPECT_EQ(presses, 1);
     EXPECT_EQ(button->State(), SelectionState::Pressed);
     EXPECT_EQ(faceHeight(), -4);
     MoveTo({5, 5});
@@ -32,6 +35,7 @@ TEST_F(ControlsTest, ButtonSinksWhileHeldAndClicksOnlyWhenReleasedOnIt) {
 
     Tap(node);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(presses, 2);
     EXPECT_EQ(button->State(), SelectionState::Selected);
 
     Press(SCREEN_CENTER);
@@ -51,13 +55,15 @@ TEST_F(ControlsTest, ButtonThatIsNotInteractableStopsTapsAndOneThatIsNotEnabledL
     std::string clicked;
     below->Clicked.Add([&] { clicked += "below "; });
     above->Clicked.Add([&] { clicked += "above "; });
+    // A press that can't click readies nothing.
+    above->Pressed.Add([&] { clicked += "pressed "; });
     const auto tap = [&] {
         Tap(SCREEN_CENTER);
         return std::exchange(clicked, "");
     };
 
     group->SetAlpha(0);
-    EXPECT_EQ(tap(), "above ");
+    EXPECT_EQ(tap(), "pressed above ");
     group->SetInteractable(false);
     EXPECT_EQ(above->State(), SelectionState::Disabled);
     EXPECT_EQ(tap(), "");

@@ -98,6 +98,7 @@ Ref<UpgradeController> UpgradeVisualsHandler::Place(const UpgradeState& state) {
     landmark->SetActive(false);
     landmark->GetNode().SetLocalScale(Vec3(state.Scale));
     landmark->UpgradeClicked.Add(this, &UpgradeVisualsHandler::OnUpgradeClicked);
+    landmark->UpgradePressed.Add(this, &UpgradeVisualsHandler::OnUpgradePressed);
     return landmark;
 }
 
@@ -114,6 +115,17 @@ Ref<UpgradeController> UpgradeVisualsHandler::Find(const std::string& upgradeId)
 void UpgradeVisualsHandler::OnUpgradeClicked(Ref<UpgradeController> landmark) {
     if (const auto info = InfoAbout(*landmark)) {
         Services::Get<IPopupManager>()->Show(info, true);
+    }
+}
+
+// A landmark's picture is drawn in its popup alone, and is let go a while after; without this, each showing after the
+// first decoded it in its own frame.
+void UpgradeVisualsHandler::OnUpgradePressed(const Ref<UpgradeController>& landmark) {
+    const auto popups = Services::Get<IPopupManager>();
+    if (const auto upgrade = FindInCurrentArea(landmark->Id); upgrade && upgrade->Image) {
+        popups->Prepare(PopupType::LandmarkInfo, ReadyPictures({upgrade->Image}));
+    } else {
+        popups->Prepare(PopupType::LandmarkInfo);
     }
 }
 

@@ -25,6 +25,8 @@ private:
     Ref<UpgradeController> Find(const std::string& upgradeId) const;
 
     void OnUpgradeClicked(Ref<UpgradeController> landmark);
+    /// Readies the popup that the click shows, with the landmark's picture along.
+    void OnUpgradePressed(const Ref<UpgradeController>& landmark);
     void OnUpgradePurchased(const std::string& upgradeId);
     void Reveal(const Ref<UpgradeController>& landmark);
     void OnUpgradeShown(const std::string& upgradeId);

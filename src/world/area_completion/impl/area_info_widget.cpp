@@ -3,6 +3,7 @@
 #include "backend/attribution/apps_flyer_service.hpp"
 #include "board/pawn/player_pawn.hpp"
 #include "board/service/current_board.hpp"
+#include "engine/tasks/wait.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "frame/core/constants.hpp"
@@ -215,7 +216,10 @@ void AreaInfoWidget::ContinueToNextArea() {
     ShowWelcomeToArea();
 }
 
+// The board is set up from the next frame on, which the welcome that opens meanwhile does not share: setting it up
+// takes tens of milliseconds of the main thread.
 Task<> AreaInfoWidget::LoadNextArea() {
+    co_await Wait::NextFrame();
     const int areaId = Require(CurrentArea()).Id;
     co_await CurrentBoard()->LoadContent(areaId);
     Events::Board::NewBoardLoaded.Raise();
