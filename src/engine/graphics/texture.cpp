@@ -127,7 +127,10 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
         throw AssetError("not a picture that can be shown");
     }
     Origin origin = file.Source ? Origin{.Source = file.Source, .Path = file.Path} : Origin{.Bytes = file.Bytes};
-    return Make(std::move(*pixels), std::move(origin), Residency::Decoded);
+    // Asked for by key, it is about to be drawn. Named by a description, it may wait long, or never be drawn: whoever
+    // shows it readies it, and a description that names many pictures would otherwise hold them all decoded at once.
+    return Make(std::move(*pixels), std::move(origin),
+                file.IsNamedByDescription ? Residency::Encoded : Residency::Decoded);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string bytes, Residency kept) {

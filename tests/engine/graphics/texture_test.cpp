@@ -3,6 +3,7 @@
 #include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/render_target.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
@@ -82,6 +83,31 @@ Bitmap Stripes(Vec2i size) {
     return stripes;
 }
 
+/// Files of the assets, read at once.
+class Files final : public IAssetSource {
+public:
+    explicit Files(std::map<std::string, std::string> files) : _files(std::move(files)) {}
+
+    std::vector<std::string> Paths() const override {
+        std::vector<std::string> paths;
+        for (const auto& [path, bytes] : _files) {
+            paths.push_back(path);
+        }
+        return paths;
+    }
+    std::string Read(const std::string& path) const override { return _files.at(path); }
+
+private:
+    std::map<std::string, std::string> _files;
+};
+
+/// A description that names pictures of which one is shown at a time.
+struct Backdrops final : Asset {
+    std::shared_ptr<Sprite> Sea;
+    std::shared_ptr<Sprite> Land;
+    KELMORA_MEMBERS(Backdrops, Sea, Land)
+};
+
 class TextureTest : public UiTest {
 protected:
     std::shared_ptr<HeldFile> Mount(const std::string& key) {
@@ -120,6 +146,33 @@ TEST_F(TextureTest, TheMainThreadDrawsAPictureWithoutWaitingForTheWorkerThatPrep
     Await(readied.Prepared());
     EXPECT_EQ(file->Overdue(), 0) << "the main thread waited for the worker";
     EXPECT_EQ(frame.At(SCREEN_CENTER.x, SCREEN_CENTER.y).A, 255);
+}
+
+TEST_F(TextureTest, WhatADescriptionNamesWaitsEncodedUntilItIsReadiedWhileWhatIsAskedForIsDecodedToBeDrawn) {
+    const std::string picture = Stripes({64, 64}).EncodePng();
+    Resources().Mount(std::make_shared<Files>(std::map<std::string, std::string>{
+        {"named/sea.png", picture},
+        {"named/land.png", picture},
+        {"named/asked.png", picture},
+        {"named/backdrops.json", R"({"Sea": "named/sea", "Land": "named/land"})"},
+    }));
+    const auto backdrops = Resources().Get<Backdrops>("named/backdrops");
+    const auto asked = Resources().Get<Sprite>("named/asked")->GetTexture();
+    for (const auto& named : {backdrops->Sea->GetTexture(), backdrops->Land->GetTexture()}) {
+        EXPECT_EQ(named->GetResidency(), Residency::Encoded);
+        EXPECT_EQ(named->Held().Decoded, 0);
+        EXPECT_EQ(named->Size(), Vec2i(64, 64));
+    }
+    EXPECT_EQ(asked->GetResidency(), Residency::Decoded);
+
+    // The one shown is readied, and its first drawing decodes nothing on the main thread.
+    const ReadiedPictures readied({backdrops->Sea->GetTexture()});
+    Await(readied.Prepared());
+    const int64_t decodes = Texture::MainThreadDecodes();
+    ShowPicture(backdrops->Sea->GetTexture());
+    Renderer::DrawFrame();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+    EXPECT_EQ(backdrops->Land->GetTexture()->GetResidency(), Residency::Encoded);
 }
 
 TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
