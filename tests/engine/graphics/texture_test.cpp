@@ -334,6 +334,32 @@ TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     RunUntil([&] { return picture->Halvings() == 0; });
 }
 
+TEST_F(TextureTest, AFinerCopyCountsWhatItHoldsOnTheDeviceFromItsFirstSliceBesideTheCopyThatIsDrawn) {
+    const Vec2i size{512, 512};
+    const auto picture = Texture::Decode(Stripes(size).EncodePng());
+    // With its mipmaps, as a software renderer has them; the levels come to a byte less.
+    const size_t whole = size_t{4} * size.x * size.y * 4 / 3;
+    ShowPicture(picture, Vec2(size / 2));
+    Renderer::DrawFrame();
+    ASSERT_EQ(picture->Halvings(), 1);
+    ASSERT_EQ(picture->GetResidency(), Residency::Resident);
+    PictureUse::Sweep();
+    const size_t coarse = PictureUse::HeldBytes();
+
+    // Drawn larger, it has a worker make the finer copy, which begins its upload and sends no row yet.
+    picture->NoteDrawnDensity(1);
+    Renderer::DrawFrame();
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    MainThread::RunPosted();
+    Texture::UploadQueued(std::chrono::steady_clock::now() + std::chrono::microseconds(20));
+    PictureUse::Sweep();
+    EXPECT_EQ(PictureUse::HeldBytes() - coarse, 2 * whole - 1) << "its levels, and its room on the device";
+
+    RunUntil([&] { return picture->Halvings() == 0; });
+    PictureUse::Sweep();
+    EXPECT_EQ(PictureUse::HeldBytes() + whole / 4, coarse + whole) << "the finer copy alone";
+}
+
 TEST_F(TextureTest, APictureReadiedToUploadIsNotLetGoBeforeItsUpload) {
     const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
     const ReadiedPictures readied({picture});
