@@ -23,7 +23,7 @@ std::shared_ptr<TextAsset> TextAsset::Load(const AssetFile& file) {
 std::shared_ptr<Asset> detail::ReadAsset(const AssetType& type, std::string_view key, const ReadContext& context) {
     std::shared_ptr<Asset> asset;
     try {
-        asset = LibraryOf(context).Find(type, key);
+        asset = LibraryOf(context).FindNamed(type, key);
     } catch (const AssetError& error) {
         throw JsonError(error.what());
     }

@@ -25,6 +25,10 @@ struct AssetFile {
     AssetLibrary& Library;
     /// Where the bytes can be read again, for an asset that lets go of them while it lives.
     std::shared_ptr<const IAssetSource> Source;
+    /// Whether it is loaded because a description (a data asset, a template) names it, rather than asked for by key:
+    /// what a description names may be shown much later or never, as the many backdrops of a theme of which a quiz
+    /// shows one.
+    bool IsNamedByDescription = false;
 };
 
 /// The base of what is loaded by key. An asset is shared, is the same object for everyone while anyone holds it, and is

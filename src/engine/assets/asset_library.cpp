@@ -45,6 +45,9 @@ public:
     AssetLibrary Library;
 };
 
+/// How many descriptions this thread reads the names of assets in, one inside another.
+thread_local int namingDescriptions = 0;
+
 /// Cuts at the file name's first dot, since an extension may have two parts (".sprite.json").
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.find('.', path.rfind('/') + 1));
@@ -98,7 +101,8 @@ std::shared_ptr<Asset> AssetLibrary::Find(const detail::AssetType& type, std::st
     lock.unlock();
     std::shared_ptr<Asset> asset;
     try {
-        const AssetFile file{std::string(WithoutExtension(*path)), *path, source->Read(*path), *this, source};
+        const AssetFile file{
+            std::string(WithoutExtension(*path)), *path, source->Read(*path), *this, source, namingDescriptions > 0};
         asset = type.Load(file);
         Require(asset)._key = file.Key;
         asset->_name = file.Key.substr(file.Key.rfind('/') + 1);
@@ -113,6 +117,18 @@ std::shared_ptr<Asset> AssetLibrary::Find(const detail::AssetType& type, std::st
     }
     slot = asset;
     return asset;
+}
+
+std::shared_ptr<Asset> AssetLibrary::FindNamed(const detail::AssetType& type, std::string_view key) {
+    ++namingDescriptions;
+    try {
+        auto asset = Find(type, key);
+        --namingDescriptions;
+        return asset;
+    } catch (...) {
+        --namingDescriptions;
+        throw;
+    }
 }
 
 std::shared_ptr<Asset> AssetLibrary::Get(const detail::AssetType& type, std::string_view key) {

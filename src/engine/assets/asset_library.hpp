@@ -59,6 +59,9 @@ public:
     void Forget(std::string_view key);
 
     std::shared_ptr<Asset> Find(const detail::AssetType& type, std::string_view key);
+    /// As `Find`, for a key that a description names: what it loads, and what that loads in turn, is told so
+    /// (`AssetFile::IsNamedByDescription`).
+    std::shared_ptr<Asset> FindNamed(const detail::AssetType& type, std::string_view key);
     std::shared_ptr<Asset> Get(const detail::AssetType& type, std::string_view key);
     std::vector<std::string> List(const detail::AssetType& type, std::string_view folder) const;
 

@@ -127,7 +127,10 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
         throw AssetError("not a picture that can be shown");
     }
     Origin origin = file.Source ? Origin{.Source = file.Source, .Path = file.Path} : Origin{.Bytes = file.Bytes};
-    return Make(std::move(*pixels), std::move(origin), Residency::Decoded);
+    // Asked for by key, it is about to be drawn. Named by a description, it may wait long, or never be drawn: whoever
+    // shows it readies it, and a description that names many pictures would otherwise hold them all decoded at once.
+    return Make(std::move(*pixels), std::move(origin),
+                file.IsNamedByDescription ? Residency::Encoded : Residency::Decoded);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string bytes, Residency kept) {
@@ -489,10 +492,17 @@ size_t Texture::SweptBytes() const {
             bytes += level.Pixels().size_bytes();
         }
     }
-    if (_texture) {
-        const Vec2i uploaded = glm::max(_size >> _uploadedHalvings, 1);
+    const auto onDevice = [this](int halvings, bool hasMipmaps) {
+        const Vec2i uploaded = glm::max(_size >> halvings, 1);
         const size_t whole = size_t{4} * uploaded.x * uploaded.y;
-        bytes += _hasMipmaps ? whole * 4 / 3 : whole;
+        return hasMipmaps ? whole * 4 / 3 : whole;
+    };
+    if (_texture) {
+        bytes += onDevice(_uploadedHalvings, _hasMipmaps);
+    }
+    // The new copy holds its room on the device from its first slice, beside the one that is drawn meanwhile.
+    if (_refinement && _refinement->Finer && _refinement->Levels) {
+        bytes += onDevice(_refinement->Levels->Halvings, _refinement->Levels->HasMipmaps);
     }
     return bytes;
 }

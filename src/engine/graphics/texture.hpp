@@ -257,7 +257,8 @@ private:
     /// Has a copy with the detail wanted now readied, unless one is already. False, and nothing, where it wants more
     /// and nothing coarser is there to be drawn meanwhile.
     bool RefineSoon();
-    /// What `PictureUse`'s sweep lets go of: decoded pixels, levels, and the device's copy, in bytes.
+    /// What `PictureUse`'s sweep lets go of: decoded pixels, levels, and the device's copies, a finer one that is being
+    /// sent among them, in bytes.
     size_t SweptBytes() const;
     /// Puts a copy with the detail wanted now in place at once, made on this thread unless a worker's is there.
     void RefineNow();

@@ -3,6 +3,7 @@
 #include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/render_target.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
@@ -82,6 +83,31 @@ Bitmap Stripes(Vec2i size) {
     return stripes;
 }
 
+/// Files of the assets, read at once.
+class Files final : public IAssetSource {
+public:
+    explicit Files(std::map<std::string, std::string> files) : _files(std::move(files)) {}
+
+    std::vector<std::string> Paths() const override {
+        std::vector<std::string> paths;
+        for (const auto& [path, bytes] : _files) {
+            paths.push_back(path);
+        }
+        return paths;
+    }
+    std::string Read(const std::string& path) const override { return _files.at(path); }
+
+private:
+    std::map<std::string, std::string> _files;
+};
+
+/// A description that names pictures of which one is shown at a time.
+struct Backdrops final : Asset {
+    std::shared_ptr<Sprite> Sea;
+    std::shared_ptr<Sprite> Land;
+    KELMORA_MEMBERS(Backdrops, Sea, Land)
+};
+
 class TextureTest : public UiTest {
 protected:
     std::shared_ptr<HeldFile> Mount(const std::string& key) {
@@ -120,6 +146,33 @@ TEST_F(TextureTest, TheMainThreadDrawsAPictureWithoutWaitingForTheWorkerThatPrep
     Await(readied.Prepared());
     EXPECT_EQ(file->Overdue(), 0) << "the main thread waited for the worker";
     EXPECT_EQ(frame.At(SCREEN_CENTER.x, SCREEN_CENTER.y).A, 255);
+}
+
+TEST_F(TextureTest, WhatADescriptionNamesWaitsEncodedUntilItIsReadiedWhileWhatIsAskedForIsDecodedToBeDrawn) {
+    const std::string picture = Stripes({64, 64}).EncodePng();
+    Resources().Mount(std::make_shared<Files>(std::map<std::string, std::string>{
+        {"named/sea.png", picture},
+        {"named/land.png", picture},
+        {"named/asked.png", picture},
+        {"named/backdrops.json", R"({"Sea": "named/sea", "Land": "named/land"})"},
+    }));
+    const auto backdrops = Resources().Get<Backdrops>("named/backdrops");
+    const auto asked = Resources().Get<Sprite>("named/asked")->GetTexture();
+    for (const auto& named : {backdrops->Sea->GetTexture(), backdrops->Land->GetTexture()}) {
+        EXPECT_EQ(named->GetResidency(), Residency::Encoded);
+        EXPECT_EQ(named->Held().Decoded, 0);
+        EXPECT_EQ(named->Size(), Vec2i(64, 64));
+    }
+    EXPECT_EQ(asked->GetResidency(), Residency::Decoded);
+
+    // The one shown is readied, and its first drawing decodes nothing on the main thread.
+    const ReadiedPictures readied({backdrops->Sea->GetTexture()});
+    Await(readied.Prepared());
+    const int64_t decodes = Texture::MainThreadDecodes();
+    ShowPicture(backdrops->Sea->GetTexture());
+    Renderer::DrawFrame();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+    EXPECT_EQ(backdrops->Land->GetTexture()->GetResidency(), Residency::Encoded);
 }
 
 TEST_F(TextureTest, WhatIsReadiedWaitsForItsDrawingUntilItsReadyingIsDropped) {
@@ -279,6 +332,32 @@ TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     EXPECT_EQ(picture->Halvings(), 1) << "the old refinement took the place of the finer copy";
     file->Release();
     RunUntil([&] { return picture->Halvings() == 0; });
+}
+
+TEST_F(TextureTest, AFinerCopyCountsWhatItHoldsOnTheDeviceFromItsFirstSliceBesideTheCopyThatIsDrawn) {
+    const Vec2i size{512, 512};
+    const auto picture = Texture::Decode(Stripes(size).EncodePng());
+    // With its mipmaps, as a software renderer has them; the levels come to a byte less.
+    const size_t whole = size_t{4} * size.x * size.y * 4 / 3;
+    ShowPicture(picture, Vec2(size / 2));
+    Renderer::DrawFrame();
+    ASSERT_EQ(picture->Halvings(), 1);
+    ASSERT_EQ(picture->GetResidency(), Residency::Resident);
+    PictureUse::Sweep();
+    const size_t coarse = PictureUse::HeldBytes();
+
+    // Drawn larger, it has a worker make the finer copy, which begins its upload and sends no row yet.
+    picture->NoteDrawnDensity(1);
+    Renderer::DrawFrame();
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    MainThread::RunPosted();
+    Texture::UploadQueued(std::chrono::steady_clock::now() + std::chrono::microseconds(20));
+    PictureUse::Sweep();
+    EXPECT_EQ(PictureUse::HeldBytes() - coarse, 2 * whole - 1) << "its levels, and its room on the device";
+
+    RunUntil([&] { return picture->Halvings() == 0; });
+    PictureUse::Sweep();
+    EXPECT_EQ(PictureUse::HeldBytes() + whole / 4, coarse + whole) << "the finer copy alone";
 }
 
 TEST_F(TextureTest, APictureReadiedToUploadIsNotLetGoBeforeItsUpload) {
