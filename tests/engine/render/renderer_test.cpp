@@ -120,9 +120,9 @@ TEST_F(RendererTest, AModelDrawnAheadIsDrawnIntoATextureWithoutLinking) {
     EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
 }
 
-// What the library compiled for a program stays only while something draws with it: one that nothing has used for the
-// pictures' patience goes, and is linked again, with its uniforms found anew, by the next drawing that needs it; and
-// what is readied is drawn ahead again, since its states went with it.
+// What the library compiled for a program chosen by what is shown stays only while something draws with it: one that
+// nothing has used for the pictures' patience goes, and is linked again, with its uniforms found anew, by the next
+// drawing that needs it; and what is readied is drawn ahead again, since its states went with it.
 TEST_F(RendererTest, AProgramThatNothingDrawsWithGoesAndIsLinkedAgainWhenNeeded) {
     // At the best quality nothing is culled, so that no look at what is hidden links a program of its own now and then.
     const auto drawFor = [this](double seconds) {
@@ -139,6 +139,10 @@ TEST_F(RendererTest, AProgramThatNothingDrawsWithGoesAndIsLinkedAgainWhenNeeded)
     EXPECT_EQ(Gl::LinkedProgramCount(), withCube) << "drawn with a moment ago";
     drawFor(1.5);
     EXPECT_EQ(Gl::LinkedProgramCount(), withCube - 1);
+    // What the library compiled for it lay in the heap, whose freed pages are given back soon after.
+    const int64_t givenBack = Engine::Current().FreePagesGivenBack();
+    drawFor(1);
+    EXPECT_GT(Engine::Current().FreePagesGivenBack(), givenBack);
 
     cube->GetNode().SetActive(true);
     Draw(DrawQuality::Best);
