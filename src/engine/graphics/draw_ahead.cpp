@@ -49,7 +49,9 @@ struct Queue final : Object {
     }
 
     std::deque<Draw> Draws;
+    /// Of the draws queued since a linked program was last let go, since what was compiled for the others stays.
     std::set<std::string, std::less<>> Names;
+    uint64_t ProgramsLetGo = 0;
     std::unique_ptr<Scratch> Scratch;
 };
 
@@ -69,6 +71,10 @@ Scratch& TheScratch() {
 
 void Add(std::string name, Draw draw) {
     Queue& queue = TheQueue();
+    if (const uint64_t letGo = Gl::ProgramsLetGo(); letGo != queue.ProgramsLetGo) {
+        queue.ProgramsLetGo = letGo;
+        queue.Names.clear();
+    }
     if (queue.Names.insert(std::move(name)).second) {
         queue.Draws.push_back(std::move(draw));
     }

@@ -12,8 +12,8 @@
 /// first draws so, which is often the frame that shows a popup. What is known to come soon is drawn once ahead in each
 /// of its states: a triangle of no area into a target of a few pixels, with the program, the mode and stand-ins for the
 /// textures of the real drawing. The draws run between frames (`Engine::BetweenFrames`), a few milliseconds' worth and
-/// at least one each time, so that no frame waits for them. Each state compiled holds some memory for as long as the
-/// context lives, so only what is about to be shown is queued, never everything that could be.
+/// at least one each time, so that no frame waits for them. Each state compiled holds some memory for as long as its
+/// program stays linked, so only what is about to be shown is queued, never everything that could be.
 namespace kelmora::DrawAhead {
 
 /// The kinds of target that the engine draws into.
@@ -27,7 +27,8 @@ enum class Target {
 /// Does what the real drawing does, into `BindTarget`'s target, and leaves the state as it likes.
 using Draw = std::function<void()>;
 
-/// Queues a draw, once for its name: a later draw of a name that was queued is dropped.
+/// Queues a draw, once for its name: a later draw of a name that was queued is dropped, until a linked program is let
+/// go (`Gl::LetGoOfProgramsUnusedSince`), which may have taken what it compiled with it.
 void Add(std::string name, Draw draw);
 /// How many draws are queued.
 size_t Pending();

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/time/time.hpp"
 
 #include <fmt/format.h>
 
@@ -26,9 +27,24 @@ int64_t triangles;
 std::mutex garbageMutex;
 std::vector<std::pair<Kind, GLuint>> garbage;
 
-/// The programs linked in the present context, by their vertex and fragment sources. They stay while it does. The main
-/// thread's.
-std::map<std::pair<std::string, std::string>, std::shared_ptr<const Handle>> linkedPrograms;
+} // namespace
+
+/// A program linked in the present context, shared by all `Program`s of its sources, and when it was last used.
+struct LinkedProgram {
+    Handle Name;
+    /// Counts its linkings, so that a `Program` can tell that the uniforms it located belong to an earlier one.
+    uint64_t Linking = 0;
+    double UsedAt = 0;
+    bool IsKept = false;
+};
+
+namespace {
+
+/// The programs linked in the present context, by their vertex and fragment sources, until they go unused for long or
+/// the context does. The main thread's.
+std::map<std::pair<std::string, std::string>, std::shared_ptr<LinkedProgram>> linkedPrograms;
+uint64_t linkings = 0;
+uint64_t programsLetGo = 0;
 
 GLuint Create(Kind kind) {
     GLuint name = 0;
@@ -94,13 +110,13 @@ void ContextLost() {
 
 void CollectGarbage() {
     const std::scoped_lock lock(garbageMutex);
-    bool hasPictures = false;
+    bool hasHeldMuch = false;
     for (const auto& [kind, name] : garbage) {
         Delete(kind, name);
-        hasPictures = hasPictures || kind == Kind::Texture || kind == Kind::Renderbuffer;
+        hasHeldMuch = hasHeldMuch || kind == Kind::Texture || kind == Kind::Renderbuffer || kind == Kind::Program;
     }
-    // What the library held for them is freed now, much of it in the heap.
-    if (hasPictures && Engine::Exists()) {
+    // What the library held for them, pixels or compiled code, is freed now, much of it in the heap.
+    if (hasHeldMuch && Engine::Exists()) {
         Engine::Current().GiveBackFreePagesSoon();
     }
     garbage.clear();
@@ -169,21 +185,29 @@ Handle::operator bool() const {
     return _name != 0 && _context == currentContext;
 }
 
-Program::Program(std::string vertexSource, std::string fragmentSource)
-    : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+Program::Program(std::string vertexSource, std::string fragmentSource, Retention retention)
+    : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)), _retention(retention) {}
 
 void Program::Use() {
-    if (!_program || !*_program) {
+    if (!_linked || !_linked->Name) {
         Link();
     }
-    glUseProgram(_program->Name());
+    if (_linking != _linked->Linking) {
+        _linking = _linked->Linking;
+        _locations.clear();
+    }
+    _linked->UsedAt = Time::Real();
+    glUseProgram(_linked->Name.Name());
 }
 
 void Program::Link() {
-    std::shared_ptr<const Handle>& linked = linkedPrograms[{_vertexSource, _fragmentSource}];
-    _locations.clear();
-    if (linked && *linked) {
-        _program = linked;
+    std::shared_ptr<LinkedProgram>& linked = linkedPrograms[{_vertexSource, _fragmentSource}];
+    if (!linked) {
+        linked = std::make_shared<LinkedProgram>();
+    }
+    _linked = linked;
+    linked->IsKept = linked->IsKept || _retention == Retention::Kept;
+    if (linked->Name) {
         return;
     }
     Handle program(Kind::Program);
@@ -197,11 +221,25 @@ void Program::Link() {
         glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
         throw std::runtime_error(fmt::format("A shader does not link: {}", log.data()));
     }
-    _program = linked = std::make_shared<const Handle>(std::move(program));
+    linked->Name = std::move(program);
+    linked->Linking = ++linkings;
 }
 
 size_t LinkedProgramCount() {
-    return std::ranges::count_if(linkedPrograms, [](const auto& item) { return item.second && *item.second; });
+    return std::ranges::count_if(linkedPrograms, [](const auto& item) { return static_cast<bool>(item.second->Name); });
+}
+
+void LetGoOfProgramsUnusedSince(double time) {
+    for (auto& [sources, linked] : linkedPrograms) {
+        if (linked->Name && !linked->IsKept && linked->UsedAt < time) {
+            linked->Name = {};
+            ++programsLetGo;
+        }
+    }
+}
+
+uint64_t ProgramsLetGo() {
+    return programsLetGo;
 }
 
 GLint Program::Location(const char* uniform) {
@@ -210,7 +248,7 @@ GLint Program::Location(const char* uniform) {
             return location;
         }
     }
-    return _locations.emplace_back(uniform, glGetUniformLocation(_program->Name(), uniform)).second;
+    return _locations.emplace_back(uniform, glGetUniformLocation(_linked->Name.Name(), uniform)).second;
 }
 
 void Program::Set(const char* uniform, int value) {

@@ -60,8 +60,19 @@ void StartDrawing();
 /// what the graphics library compiles for it at its first draws is paid for once, however many are made and let go.
 class Program {
 public:
-    /// The sources come without a version line; floats are of high precision.
-    Program(std::string vertexSource, std::string fragmentSource);
+    /// How long a linked program stays.
+    enum class Retention {
+        /// As long as the context: for what a pass draws now and then and surely again, such as shadows.
+        Kept,
+        /// Until none of its programs has drawn for a while, by `PictureUse`'s rule, with all that the library compiled
+        /// for it; its next use links it again. For what is chosen by what is shown, such as a combination of a mesh's
+        /// features, or a kind of panel.
+        WhileUsed,
+    };
+
+    /// The sources come without a version line; floats are of high precision. A linked program shared with one that is
+    /// kept is kept.
+    Program(std::string vertexSource, std::string fragmentSource, Retention retention = Retention::Kept);
 
     /// Throws with the compiler's message for a faulty source.
     void Use();
@@ -82,12 +93,20 @@ private:
 
     std::string _vertexSource;
     std::string _fragmentSource;
-    std::shared_ptr<const Handle> _program;
+    Retention _retention;
+    std::shared_ptr<struct LinkedProgram> _linked;
+    /// The linking of `_linked` that `_locations` belong to.
+    uint64_t _linking = 0;
     std::vector<std::pair<std::string, GLint>> _locations;
 };
 
 /// How many programs are linked in the present context.
 size_t LinkedProgramCount();
+/// Lets go of the linked programs that are not kept and were last used before that time (`Time::Real`), and of what
+/// the graphics library compiled for them; they are deleted with the garbage. Main thread.
+void LetGoOfProgramsUnusedSince(double time);
+/// How many linked programs have been let go so far, for what remembers that it drew with one.
+uint64_t ProgramsLetGo();
 
 /// One member of a vertex. Its place in the layout is its `layout(location = N)`. Whole numbers arrive as 0..1.
 struct Attribute {

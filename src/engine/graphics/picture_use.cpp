@@ -1,6 +1,7 @@
 #include "engine/graphics/picture_use.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/impl/picture_sweep.hpp"
 #include "engine/time/time.hpp"
 
@@ -132,6 +133,7 @@ void PictureSweep::Run() {
     }
     swept.HeldBytes = held;
     swept.Dropping.clear();
+    Gl::LetGoOfProgramsUnusedSince(now - PictureUse::UNUSED_PATIENCE);
     if (hasLetGo && Engine::Exists()) {
         // Most pictures are small enough to lie in the heap, whose pages stay resident when they are freed.
         Engine::Current().GiveBackFreePagesSoon();

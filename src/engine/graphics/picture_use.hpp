@@ -31,7 +31,11 @@ class Texture;
 /// | a copy on the graphics device, whole or being uploaded | `DEVICE_PATIENCE` s; or, for the most recently touched of such, which hold up to `UNUSED_BUDGET` bytes together, `UNUSED_PATIENCE` s |
 ///
 /// So what was on screen a moment ago, such as the heads-up display while a popup covers it for long, comes back
-/// without a cost, and what a long session has drawn does not stay. While what all the pictures hold comes to more than
+/// without a cost, and what a long session has drawn does not stay. The sweep lets the linked programs that are chosen by what
+/// is shown (`Gl::Program::Retention::WhileUsed`) go by the same rule, once none has drawn with them for
+/// `UNUSED_PATIENCE` s, with the code that the graphics library compiled for each state in which they drew: what a
+/// popup drew with programs of its own, such as a model out of shadow and fog, is linked again at its next showing, or
+/// drawn ahead as it is readied. While what all the pictures hold comes to more than
 /// `BUDGET` bytes, those that were not used in the frame just drawn and are not readied go at once, the least recently
 /// touched first. What is let go is decoded again when it is next drawn (on the main thread, within that frame) unless
 /// something readies it ahead.
@@ -46,7 +50,8 @@ inline constexpr int64_t DECODED_FRAMES = 2;
 inline constexpr double DEVICE_PATIENCE = 5;
 /// Small enough that a board left to stand holds little more than it draws.
 inline constexpr size_t UNUSED_BUDGET = size_t{8} << 20;
-inline constexpr double UNUSED_PATIENCE = 30;
+/// Shorter than a board is left to stand before it is looked at again, so that it holds then what it draws.
+inline constexpr double UNUSED_PATIENCE = 10;
 /// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
 inline constexpr double READIED_PATIENCE = 20;
 /// What the pictures may hold together, decoded or on the device, before what is unused goes early: what the board

@@ -228,6 +228,19 @@ TEST_F(TextureTest, WhatIsDrawnOnceGoesOnlyOnceItIsUnusedForItsPatience) {
     EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
 }
 
+// A board that a player leaves to stand is looked at again after some twelve seconds; by then what was drawn before it,
+// however recently, has gone from the device, and it holds what it draws.
+TEST_F(TextureTest, WhatWasDrawnBeforeABoardStoodIsGoneOnceItHasStood) {
+    constexpr double STOOD = 12;
+    const auto picture = Texture::Decode(Stripes({64, 64}).EncodePng());
+    ShowPicture(picture);
+    Renderer::DrawFrame();
+    ShownImage()->SetActive(false);
+    DrawFor(STOOD);
+    EXPECT_EQ(picture->GetResidency(), Residency::Encoded);
+    EXPECT_EQ(PictureUse::HeldBytes(), 0);
+}
+
 TEST_F(TextureTest, ASharedTargetThatIsNeitherDrawnIntoNorShownGoesByThePicturesRule) {
     const auto shared = std::make_shared<RenderTarget>(Vec2i(64, 64));
     const auto owned = std::make_unique<RenderTarget>(Vec2i(64, 64));

@@ -2,6 +2,7 @@
 #include "engine/graphics/draw_ahead.hpp"
 #include "engine/graphics/drawable.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/screen.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
@@ -117,6 +118,46 @@ TEST_F(RendererTest, AModelDrawnAheadIsDrawnIntoATextureWithoutLinking) {
     camera->Target = std::make_shared<RenderTarget>(Vec2i(32));
     Draw();
     EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
+}
+
+// What the library compiled for a program chosen by what is shown stays only while something draws with it: one that
+// nothing has used for the pictures' patience goes, and is linked again, with its uniforms found anew, by the next
+// drawing that needs it; and what is readied is drawn ahead again, since its states went with it.
+TEST_F(RendererTest, AProgramThatNothingDrawsWithGoesAndIsLinkedAgainWhenNeeded) {
+    // At the best quality nothing is culled, so that no look at what is hidden links a program of its own now and then.
+    const auto drawFor = [this](double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / FRAME_SECONDS); ++frame) {
+            RunFrames();
+            Renderer::DrawFrame(DrawQuality::Best);
+        }
+    };
+    const auto cube = AddCube({2, 1, 3}, RED);
+    Draw(DrawQuality::Best);
+    const size_t withCube = Gl::LinkedProgramCount();
+    cube->GetNode().SetActive(false);
+    drawFor(PictureUse::UNUSED_PATIENCE - 1);
+    EXPECT_EQ(Gl::LinkedProgramCount(), withCube) << "drawn with a moment ago";
+    drawFor(1.5);
+    EXPECT_EQ(Gl::LinkedProgramCount(), withCube - 1);
+    // What the library compiled for it lay in the heap, whose freed pages are given back soon after.
+    const int64_t givenBack = Engine::Current().FreePagesGivenBack();
+    drawFor(1);
+    EXPECT_GT(Engine::Current().FreePagesGivenBack(), givenBack);
+
+    cube->GetNode().SetActive(true);
+    Draw(DrawQuality::Best);
+    EXPECT_EQ(Gl::LinkedProgramCount(), withCube);
+    EXPECT_THAT(At(2, 3), IsAbout(RED));
+    EXPECT_THAT(At(-2, -3), IsAbout(WHITE)) << "the floor's program stayed, drawn all along";
+
+    const auto model = Resources().Find<Model>("board_pieces/pawn");
+    Renderer::DrawAheadOffscreen(*model);
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    const size_t ahead = Gl::LinkedProgramCount();
+    drawFor(PictureUse::UNUSED_PATIENCE + 0.5);
+    EXPECT_LT(Gl::LinkedProgramCount(), ahead);
+    Renderer::DrawAheadOffscreen(*model);
+    EXPECT_GT(DrawAhead::Pending(), 0) << "drawn ahead again";
 }
 
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndLeaveTheOthersAlone) {

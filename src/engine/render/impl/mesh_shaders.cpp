@@ -191,7 +191,7 @@ void MeshShaders::DrawAheadOutOfLight(const BatchKey& key) {
         Gl::SetMode(isBlended ? Gl::Mode::Blended : Gl::Mode::Solid);
         // It links the program that the camera's passes share.
         auto [vertexSource, fragmentSource] = SourcesWith(features);
-        Gl::Program program(std::move(vertexSource), std::move(fragmentSource));
+        Gl::Program program(std::move(vertexSource), std::move(fragmentSource), Gl::Program::Retention::WhileUsed);
         program.Use();
         program.Set("picture", PICTURE_UNIT);
         program.Set("lightmap", LIGHTMAP_UNIT);
@@ -240,7 +240,9 @@ Gl::Program& MeshShaders::ProgramWith(unsigned features) {
         return found->second;
     }
     auto [vertexSource, fragmentSource] = SourcesWith(features);
-    return _programs.try_emplace(features, std::move(vertexSource), std::move(fragmentSource)).first->second;
+    return _programs
+        .try_emplace(features, std::move(vertexSource), std::move(fragmentSource), Gl::Program::Retention::WhileUsed)
+        .first->second;
 }
 
 } // namespace kelmora

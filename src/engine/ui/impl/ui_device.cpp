@@ -117,7 +117,8 @@ void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t f
 Gl::Program& UiDevice::ProgramFor(const DrawState& state) {
     std::unique_ptr<Gl::Program>& program = _programs[{state.Kind, state.IsRounded}];
     if (!program) {
-        program = std::make_unique<Gl::Program>(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER);
+        program = std::make_unique<Gl::Program>(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER,
+                                                Gl::Program::Retention::WhileUsed);
     }
     return *program;
 }
