@@ -167,8 +167,13 @@ void Texture::NoteDrawnDensity(float texelsPerUnit) {
     _detail.Note(texelsPerUnit);
 }
 
+// A zoom is foreseen in the update that starts it, a frame before its first drawing: a worker given the finer copy now
+// has it ready for that drawing, which would otherwise make it on the main thread.
 void Texture::NoteComingDensity(float texelsPerUnit) {
     _detail.NoteComing(texelsPerUnit);
+    if (LacksDetail() && _residency == Residency::Resident) {
+        RefineSoon();
+    }
 }
 
 void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {

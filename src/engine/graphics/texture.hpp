@@ -131,7 +131,8 @@ public:
     /// The same, for what is drawn with that many texels to a pixel of the screen at the nearest.
     void NoteDrawnTexelsPerPixel(float texelsPerPixel);
     /// The same, for a drawing that is to come, such as one that a tween will enlarge: the first drawing after it
-    /// has the detail asked for, made on the main thread if it is not ready by then. Main thread.
+    /// has the detail asked for. A copy on the device that lacks it has a worker make the finer one at once, and the
+    /// main thread makes it only if it is not ready by that drawing. Main thread.
     void NoteComingDensity(float texelsPerUnit);
     /// The screen's pixels to a canvas unit; 0, the default, uploads every texture whole. Any thread.
     static void SetScreenDensity(float pixelsPerUnit);

@@ -447,6 +447,26 @@ TEST_F(TextureTest, TheFirstFrameOfATweenThatEnlargesAPictureDrawsItWithTheDetai
     }
 }
 
+// A zoom starts in an update, and is first drawn in the frame after it: time enough for a worker.
+TEST_F(TextureTest, AZoomThatIsForeseenHasAWorkerMakeTheFinerCopyForItsFirstFrame) {
+    Mount("pictures/zoomed");
+    const auto picture = Resources().Get<Texture>("pictures/zoomed");
+    const Ref<Node> node = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+    node->Get<Image>()->SetSprite(std::make_shared<Sprite>(picture));
+    Renderer::DrawFrame();
+    ASSERT_EQ(picture->Halvings(), 2);
+
+    Tween::Scale(node, 1.0f, 1).From(4.0f);
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    const int64_t decodes = Texture::MainThreadDecodes();
+    const Bitmap frame = Renderer::DrawFrame().ReadPixels();
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes) << "the first frame of the zoom made the finer copy itself";
+    EXPECT_EQ(picture->Halvings(), 0);
+    const auto center = Vec2i(SCREEN_CENTER);
+    const Color32 pixel = frame.At(center.x, center.y);
+    EXPECT_GT(std::abs(pixel.R - pixel.B), 200) << "a coarse copy blends the stripes";
+}
+
 // The sprites tell eight texels to a unit as they load, three halvings. A particle of 8 units that grows to twice
 // that shows their 64 texels at 4 to a unit: two halvings in a canvas of a pixel to a unit, and one where a camera
 // draws two pixels to a unit.
