@@ -41,8 +41,8 @@ ValueAccess LocalEuler(const TweenTarget& target) {
 
 ValueAccess LocalScale(const TweenTarget& target) {
     ValueAccess scale = ValueAccess::Of<Vec3>(target.GetNode(), &Node::LocalScale, &Node::SetLocalScale);
-    scale.Foresee = [&node = target.GetNode()](const TweenValue& largest) {
-        Graphic::ForeseeScaleBelow(node, largest.As<Vec3>());
+    scale.Foresee = [&node = target.GetNode()](const TweenValue& largest, const TweenValue& from) {
+        Graphic::ForeseeScaleBelow(node, largest.As<Vec3>(), from.As<Vec3>());
     };
     return scale;
 }
@@ -77,10 +77,12 @@ ValueAccess Along(Axis axis, ValueAccess whole) {
     };
     ValueAccess along{get, set};
     if (whole.Foresee) {
-        along.Foresee = [axis, whole](const TweenValue& largest) {
+        along.Foresee = [axis, whole](const TweenValue& largest, const TweenValue& from) {
             TweenValue all = whole.Get();
+            TweenValue before = all;
             all.Parts[axis] = largest.Parts.x;
-            whole.Foresee(all);
+            before.Parts[axis] = from.Parts.x;
+            whole.Foresee(all, before);
         };
     }
     return along;

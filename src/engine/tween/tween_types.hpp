@@ -84,8 +84,10 @@ struct ValueAccess {
     std::function<TweenValue()> Get;
     std::function<void(const TweenValue&)> Set;
     /// Told by a tween or a clip, as it starts, the largest size of each component that it will write, where that
-    /// matters ahead: what a node's scale enlarges readies its detail. May be empty.
-    std::function<void(const TweenValue&)> Foresee;
+    /// matters ahead: what a node's scale enlarges readies its detail. The second value is what the enlargement is
+    /// measured from: the value before the tween or the clip wrote any, which a tween that starts from a given value
+    /// has already left by the time that it begins. May be empty.
+    std::function<void(const TweenValue& largest, const TweenValue& from)> Foresee;
 
     /// `object` must outlive its use.
     template <class T, class C>

@@ -70,9 +70,9 @@ void Graphic::ForeseeScale(float canvasUnitsPerUnit) {
     }
 }
 
-// Measured against the node's present scale, or against its rest for one that grows from nothing.
-void Graphic::ForeseeScaleBelow(Node& node, Vec3 largest) {
-    const float present = LargestOnScreen(node.LocalScale());
+// Measured against the node's scale before it grew, or against its rest for one that grows from nothing.
+void Graphic::ForeseeScaleBelow(Node& node, Vec3 largest, Vec3 from) {
+    const float present = LargestOnScreen(from);
     const float coming = LargestOnScreen(largest);
     if (!std::isfinite(coming) || coming <= ENLARGING * (present > 0 ? present : 1)) {
         return;

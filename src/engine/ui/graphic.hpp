@@ -40,8 +40,9 @@ public:
     /// picture for the detail of that size.
     virtual void ForeseeScale(float canvasUnitsPerUnit);
     /// Tells the graphics at and below `node` how large they will be drawn once its local scale reaches `largest`,
-    /// where that enlarges it. Walks what lies below the node, drawn or not.
-    static void ForeseeScaleBelow(Node& node, Vec3 largest);
+    /// where that enlarges it from `from`, its scale before the tween or the clip that tells. Walks what lies below the
+    /// node, drawn or not.
+    static void ForeseeScaleBelow(Node& node, Vec3 largest, Vec3 from);
 
 protected:
     explicit Graphic(Color color = {}) : _color(color) {}

@@ -82,7 +82,7 @@ void TransformAnimatedBehaviourPreset::ForeseeScale(RectTransform& target, const
     Vec3 scale = start.Scale;
     scale.x = largest(scale.x, _scaleXCurve);
     scale.y = largest(scale.y, _scaleYCurve);
-    Graphic::ForeseeScaleBelow(target.GetNode(), scale);
+    Graphic::ForeseeScaleBelow(target.GetNode(), scale, target.GetNode().LocalScale());
 }
 
 } // namespace kelmora

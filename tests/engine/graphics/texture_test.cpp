@@ -8,6 +8,7 @@
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tasks/main_thread.hpp"
+#include "engine/tween/sequence.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -465,6 +466,37 @@ TEST_F(TextureTest, AZoomThatIsForeseenHasAWorkerMakeTheFinerCopyForItsFirstFram
     const auto center = Vec2i(SCREEN_CENTER);
     const Color32 pixel = frame.At(center.x, center.y);
     EXPECT_GT(std::abs(pixel.R - pixel.B), 200) << "a coarse copy blends the stripes";
+}
+
+// As a streak's cross, which waits unseen at the size that it zooms in from, while the slots beside it show the same
+// page at rest for longer than the detail's patience, and then zooms in.
+TEST_F(TextureTest, ATweenThatWaitsInASequenceAtItsLargestSizeFindsTheDetailThatItNeedsAsItBegins) {
+    const auto file = Mount("pictures/waiting");
+    const auto picture = Resources().Get<Texture>("pictures/waiting");
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"children":[
+        {"name":"AtRest","RectTransform":{"SizeDelta":[16,16]},"Image":{}},
+        {"name":"Zooming","RectTransform":{"SizeDelta":[16,16]},"Image":{}}]})");
+    for (const char* name : {"AtRest", "Zooming"}) {
+        root->Find(name)->Get<Image>()->SetSprite(std::make_shared<Sprite>(picture));
+    }
+    const Ref<Node> zooming = root->Find("Zooming");
+    DrawFor(0.1);
+    ASSERT_EQ(picture->Halvings(), 2);
+
+    constexpr float WAIT_SECONDS = DrawnDetail::PATIENCE_SECONDS + 1;
+    Sequence(zooming.Life())
+        .AppendInterval(WAIT_SECONDS)
+        .Append(Tween::Fade(zooming->Get<Image>(), 1, 1).From(0.0f))
+        .Join(Tween::Scale(zooming, 1.0f, 1).From(4.0f));
+    DrawFor(WAIT_SECONDS - 0.1);
+    ASSERT_EQ(picture->Halvings(), 2) << "what is drawn at rest keeps only the detail that it shows";
+    // The worker that would make the finer copy is held back: the frame that the zoom begins in must have it.
+    file->Hold();
+    while (zooming->Get<Image>()->GetColor().A == 0) {
+        DrawFor(FRAME_SECONDS);
+    }
+    EXPECT_EQ(picture->Halvings(), 0);
+    file->Release();
 }
 
 // The sprites tell eight texels to a unit as they load, three halvings. A particle of 8 units that grows to twice

@@ -92,7 +92,7 @@ void Pose::Foresee(const AnimationClip& clip) const {
         if (!channel.Access.Foresee || channel.Holder.HasEnded() || curve == channel.Curves.end()) {
             continue;
         }
-        channel.Access.Foresee(glm::dvec4(curve->second->Farthest()));
+        channel.Access.Foresee(glm::dvec4(curve->second->Farthest()), channel.Access.Get());
     }
 }
 

@@ -3,10 +3,11 @@
 namespace kelmora {
 
 void ValueTween::StartFrom(const std::optional<TweenValue>& start) {
+    const glm::dvec4 present = _access.Get().Parts;
+    _before = present;
     if (start) {
         _start = start->Parts;
     } else {
-        const glm::dvec4 present = _access.Get().Parts;
         _start = std::exchange(IsRelative, false) ? present + _end : _end;
         _end = present;
     }
@@ -14,7 +15,8 @@ void ValueTween::StartFrom(const std::optional<TweenValue>& start) {
     _access.Set(*_start);
 }
 
-// Once more where it started from a given value, for the ease that may have been set since.
+// Once more where it started from a given value, for the ease that may have been set since, and for a tween that
+// waited in a sequence, at its start, for longer than the detail that it asked for was kept.
 void ValueTween::Begin() {
     if (!_start) {
         _start = _access.Get().Parts;
@@ -36,7 +38,7 @@ glm::dvec4 ValueTween::Largest() const {
 
 void ValueTween::Foresee() const {
     if (_access.Foresee) {
-        _access.Foresee(Largest());
+        _access.Foresee(Largest(), TweenValue(_before.value_or(Start())));
     }
 }
 

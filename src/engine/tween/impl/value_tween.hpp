@@ -28,6 +28,8 @@ private:
 
     ValueAccess _access;
     std::optional<glm::dvec4> _start;
+    /// What it drove held before the tween wrote its start, which its enlargement is measured from.
+    std::optional<glm::dvec4> _before;
     glm::dvec4 _end;
 };
 
