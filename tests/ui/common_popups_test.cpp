@@ -1,4 +1,5 @@
 #include "engine/graphics/sprite.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/tasks/wait.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -290,6 +291,31 @@ TEST_F(CommonPopupsTest, ATooltipHemmedInByWidgetsNarrowsAndEndsItsTailShortOfAW
         {.Description = "Land here and test your skills.", .Position = {195, 300, 0}});
     RunFor(0.3);
     EXPECT_NEAR(UiSpace::ScreenRect(bubble->GetRect()).Size.x, 236, 0.01f);
+}
+
+TEST_F(CommonPopupsTest, ALongTailAsksNoMoreDetailOfThePicturesTheBubbleSharesAPageWith) {
+    // The tail stretches its art to its length, and asks it for full detail long before the body, drawn at its own
+    // size, would: the board's page, or a popup's, must not be uploaded whole for it.
+    Texture::SetScreenDensity(1);
+    const auto pictureOf = [](std::string_view path) { return Find(path)->Get<Image>()->GetSprite()->GetTexture(); };
+    const auto tooltips = Services::Get<ITooltipService>();
+    tooltips->Show({.Description = "Land here", .Position = {195, 300, 0}});
+    RunFor(0.3);
+    const auto body = pictureOf("Bubble/Frame/Body");
+    const int halvings = body->Halvings();
+    EXPECT_GT(halvings, 0);
+
+    // Beside a widget nearly as tall as the screen, the bubble slid away from it.
+    const Ref<Node> widget = Show(
+        R"({"RectTransform":{"AnchoredPosition":[-130,0],"SizeDelta":[100,800]},"CanvasGroup":{},"TooltipKeepOut":{}})");
+    const Rect kept = UiSpace::ScreenRect(widget->GetRect());
+    tooltips->Show(
+        {.Description = "Land here to draw a Chance card!", .Position = {kept.Max().x + 10, kept.Center().y, 0}});
+    RunFor(0.3);
+    EXPECT_GT(DrawnTail::Of(*Find("Tip")).Length(), 40) << "its art drawn at under two texels a unit";
+    EXPECT_EQ(pictureOf("Tip")->Halvings(), 0) << "the tail has the detail it is drawn at";
+    EXPECT_EQ(body->Halvings(), halvings);
+    Texture::SetScreenDensity(0);
 }
 
 TEST_F(CommonPopupsTest, ATooltipForATileAmongTheWidgetsAtTheTopStandsNearItAndHidesNoneOfWhatAWidgetShows) {
