@@ -26,10 +26,13 @@ void HomeBottomBar::SetStoreEntryPointContext(const StoreEntryPointContext& cont
 }
 
 void HomeBottomBar::OnEnable() {
+    // The map is readied from the press, so that its showing at the click finds its pictures and its land placed.
+    _worldButton->Pressed.Add(this, [] { Services::Get<IPopupManager>()->Prepare(PopupType::WorldMap); });
     _worldButton->Clicked.Add(this, &HomeBottomBar::WorldButtonClicked);
 }
 
 void HomeBottomBar::OnDisable() {
+    _worldButton->Pressed.RemoveAll(this);
     _worldButton->Clicked.Remove(this, &HomeBottomBar::WorldButtonClicked);
 }
 

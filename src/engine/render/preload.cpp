@@ -156,8 +156,9 @@ Task<Readied> ReadyArt(std::vector<std::string> keys) {
     co_return co_await ReadyPictures(std::move(pictures), std::move(art));
 }
 
-Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along) {
-    auto readied = std::make_shared<ReadiedArt>(std::move(along), ReadiedPictures(std::move(pictures)));
+Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along, ReadiedMeshes meshes) {
+    auto readied =
+        std::make_shared<ReadiedArt>(std::move(along), ReadiedPictures(std::move(pictures)), std::move(meshes));
     co_await readied->Pictures.Prepared();
     co_return readied;
 }

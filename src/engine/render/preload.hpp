@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.hpp"
 #include "engine/graphics/picture_use.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tasks/task.hpp"
 
 #include <functional>
@@ -13,11 +14,13 @@ class Texture;
 
 using HeldAssets = std::vector<std::shared_ptr<Asset>>;
 
-/// What a readying of art holds: the assets that it loaded, kept loaded, and the readying of their pictures. Hold it
-/// until they are drawn; once it is dropped, what is left undrawn goes by `PictureUse`'s rule.
+/// What a readying of art holds: the assets that it loaded, kept loaded, the readying of their pictures, and the meshes
+/// that it placed ahead. Hold it until they are drawn; once it is dropped, what is left undrawn goes by `PictureUse`'s
+/// rule, and the meshes at the next frame.
 struct ReadiedArt {
     HeldAssets Art;
     ReadiedPictures Pictures;
+    ReadiedMeshes Meshes;
 };
 using Readied = std::shared_ptr<const ReadiedArt>;
 
@@ -27,9 +30,10 @@ using Readied = std::shared_ptr<const ReadiedArt>;
 /// (`ReadiedPictures`), and completes once the workers have prepared them, with the uploads still to come. A key that
 /// is missing or faulty is passed over: that is for the real load to report.
 Task<Readied> ReadyArt(std::vector<std::string> keys);
-/// Readies pictures that were loaded otherwise, such as those that come with a question, and holds the art given
-/// along with them. Completes as `ReadyArt` does.
-Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along = {});
+/// Readies pictures that were loaded otherwise, such as those that come with a question, and holds the art and the
+/// placed meshes given along with them. Completes as `ReadyArt` does.
+Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along = {},
+                            ReadiedMeshes meshes = {});
 
 /// Readies showings that follow one another, such as the rounds of a game, one ahead of the one on screen: the first at
 /// once, and each next one as the one before it begins, so that what is readied at a time is what the showing on

@@ -38,10 +38,12 @@ public:
         if (Renderer::IsPictureHeld() && _frame && _frame->Size() == FrameSize()) {
             _drawCalls = 0;
             _triangleCount = 0;
+            _placedVertices = 0;
             return *_frame;
         }
         const int64_t drawsBefore = Gl::DrawCallCount();
         const int64_t trianglesBefore = Gl::TriangleCount();
+        const int64_t placedBefore = PlacedSurface::VerticesPlaced();
         const QualityPreset quality = QualityPreset::For(wanted);
         Prepare();
         if (!_frame || _frame->Size() != FrameSize()) {
@@ -80,6 +82,7 @@ public:
         PictureUse::Sweep();
         _drawCalls = static_cast<int>(Gl::DrawCallCount() - drawsBefore);
         _triangleCount = static_cast<int>(Gl::TriangleCount() - trianglesBefore);
+        _placedVertices = PlacedSurface::VerticesPlaced() - placedBefore;
         return *_frame;
     }
 
@@ -92,6 +95,13 @@ public:
 
     int DrawCalls() const { return _drawCalls; }
     int Triangles() const { return _triangleCount; }
+    int64_t PlacedVertices() const { return _placedVertices; }
+
+    ReadiedMeshes PlaceAhead(std::span<const MeshRenderer* const> renderers) {
+        auto hold = std::make_shared<const int>(0);
+        _cameraPass.PlaceAhead(renderers, hold);
+        return hold;
+    }
 
 private:
     static Vec2i FrameSize() { return glm::min(Screen::Size(), Vec2i(Bitmap::MAX_SIDE)); }
@@ -129,6 +139,7 @@ private:
     std::unique_ptr<RenderTarget> _frame;
     int _drawCalls = 0;
     int _triangleCount = 0;
+    int64_t _placedVertices = 0;
 };
 
 } // namespace
@@ -185,7 +196,7 @@ void Renderer::DrawAheadOffscreen(const Model& model) {
             if (surface.Look && surface.Geometry) {
                 BatchKey key = SurfaceState::KeyOf(surface);
                 key.OnLayer = Layer::Offscreen;
-                MeshShaders::DrawAheadOutOfLight(key);
+                MeshShaders::DrawAheadWithoutShadows(key);
             }
         }
     }
@@ -197,6 +208,18 @@ int Renderer::DrawCalls() {
 
 int Renderer::Triangles() {
     return Engine::System<FrameRenderer>().Triangles();
+}
+
+int64_t Renderer::PlacedVertices() {
+    return Engine::System<FrameRenderer>().PlacedVertices();
+}
+
+ReadiedMeshes Renderer::ReadyMeshesBelow(const Node& root) {
+    std::vector<const MeshRenderer*> renderers;
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        renderers.push_back(renderer.Get());
+    }
+    return Engine::System<FrameRenderer>().PlaceAhead(renderers);
 }
 
 } // namespace kelmora

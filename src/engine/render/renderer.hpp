@@ -5,6 +5,10 @@
 namespace kelmora {
 
 class Model;
+class Node;
+
+/// Holds what `Renderer::ReadyMeshesBelow` placed, while it lives.
+using ReadiedMeshes = std::shared_ptr<const void>;
 
 enum class DrawQuality {
     /// By the quality level and by what the device can keep up.
@@ -51,9 +55,20 @@ Bitmap Photograph(Camera& camera, Vec2i size);
 /// for a model that a popup is about to show.
 void DrawAheadOffscreen(const Model& model);
 
+/// Places the surfaces of the mesh renderers at and below the node, inactive ones too, in the batches that the cameras
+/// draw, and has the programs with which they will be drawn drawn ahead (`DrawAhead`), so that the frame which first
+/// shows them places and compiles nothing: for a popup that is about to be shown, which would otherwise place all its
+/// vertices in its first frame (the map's land has some 47,000). They stay placed, shown or not, while the handle
+/// lives, and what is not drawn by then goes at the first frame after it is dropped. A lit surface that receives
+/// shadows is not drawn ahead but on the offscreen layer, since it is not known before its camera draws it whether a
+/// shadow falls on it. Main thread.
+ReadiedMeshes ReadyMeshesBelow(const Node& root);
+
 /// Of the last frame.
 int DrawCalls();
 int Triangles();
+/// The vertices that the last frame placed in the world, of meshes that came into view, changed or moved.
+int64_t PlacedVertices();
 
 } // namespace Renderer
 } // namespace kelmora

@@ -160,6 +160,58 @@ TEST_F(RendererTest, AProgramThatNothingDrawsWithGoesAndIsLinkedAgainWhenNeeded)
     EXPECT_GT(DrawAhead::Pending(), 0) << "drawn ahead again";
 }
 
+// A popup's meshes are placed, and their programs drawn, as it is readied, so that its first frame places and links
+// nothing; they stay placed while the readying is held, shown or not, and go once it is dropped.
+TEST_F(RendererTest, MeshesPlacedAheadAreShownWithoutPlacingOrLinkingUntilTheirHoldIsDropped) {
+    const auto cube = AddCube({2, 1, 3}, RED);
+    Node& node = cube->GetNode();
+    node.SetActive(false);
+    Draw();
+    const size_t before = Gl::LinkedProgramCount();
+    ReadiedMeshes held = Renderer::ReadyMeshesBelow(node);
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    const size_t ahead = Gl::LinkedProgramCount();
+    EXPECT_GT(ahead, before);
+
+    node.SetActive(true);
+    Draw();
+    EXPECT_EQ(Renderer::PlacedVertices(), 0);
+    EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
+    EXPECT_THAT(At(2, 3), IsAbout(RED));
+
+    node.SetActive(false);
+    Draw();
+    EXPECT_THAT(At(2, 3), IsAbout(WHITE));
+    node.SetActive(true);
+    Draw();
+    EXPECT_EQ(Renderer::PlacedVertices(), 0) << "still held";
+
+    node.SetActive(false);
+    held.reset();
+    Draw();
+    node.SetActive(true);
+    Draw();
+    EXPECT_GT(Renderer::PlacedVertices(), 0) << "let go once dropped";
+}
+
+// What is placed ahead casts no shadow until it is shown, and none once hidden again while its readying holds it.
+TEST_F(RendererTest, AMeshPlacedAheadCastsItsShadowOnlyWhileShown) {
+    constexpr Color32 SHADE{128, 128, 128};
+    const auto caster = AddCube({-3, 2, 0}, RED);
+    Node& node = caster->GetNode();
+    node.SetActive(false);
+    Draw();
+    const ReadiedMeshes held = Renderer::ReadyMeshesBelow(node);
+    Draw();
+    EXPECT_THAT(At(-1, 0), IsAbout(WHITE));
+    node.SetActive(true);
+    Draw();
+    EXPECT_THAT(At(-1, 0), IsAbout(SHADE));
+    node.SetActive(false);
+    Draw();
+    EXPECT_THAT(At(-1, 0), IsAbout(WHITE));
+}
+
 TEST_F(RendererTest, ShadowsFollowTheirCastersAndLeaveTheOthersAlone) {
     constexpr Color32 SHADE{128, 128, 128};
     const auto mover = AddCube({-3, 2, 0}, RED);

@@ -107,6 +107,16 @@ void CameraPass::SyncWorld() {
     }
 }
 
+void CameraPass::PlaceAhead(std::span<const MeshRenderer* const> renderers, std::weak_ptr<const void> hold) {
+    for (const BatchKey& key : _world.PlaceAhead(renderers, std::move(hold))) {
+        // Which shadow map a lit surface will be drawn with, if any, is known only once its camera draws it.
+        const bool isLit = key.Shading == Shader::Lit || key.Shading == Shader::Glossy;
+        if (!isLit || !key.ReceivesShadows || key.OnLayer == Layer::Offscreen) {
+            MeshShaders::DrawAheadWithoutShadows(key);
+        }
+    }
+}
+
 void CameraPass::KeepInUse(const Camera& camera) {
     SyncWorld();
     for (Drawable* drawable : EnabledList<Drawable>::All()) {

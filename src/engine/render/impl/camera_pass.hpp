@@ -18,6 +18,9 @@ public:
     void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow = 0);
     /// Stamps what the camera would draw, for a frame in which it is covered: it is still in use.
     void KeepInUse(const Camera& camera);
+    /// Places the surfaces of renderers that are about to be shown while `hold` lives, and draws ahead those that no
+    /// shadow can fall on (`Renderer::ReadyMeshesBelow`).
+    void PlaceAhead(std::span<const MeshRenderer* const> renderers, std::weak_ptr<const void> hold);
 
 private:
     /// A see-through surface or a drawable.

@@ -151,6 +151,10 @@ std::pair<std::string, std::string> SourcesWith(unsigned features) {
 
 } // namespace
 
+bool MeshShaders::HasFog(const BatchKey& key) {
+    return RenderSettings::Current().Fog.Enabled && key.OnLayer != Layer::Offscreen && key.OnLayer != Layer::Map;
+}
+
 Mat4 ClipMatrixOf(const View& view) {
     return glm::scale(Mat4(1), {1.0f / view.ViewportScale, 1}) * view.ViewProjection;
 }
@@ -173,8 +177,8 @@ unsigned MeshShaders::FeaturesOf(const BatchKey& key, bool hasShadows, bool hasW
     return features;
 }
 
-void MeshShaders::DrawAheadOutOfLight(const BatchKey& key) {
-    const unsigned features = FeaturesOf(key, false, false, false);
+void MeshShaders::DrawAheadWithoutShadows(const BatchKey& key) {
+    const unsigned features = FeaturesOf(key, false, false, HasFog(key));
     const auto standIn = [](const std::shared_ptr<Texture>& texture) {
         const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
         return std::pair(texture->Filter(), isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()));
@@ -210,7 +214,7 @@ void MeshShaders::Use(const BatchKey& key, const View& view, const Light* light,
     const FogSettings& fog = RenderSettings::Current().Fog;
     const bool isLit = key.Shading == Shader::Lit || key.Shading == Shader::Glossy;
     const bool hasShadows = isLit && shadows && key.ReceivesShadows;
-    const bool hasFog = fog.Enabled && key.OnLayer != Layer::Offscreen && key.OnLayer != Layer::Map;
+    const bool hasFog = HasFog(key);
     const unsigned features = FeaturesOf(key, hasShadows, view.Quality.HasWideShadowFilter, hasFog);
 
     Gl::Program& program = ProgramWith(features);

@@ -27,11 +27,13 @@ class MeshShaders {
 public:
     /// Sets up the program and the textures for a batch. `light` and `shadows` may be null.
     void Use(const BatchKey& key, const View& view, const Light* light, const ShadowMap* shadows);
-    /// Queues the first drawing of surfaces with that key out of shadow and fog (`DrawAhead`), as a camera that draws
-    /// into a texture on its own layer, under a light that casts no shadows, draws them.
-    static void DrawAheadOutOfLight(const BatchKey& key);
+    /// Queues the first drawing of surfaces with that key (`DrawAhead`) as a camera draws them where no shadow falls on
+    /// them, under a light that casts none or as surfaces that receive none, with the fog of their layer.
+    static void DrawAheadWithoutShadows(const BatchKey& key);
 
 private:
+    /// What is drawn into a texture or on the map has no fog.
+    static bool HasFog(const BatchKey& key);
     static unsigned FeaturesOf(const BatchKey& key, bool hasShadows, bool hasWideShadows, bool hasFog);
     Gl::Program& ProgramWith(unsigned features);
 

@@ -7,6 +7,7 @@ namespace kelmora {
 void MeshWorld::Sync() {
     ++_syncs;
     _listed.clear();
+    LetGoOfDroppedHolds();
     // A batch whose vertices went with their context has its surfaces placed again.
     for (auto& [key, batch] : _batches) {
         if (batch.TakeLoss()) {
@@ -23,14 +24,22 @@ void MeshWorld::Sync() {
                 Entry& entry = _entries[&surface];
                 Update(entry, std::move(*state));
                 entry.IsCurrent = true;
+                if (!std::exchange(entry.IsListed, true)) {
+                    ReportShadow(*entry.Placed);
+                }
                 _listed.push_back(&*entry.Placed);
             }
         }
     }
 
     for (auto& [surface, entry] : _entries) {
-        if (!std::exchange(entry.IsCurrent, false)) {
+        if (std::exchange(entry.IsCurrent, false)) {
+            continue;
+        }
+        if (entry.Holds == 0) {
             Withdraw(entry);
+        } else if (std::exchange(entry.IsListed, false)) {
+            ReportShadow(*entry.Placed);
         }
     }
     std::erase_if(_entries, [](const auto& item) { return !item.second.Placed; });
@@ -38,6 +47,43 @@ void MeshWorld::Sync() {
     for (auto& [key, batch] : _batches) {
         batch.Send();
     }
+}
+
+std::vector<BatchKey> MeshWorld::PlaceAhead(std::span<const MeshRenderer* const> renderers,
+                                            std::weak_ptr<const void> hold) {
+    PlacedAhead& placed = _placedAhead.emplace_back(PlacedAhead{.Hold = std::move(hold)});
+    std::vector<BatchKey> keys;
+    for (const MeshRenderer* renderer : renderers) {
+        for (const Surface& surface : renderer->Surfaces()) {
+            if (auto state = SurfaceState::Of(*renderer, surface)) {
+                Entry& entry = _entries[&surface];
+                Update(entry, std::move(*state));
+                ++entry.Holds;
+                placed.Surfaces.push_back(&surface);
+                keys.push_back(entry.Placed->State().Key);
+            }
+        }
+    }
+    if (Gl::HasContext()) {
+        for (auto& [key, batch] : _batches) {
+            batch.Send();
+        }
+    }
+    return keys;
+}
+
+void MeshWorld::LetGoOfDroppedHolds() {
+    std::erase_if(_placedAhead, [this](const PlacedAhead& placed) {
+        if (!placed.Hold.expired()) {
+            return false;
+        }
+        for (const Surface* surface : placed.Surfaces) {
+            if (const auto entry = _entries.find(surface); entry != _entries.end()) {
+                entry->second.Holds = std::max(entry->second.Holds - 1, 0);
+            }
+        }
+        return true;
+    });
 }
 
 void MeshWorld::Update(Entry& entry, SurfaceState state) {
@@ -59,6 +105,7 @@ void MeshWorld::Update(Entry& entry, SurfaceState state) {
 }
 
 void MeshWorld::Withdraw(Entry& entry) {
+    entry.IsListed = false;
     if (entry.Placed) {
         ReportShadow(*entry.Placed);
         entry.Placed.reset();

@@ -13,6 +13,10 @@ public:
     Signal<const PlacedSurface&> ShadowChanged;
 
     void Sync();
+    /// Places the surfaces of renderers that are not shown yet, so that the sync which first lists them places
+    /// nothing; they stay placed, unlisted, while `hold` lives, and go at the first sync after it unless listed by
+    /// then. Gives the keys of what it placed.
+    std::vector<BatchKey> PlaceAhead(std::span<const MeshRenderer* const> renderers, std::weak_ptr<const void> hold);
 
     /// In the order in which their renderers were enabled.
     const std::vector<const PlacedSurface*>& Surfaces() const { return _listed; }
@@ -24,7 +28,18 @@ private:
     struct Entry {
         std::optional<PlacedSurface> Placed;
         bool IsCurrent = false;
+        /// In the last sync's list; a surface that enters or leaves it changes the shadows.
+        bool IsListed = false;
+        /// How many placings ahead hold it.
+        int Holds = 0;
     };
+
+    struct PlacedAhead {
+        std::weak_ptr<const void> Hold;
+        std::vector<const Surface*> Surfaces;
+    };
+
+    void LetGoOfDroppedHolds();
 
     void Update(Entry& entry, SurfaceState state);
     void Withdraw(Entry& entry);
@@ -34,6 +49,7 @@ private:
     /// The address only tells entries apart; one that is used again is compared like any other.
     std::unordered_map<const Surface*, Entry> _entries;
     std::vector<const PlacedSurface*> _listed;
+    std::vector<PlacedAhead> _placedAhead;
     int64_t _syncs = 0;
 };
 

@@ -111,8 +111,17 @@ void PlacedSurface::SetState(SurfaceState state, int64_t sync) {
     Place();
 }
 
+namespace {
+int64_t placedVertices = 0;
+} // namespace
+
+int64_t PlacedSurface::VerticesPlaced() {
+    return placedVertices;
+}
+
 void PlacedSurface::Place() const {
     const Mesh& mesh = *_state.Geometry;
+    placedVertices += static_cast<int64_t>(mesh.Vertices().size());
     const Mat4& world = _state.World;
     const glm::mat3 normalMatrix = glm::transpose(glm::mat3(_toLocal));
     const Color32 tint = Color32::From(_state.Tint);

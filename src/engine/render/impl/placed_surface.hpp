@@ -43,6 +43,8 @@ public:
     void SetState(SurfaceState state, int64_t sync);
     /// Puts its vertices in the batch again, as after a loss of the context.
     void Place() const;
+    /// How many vertices were placed since the program started, for what a frame costs.
+    static int64_t VerticesPlaced();
     /// The sync in which the surface was placed or last changed.
     int64_t ChangedIn() const { return _changedIn; }
 

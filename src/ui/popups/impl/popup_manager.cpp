@@ -50,14 +50,16 @@ void PopupManager::Prepare(PopupType type) {
         return;
     }
     // What is loaded already costs little to ready, so a popup that is asked for again is readied again. What it held
-    // when it was hidden counts too, for a popup that builds parts of itself anew at each showing.
+    // when it was hidden counts too, for a popup that builds parts of itself anew at each showing. Its meshes are
+    // placed ahead, so that its first frame places none.
     std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
     for (const std::weak_ptr<Texture>& hidden : _hiddenPictures[type]) {
         if (auto picture = hidden.lock()) {
             pictures.push_back(std::move(picture));
         }
     }
-    _readied.insert_or_assign(type, ReadyPictures(std::move(pictures)));
+    _readied.insert_or_assign(type,
+                              ReadyPictures(std::move(pictures), {}, Renderer::ReadyMeshesBelow(popup->GetNode())));
     ForgetUnlessShown(type);
 }
 
