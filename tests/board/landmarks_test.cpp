@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "player/progression/player_level_registry.hpp"
 #include "player/upgrades/landmark_info_icon.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "player/upgrades/upgrade_service.hpp"
@@ -56,6 +57,23 @@ TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWitho
     Game().WaitToSee(
         [](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
     EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
+}
+
+// The introduction ends the first landmark's showing: a level-up that the purchase earns opens once it is closed, and
+// not beneath it, where its title showed around the card.
+TEST_F(LandmarksTest, ALevelUpThatTheFirstPurchaseEarnsWaitsForItsIntroduction) {
+    const auto popups = Services::Get<IPopupManager>();
+    SetStat(StatsType::Xp, Services::Get<PlayerLevelRegistry>()->Table.at(1)->Xp - 1);
+    Buy(0);
+    Game().WaitUntil([&] { return popups->IsPopupActive(PopupType::LandmarkInfo); });
+    Game().Wait(1);
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LandmarkInfo});
+    EXPECT_TRUE(IsInputLocked);
+
+    Game().TapButton("CloseButton");
+    Game().WaitUntil([&] { return popups->IsPopupActive(PopupType::LevelUp); });
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LevelUp});
+    EXPECT_EQ(Stat(StatsType::Level), 2);
 }
 
 // Its popup follows the reveal, which gives the time to decode the picture on a worker.

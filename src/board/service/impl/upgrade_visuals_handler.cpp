@@ -160,14 +160,16 @@ void UpgradeVisualsHandler::OnUpgradeShown(const std::string& upgradeId) {
     Delay::For(this, pause).OnComplete([this, upgradeId] { CompletePurchase(upgradeId); });
 }
 
+// The first landmark's introduction is the end of its showing, so the purchase finishes as it closes: what waits for
+// that end, such as a level-up that the purchase earned, then opens after it rather than beneath it.
 void UpgradeVisualsHandler::CompletePurchase(const std::string& upgradeId) {
-    Events::Board::UpgradeAnimationFinished.Raise(upgradeId);
     if (upgradeId == FIRST_LANDMARK_ID) {
         const Ref<UpgradeController> landmark = Find(upgradeId);
         if (landmark && IntroduceFirstLandmark(*landmark)) {
             return;
         }
     }
+    Events::Board::UpgradeAnimationFinished.Raise(upgradeId);
     CurrentBoard()->Camera()->ResetCameraBoundsClampPosition();
     // After an area's last landmark the record has moved on to the next area, and the HUD stays away.
     if (!SavedStats::Record()->AreaInfo.UnlockedUpgrades.empty()) {
@@ -187,10 +189,11 @@ bool UpgradeVisualsHandler::IntroduceFirstLandmark(const UpgradeController& land
     if (!info) {
         return false;
     }
-    info->OnClosed.Add(this, [this] {
+    info->OnClosed.Add(this, [this, id = landmark.UpgradeId()] {
         _introductionPicture = {};
         const auto board = CurrentBoard();
         board->Camera()->SetFollowTarget(board->Pin()->GetPawn()->GetNode(), false);
+        Events::Board::UpgradeAnimationFinished.Raise(id);
     });
     Services::Get<IPopupManager>()->Show(info, true);
     CurrentBoard()->Camera()->SetFollowTarget(*landmark.CameraTarget(), false);
