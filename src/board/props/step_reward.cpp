@@ -27,11 +27,17 @@ void StepReward::SetContext(std::shared_ptr<StepRewardContext> context) {
     _coinsParticles->SetActive(_reward >= 0 && !context->IgnoreCoinsParticles);
 }
 
+Vec2 StepReward::Extent() const {
+    const Node* canvas = _text->GetNode().ParentOrNull();
+    return _text->TextBounds().Size * Vec2(canvas ? canvas->WorldScale() : Vec3(1));
+}
+
 void StepReward::OnStart() {
     Sequence(this)
         .Append(Tween::Scale(_text, 0.0f, GROW_SECONDS).From().Eased(Ease::OutBack))
         .Join(Tween::MoveY(this, GetNode().Position().y + RISE, RISE_SECONDS))
-        .Join(Tween::Fade(_text, 0, FADE_SECONDS).Delayed(FADE_DELAY));
+        .Join(Tween::Fade(_text, 0, FADE_SECONDS).Delayed(FADE_DELAY))
+        .OnComplete([this] { _isShown = false; });
     GetNode().DestroyAfter(DESTROY_DELAY);
 }
 

@@ -18,11 +18,16 @@ class StepReward final : public Component, public IContextDependant<StepRewardCo
 public:
     void SetContext(std::shared_ptr<StepRewardContext> context) override;
     void SpawnConfetti() { _confetti->SetActive(_reward >= 0); }
+    /// Until its amount has faded.
+    bool IsShown() const { return _isShown; }
+    /// The box of its amount at its full size, in world units of the plane in which it faces the camera.
+    Vec2 Extent() const;
 
 private:
     void OnStart() override;
 
     int _reward = 0;
+    bool _isShown = true;
     Ref<Text> _text;
     Ref<Node> _confetti;
     Ref<ParticleSystem> _coinsParticles;

@@ -29,6 +29,11 @@ constexpr Span FADE_SECONDS{0.05f, 0.1f};
 
 constexpr double HIT_EFFECT_SECONDS = 2;
 constexpr Vec3 HIT_PUNCH{1, 1, 0};
+
+/// Between an amount floating up from the board and the screen's edge, in pixels, and between two amounts, in world
+/// units.
+constexpr float SIGN_SCREEN_MARGIN = 8;
+constexpr float SIGN_GAP = 0.1f;
 constexpr float HIT_PUNCH_SECONDS = 0.2f;
 
 void UpdateProgression(const RewardBundle& bundle) {
@@ -109,6 +114,41 @@ void RewardService::SpawnWorldSpaceReward(int reward, Vec3 position, bool withCo
     if (withConfetti) {
         sign->SpawnConfetti();
     }
+    std::erase_if(_signs, [](const Ref<StepReward>& shown) { return !shown || !shown->IsShown(); });
+    if (const Ref<Camera> camera = Camera::Main()) {
+        sign->GetNode().SetPosition(PlaceOnScreen(*camera, position + AXIS_UP, sign->Extent()));
+    }
+    _signs.push_back(sign);
+}
+
+// Two amounts that start close together, such as a lap's and then the next tile's, would cover each other, and one by
+// the screen's edge would be cut. The sign faces the camera, so its box is upright on the screen, and those shown rise
+// alike, which keeps apart what starts apart.
+Vec3 RewardService::PlaceOnScreen(const Camera& camera, Vec3 at, Vec2 extent) const {
+    const Vec3 seen = camera.WorldToScreen(at);
+    const Rect pixels = camera.PixelRect();
+    if (seen.z <= 0 || !pixels.Contains(Vec2(seen))) {
+        return at;
+    }
+    const float pixelsPerUnit = glm::length(Vec2(camera.WorldToScreen(at + camera.GetNode().Right())) - Vec2(seen));
+    const Vec2 half = extent * pixelsPerUnit * 0.5f;
+    Vec2 center(seen);
+    const float left = pixels.Min.x + half.x + SIGN_SCREEN_MARGIN;
+    const float right = pixels.Max().x - half.x - SIGN_SCREEN_MARGIN;
+    center.x = left <= right ? std::clamp(center.x, left, right) : pixels.Center().x;
+    std::vector<std::pair<Vec2, Vec2>> others;
+    for (const Ref<StepReward>& shown : _signs) {
+        const Vec3 other = camera.WorldToScreen(shown->GetNode().Position());
+        others.emplace_back(Vec2(other), shown->Extent() * pixelsPerUnit * 0.5f);
+    }
+    std::ranges::sort(others, {}, [](const auto& other) { return other.first.y; });
+    for (const auto& [otherCenter, otherHalf] : others) {
+        const Vec2 apart = glm::abs(center - otherCenter);
+        if (apart.x < half.x + otherHalf.x && apart.y < half.y + otherHalf.y) {
+            center.y = otherCenter.y + otherHalf.y + half.y + SIGN_GAP * pixelsPerUnit;
+        }
+    }
+    return camera.ScreenToWorld({center, seen.z});
 }
 
 void RewardService::ProcessCoins(const RewardBundle& bundle, const UserProgression& progression) {
