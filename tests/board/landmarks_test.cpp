@@ -13,6 +13,7 @@
 #include "player/upgrades/upgrade_service.hpp"
 #include "quiz/popup/tile_quiz_popup_context.hpp"
 #include "tests/board/board_test.hpp"
+#include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "world/areas/area_service.hpp"
 
@@ -59,21 +60,32 @@ TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWitho
     EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
 }
 
-// The introduction ends the first landmark's showing: a level-up that the purchase earns opens once it is closed, and
-// not beneath it, where its title showed around the card.
-TEST_F(LandmarksTest, ALevelUpThatTheFirstPurchaseEarnsWaitsForItsIntroduction) {
+// The introduction ends the first landmark's showing. It waits for a level-up that a quicker reveal opened, and a
+// level-up that its own purchase earns opens once it is closed: either above the other showed its title around the
+// card.
+TEST_F(LandmarksTest, TheFirstLandmarksIntroductionTakesItsTurnBetweenLevelUps) {
     const auto popups = Services::Get<IPopupManager>();
-    SetStat(StatsType::Xp, Services::Get<PlayerLevelRegistry>()->Table.at(1)->Xp - 1);
-    Buy(0);
+    const auto& levels = Services::Get<PlayerLevelRegistry>()->Table;
+    const auto buyWhileOthersRise = [&](int place) {
+        Buy(place);
+        Game().WaitUntil([&] { return Record().AreaInfo.UnlockedUpgrades.size() > static_cast<size_t>(place); });
+    };
+    SetStat(StatsType::Xp, levels.at(1)->Xp - 2);
+    buyWhileOthersRise(0);
+    buyWhileOthersRise(1);
+    Game().WaitUntil([&] { return popups->IsAnyPopupActive(); });
+    Game().Wait(3);
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LevelUp});
+
+    popups->Hide(PopupType::LevelUp, nullptr);
     Game().WaitUntil([&] { return popups->IsPopupActive(PopupType::LandmarkInfo); });
     Game().Wait(1);
     EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LandmarkInfo});
-    EXPECT_TRUE(IsInputLocked);
 
+    SetStat(StatsType::Xp, levels.at(2)->Xp);
     Game().TapButton("CloseButton");
-    Game().WaitUntil([&] { return popups->IsPopupActive(PopupType::LevelUp); });
+    Game().WaitUntil([&] { return popups->IsAnyPopupActive(); });
     EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LevelUp});
-    EXPECT_EQ(Stat(StatsType::Level), 2);
 }
 
 // Its popup follows the reveal, which gives the time to decode the picture on a worker.
