@@ -86,7 +86,8 @@ TEST_F(BoardTurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
     EXPECT_FALSE(Pin()->GetPawn()->IsMoving());
 }
 
-// A lap's amount and then the next tile's start close together; neither covers the other, nor one by the edge is cut.
+// A lap's amount and then the next tile's start close together; neither covers the other, nor is one by the edge cut,
+// also as the camera follows the pawn on.
 TEST_F(BoardTurnTest, FloatingAmountsKeepClearOfEachOtherAndOfTheScreensEdges) {
     const auto boxes = [] {
         const Ref<Camera> camera = Camera::Main();
@@ -109,6 +110,12 @@ TEST_F(BoardTurnTest, FloatingAmountsKeepClearOfEachOtherAndOfTheScreensEdges) {
     const auto overlap = [](const Rect& a, const Rect& b) {
         return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
     };
+    const auto expectWhole = [](const std::vector<Rect>& found) {
+        for (const Rect& box : found) {
+            EXPECT_GE(box.Min.x, 0);
+            EXPECT_LE(box.Max().x, Screen::Width());
+        }
+    };
     LoadRing("S.........x.");
     Pin()->SetTile(11, false, false);
     Game().Wait(1);
@@ -117,6 +124,7 @@ TEST_F(BoardTurnTest, FloatingAmountsKeepClearOfEachOtherAndOfTheScreensEdges) {
     const std::vector<Rect> two = boxes();
     ASSERT_EQ(two.size(), 2u);
     EXPECT_FALSE(overlap(two[0], two[1]));
+    expectWhole(two);
 
     Game().Wait(5);
     const Ref<Camera> camera = Camera::Main();
@@ -126,10 +134,7 @@ TEST_F(BoardTurnTest, FloatingAmountsKeepClearOfEachOtherAndOfTheScreensEdges) {
         Services::Get<IRewardService>()->SpawnWorldSpaceReward(12345, edge - AXIS_UP, false, false);
     }
     Game().Wait(0.8);
-    for (const Rect& box : boxes()) {
-        EXPECT_GE(box.Min.x, 0);
-        EXPECT_LE(box.Max().x, Screen::Width());
-    }
+    expectWhole(boxes());
 }
 
 TEST_F(BoardTurnTest, AfterThreeDullStopsTheRollAimsAtAnInterestingTile) {

@@ -30,10 +30,8 @@ constexpr Span FADE_SECONDS{0.05f, 0.1f};
 constexpr double HIT_EFFECT_SECONDS = 2;
 constexpr Vec3 HIT_PUNCH{1, 1, 0};
 
-/// Between an amount floating up from the board and the screen's edge, in pixels, and between two amounts, in world
-/// units.
-constexpr float SIGN_SCREEN_MARGIN = 8;
-constexpr float SIGN_GAP = 0.1f;
+/// Between two floating amounts, as a share of the height of the one above.
+constexpr float SIGN_GAP = 0.15f;
 constexpr float HIT_PUNCH_SECONDS = 0.2f;
 
 void UpdateProgression(const RewardBundle& bundle) {
@@ -116,39 +114,36 @@ void RewardService::SpawnWorldSpaceReward(int reward, Vec3 position, bool withCo
     }
     std::erase_if(_signs, [](const Ref<StepReward>& shown) { return !shown || !shown->IsShown(); });
     if (const Ref<Camera> camera = Camera::Main()) {
-        sign->GetNode().SetPosition(PlaceOnScreen(*camera, position + AXIS_UP, sign->Extent()));
+        sign->GetNode().SetPosition(ClearOfShownSigns(*camera, position + AXIS_UP, sign->Extent()));
     }
     _signs.push_back(sign);
 }
 
-// Two amounts that start close together, such as a lap's and then the next tile's, would cover each other, and one by
-// the screen's edge would be cut. The sign faces the camera, so its box is upright on the screen, and those shown rise
-// alike, which keeps apart what starts apart.
-Vec3 RewardService::PlaceOnScreen(const Camera& camera, Vec3 at, Vec2 extent) const {
-    const Vec3 seen = camera.WorldToScreen(at);
-    const Rect pixels = camera.PixelRect();
-    if (seen.z <= 0 || !pixels.Contains(Vec2(seen))) {
+// Two amounts that start close together, such as a lap's and then the next tile's, covered each other. Those shown rise
+// alike, so what starts apart stays apart.
+Vec3 RewardService::ClearOfShownSigns(const Camera& camera, Vec3 at, Vec2 extent) const {
+    const std::optional<Rect> start = StepReward::ScreenBox(camera, StepReward::InView(camera, at, extent), extent);
+    if (!start) {
         return at;
     }
-    const float pixelsPerUnit = glm::length(Vec2(camera.WorldToScreen(at + camera.GetNode().Right())) - Vec2(seen));
-    const Vec2 half = extent * pixelsPerUnit * 0.5f;
-    Vec2 center(seen);
-    const float left = pixels.Min.x + half.x + SIGN_SCREEN_MARGIN;
-    const float right = pixels.Max().x - half.x - SIGN_SCREEN_MARGIN;
-    center.x = left <= right ? std::clamp(center.x, left, right) : pixels.Center().x;
-    std::vector<std::pair<Vec2, Vec2>> others;
+    std::vector<Rect> others;
     for (const Ref<StepReward>& shown : _signs) {
-        const Vec3 other = camera.WorldToScreen(shown->GetNode().Position());
-        others.emplace_back(Vec2(other), shown->Extent() * pixelsPerUnit * 0.5f);
-    }
-    std::ranges::sort(others, {}, [](const auto& other) { return other.first.y; });
-    for (const auto& [otherCenter, otherHalf] : others) {
-        const Vec2 apart = glm::abs(center - otherCenter);
-        if (apart.x < half.x + otherHalf.x && apart.y < half.y + otherHalf.y) {
-            center.y = otherCenter.y + otherHalf.y + half.y + SIGN_GAP * pixelsPerUnit;
+        if (const auto box = StepReward::ScreenBox(camera, shown->GetNode().Position(), shown->Extent())) {
+            others.push_back(*box);
         }
     }
-    return camera.ScreenToWorld({center, seen.z});
+    std::ranges::sort(others, {}, [](const Rect& box) { return box.Min.y; });
+    Rect box = *start;
+    const float gap = box.Size.y * SIGN_GAP;
+    for (const Rect& other : others) {
+        const bool isCovering = box.Min.x < other.Max().x && other.Min.x < box.Max().x && box.Min.y < other.Max().y &&
+                                other.Min.y < box.Max().y;
+        if (isCovering) {
+            box.Min.y = other.Max().y + gap;
+        }
+    }
+    const Vec3 seen = camera.WorldToScreen(at);
+    return camera.ScreenToWorld({seen.x, box.Center().y, seen.z});
 }
 
 void RewardService::ProcessCoins(const RewardBundle& bundle, const UserProgression& progression) {

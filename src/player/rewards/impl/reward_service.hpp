@@ -36,8 +36,8 @@ private:
     const Ref<RectTransform>& TargetOf(RewardType type) const;
     Vec2 SpawnPosition() const;
     Vec2 ToCanvas(Vec2 screenPoint) const;
-    /// Where a floating amount with that box starts instead of `at`: clear of those still shown, and within the screen.
-    Vec3 PlaceOnScreen(const Camera& camera, Vec3 at, Vec2 extent) const;
+    /// Where a floating amount with that extent starts instead of `at`: above those still shown that it would cover.
+    Vec3 ClearOfShownSigns(const Camera& camera, Vec3 at, Vec2 extent) const;
 
     /// The coin, and then the picture of every other reward.
     std::vector<std::shared_ptr<Template>> _particles;
