@@ -7,11 +7,13 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
+#include "player/progression/player_level_registry.hpp"
 #include "player/upgrades/landmark_info_icon.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "player/upgrades/upgrade_service.hpp"
 #include "quiz/popup/tile_quiz_popup_context.hpp"
 #include "tests/board/board_test.hpp"
+#include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
 #include "world/areas/area_service.hpp"
 
@@ -56,6 +58,34 @@ TEST_F(LandmarksTest, TheFirstPurchaseRisesGrantsItsPileAndIsIntroducedEvenWitho
     Game().WaitToSee(
         [](const Sight& sight) { return sight.HasPopup("LandmarkInfo") && sight.HasText("Eiffel Tower"); });
     EXPECT_FALSE(Scenes::Find("LandmarkInfoPopup/Photo"));
+}
+
+// The introduction ends the first landmark's showing. It waits for a level-up that a quicker reveal opened, and a
+// level-up that its own purchase earns opens once it is closed: either above the other showed its title around the
+// card.
+TEST_F(LandmarksTest, TheFirstLandmarksIntroductionTakesItsTurnBetweenLevelUps) {
+    const auto popups = Services::Get<IPopupManager>();
+    const auto& levels = Services::Get<PlayerLevelRegistry>()->Table;
+    const auto buyWhileOthersRise = [&](int place) {
+        Buy(place);
+        Game().WaitUntil([&] { return Record().AreaInfo.UnlockedUpgrades.size() > static_cast<size_t>(place); });
+    };
+    SetStat(StatsType::Xp, levels.at(1)->Xp - 2);
+    buyWhileOthersRise(0);
+    buyWhileOthersRise(1);
+    Game().WaitUntil([&] { return popups->IsAnyPopupActive(); });
+    Game().Wait(3);
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LevelUp});
+
+    popups->Hide(PopupType::LevelUp, nullptr);
+    Game().WaitUntil([&] { return popups->IsPopupActive(PopupType::LandmarkInfo); });
+    Game().Wait(1);
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LandmarkInfo});
+
+    SetStat(StatsType::Xp, levels.at(2)->Xp);
+    Game().TapButton("CloseButton");
+    Game().WaitUntil([&] { return popups->IsAnyPopupActive(); });
+    EXPECT_EQ(popups->ActivePopups(), std::vector{PopupType::LevelUp});
 }
 
 // Its popup follows the reveal, which gives the time to decode the picture on a worker.

@@ -1,4 +1,7 @@
+#include "board/props/step_reward.hpp"
 #include "board/roll/roll_service.hpp"
+#include "engine/text/text.hpp"
+#include "player/rewards/reward_service.hpp"
 #include "tests/board/board_test.hpp"
 #include "ui/common_popups/general_info_popup_context.hpp"
 #include "ui/popups/popup_manager.hpp"
@@ -81,6 +84,57 @@ TEST_F(BoardTurnTest, WalksWrapBothWaysPayEachLapAndSpendBackwardTurns) {
     Game().Wait(1.5);
     EXPECT_EQ(TakeHeard(), ">3");
     EXPECT_FALSE(Pin()->GetPawn()->IsMoving());
+}
+
+// A lap's amount and then the next tile's start close together; neither covers the other, nor is one by the edge cut,
+// also as the camera follows the pawn on.
+TEST_F(BoardTurnTest, FloatingAmountsKeepClearOfEachOtherAndOfTheScreensEdges) {
+    const auto boxes = [] {
+        const Ref<Camera> camera = Camera::Main();
+        std::vector<Rect> found;
+        for (const Ref<StepReward>& sign : Scenes::FindAll<StepReward>()) {
+            const Ref<Text> text = sign->GetNode().GetInChildren<Text>();
+            const Rect local = text->TextBounds();
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            for (const Vec2 corner :
+                 {local.Min, local.Max(), Vec2(local.Min.x, local.Max().y), Vec2(local.Max().x, local.Min.y)}) {
+                const Vec2 seen(camera->WorldToScreen(text->GetNode().TransformPoint(Vec3(corner, 0))));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+            found.push_back({low, high - low});
+        }
+        return found;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    };
+    const auto expectWhole = [](const std::vector<Rect>& found) {
+        for (const Rect& box : found) {
+            EXPECT_GE(box.Min.x, 0);
+            EXPECT_LE(box.Max().x, Screen::Width());
+        }
+    };
+    LoadRing("S.........x.");
+    Pin()->SetTile(11, false, false);
+    Game().Wait(1);
+    Walk(2);
+    Game().Wait(0.8);
+    const std::vector<Rect> two = boxes();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_FALSE(overlap(two[0], two[1]));
+    expectWhole(two);
+
+    Game().Wait(5);
+    const Ref<Camera> camera = Camera::Main();
+    const float depth = camera->WorldToScreen(Pin()->GetPosition()).z;
+    for (const float x : {2.0f, static_cast<float>(Screen::Width()) - 2}) {
+        const Vec3 edge = camera->ScreenToWorld({x, Screen::Height() * 0.5f, depth});
+        Services::Get<IRewardService>()->SpawnWorldSpaceReward(12345, edge - AXIS_UP, false, false);
+    }
+    Game().Wait(0.8);
+    expectWhole(boxes());
 }
 
 TEST_F(BoardTurnTest, AfterThreeDullStopsTheRollAimsAtAnInterestingTile) {

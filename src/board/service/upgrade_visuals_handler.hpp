@@ -12,7 +12,7 @@ struct BoardUpgradesRegistry;
 class UpgradeController;
 
 /// The landmarks that stand in the scene. It answers a purchase with the reveal, for which it locks input and camera;
-/// whoever hears `UpgradeAnimationFinished` releases them.
+/// whoever hears `UpgradeAnimationFinished` releases them. The first landmark's reveal ends as its introduction closes.
 class IUpgradeVisualsHandler {
 public:
     virtual ~IUpgradeVisualsHandler() = default;

@@ -5,6 +5,7 @@
 #include "board/registries/board_registries.hpp"
 #include "board/service/current_board.hpp"
 #include "board/service/impl/current_area.hpp"
+#include "engine/tasks/wait.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 #include "frame/motion/delay.hpp"
@@ -160,14 +161,16 @@ void UpgradeVisualsHandler::OnUpgradeShown(const std::string& upgradeId) {
     Delay::For(this, pause).OnComplete([this, upgradeId] { CompletePurchase(upgradeId); });
 }
 
+// The first landmark's introduction is the end of its showing, so the purchase finishes as it closes: what waits for
+// that end, such as a level-up that the purchase earned, then opens after it rather than beneath it.
 void UpgradeVisualsHandler::CompletePurchase(const std::string& upgradeId) {
-    Events::Board::UpgradeAnimationFinished.Raise(upgradeId);
     if (upgradeId == FIRST_LANDMARK_ID) {
         const Ref<UpgradeController> landmark = Find(upgradeId);
-        if (landmark && IntroduceFirstLandmark(*landmark)) {
+        if (landmark && IntroduceFirstLandmark(landmark)) {
             return;
         }
     }
+    Events::Board::UpgradeAnimationFinished.Raise(upgradeId);
     CurrentBoard()->Camera()->ResetCameraBoundsClampPosition();
     // After an area's last landmark the record has moved on to the next area, and the HUD stays away.
     if (!SavedStats::Record()->AreaInfo.UnlockedUpgrades.empty()) {
@@ -182,19 +185,30 @@ void UpgradeVisualsHandler::ReadyIntroduction(const UpgradeController& landmark)
     }
 }
 
-bool UpgradeVisualsHandler::IntroduceFirstLandmark(const UpgradeController& landmark) {
-    const auto info = InfoAbout(landmark);
+bool UpgradeVisualsHandler::IntroduceFirstLandmark(const Ref<UpgradeController>& landmark) {
+    const auto info = InfoAbout(*landmark);
     if (!info) {
         return false;
     }
-    info->OnClosed.Add(this, [this] {
+    info->OnClosed.Add(this, [this, id = landmark->UpgradeId()] {
         _introductionPicture = {};
         const auto board = CurrentBoard();
         board->Camera()->SetFollowTarget(board->Pin()->GetPawn()->GetNode(), false);
+        Events::Board::UpgradeAnimationFinished.Raise(id);
     });
-    Services::Get<IPopupManager>()->Show(info, true);
-    CurrentBoard()->Camera()->SetFollowTarget(*landmark.CameraTarget(), false);
+    ShowIntroduction(info, landmark);
     return true;
+}
+
+// A popup that is already up, such as a level-up that another landmark's reveal earned, keeps the front until it
+// closes; the introduction opened above it and showed its title around the card.
+Task<> UpgradeVisualsHandler::ShowIntroduction(std::shared_ptr<LandmarkInfoPopupContext> info,
+                                               Ref<UpgradeController> landmark) {
+    co_await Wait::Until(this, [] { return !Services::Get<IPopupManager>()->IsAnyPopupActive(); });
+    Services::Get<IPopupManager>()->Show(info, true);
+    if (landmark) {
+        CurrentBoard()->Camera()->SetFollowTarget(*landmark->CameraTarget(), false);
+    }
 }
 
 } // namespace kelmora

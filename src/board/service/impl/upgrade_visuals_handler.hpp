@@ -8,6 +8,7 @@
 namespace kelmora {
 
 class Node;
+struct LandmarkInfoPopupContext;
 
 class UpgradeVisualsHandler final : public IUpgradeVisualsHandler, public Object {
 public:
@@ -34,7 +35,8 @@ private:
     /// Readies what introduces the first landmark, while it is revealed.
     void ReadyIntroduction(const UpgradeController& landmark);
     /// False when the catalogue does not know it.
-    bool IntroduceFirstLandmark(const UpgradeController& landmark);
+    bool IntroduceFirstLandmark(const Ref<UpgradeController>& landmark);
+    Task<> ShowIntroduction(std::shared_ptr<LandmarkInfoPopupContext> info, Ref<UpgradeController> landmark);
 
     std::vector<Ref<Node>> _celebrationInstances;
     Ref<Node> _container;

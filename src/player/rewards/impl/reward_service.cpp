@@ -29,6 +29,9 @@ constexpr Span FADE_SECONDS{0.05f, 0.1f};
 
 constexpr double HIT_EFFECT_SECONDS = 2;
 constexpr Vec3 HIT_PUNCH{1, 1, 0};
+
+/// Between two floating amounts, as a share of the height of the one above.
+constexpr float SIGN_GAP = 0.15f;
 constexpr float HIT_PUNCH_SECONDS = 0.2f;
 
 void UpdateProgression(const RewardBundle& bundle) {
@@ -109,6 +112,38 @@ void RewardService::SpawnWorldSpaceReward(int reward, Vec3 position, bool withCo
     if (withConfetti) {
         sign->SpawnConfetti();
     }
+    std::erase_if(_signs, [](const Ref<StepReward>& shown) { return !shown || !shown->IsShown(); });
+    if (const Ref<Camera> camera = Camera::Main()) {
+        sign->GetNode().SetPosition(ClearOfShownSigns(*camera, position + AXIS_UP, sign->Extent()));
+    }
+    _signs.push_back(sign);
+}
+
+// Two amounts that start close together, such as a lap's and then the next tile's, covered each other. Those shown rise
+// alike, so what starts apart stays apart.
+Vec3 RewardService::ClearOfShownSigns(const Camera& camera, Vec3 at, Vec2 extent) const {
+    const std::optional<Rect> start = StepReward::ScreenBox(camera, StepReward::InView(camera, at, extent), extent);
+    if (!start) {
+        return at;
+    }
+    std::vector<Rect> others;
+    for (const Ref<StepReward>& shown : _signs) {
+        if (const auto box = StepReward::ScreenBox(camera, shown->GetNode().Position(), shown->Extent())) {
+            others.push_back(*box);
+        }
+    }
+    std::ranges::sort(others, {}, [](const Rect& box) { return box.Min.y; });
+    Rect box = *start;
+    const float gap = box.Size.y * SIGN_GAP;
+    for (const Rect& other : others) {
+        const bool isCovering = box.Min.x < other.Max().x && other.Min.x < box.Max().x && box.Min.y < other.Max().y &&
+                                other.Min.y < box.Max().y;
+        if (isCovering) {
+            box.Min.y = other.Max().y + gap;
+        }
+    }
+    const Vec3 seen = camera.WorldToScreen(at);
+    return camera.ScreenToWorld({seen.x, box.Center().y, seen.z});
 }
 
 void RewardService::ProcessCoins(const RewardBundle& bundle, const UserProgression& progression) {

@@ -8,6 +8,7 @@
 
 namespace kelmora {
 
+class StepReward;
 class WalletWidget;
 
 /// Lives on a canvas of its own above the popups. Its flights end at its own unseen wallet and ticket target, which
@@ -35,6 +36,8 @@ private:
     const Ref<RectTransform>& TargetOf(RewardType type) const;
     Vec2 SpawnPosition() const;
     Vec2 ToCanvas(Vec2 screenPoint) const;
+    /// Where a floating amount with that extent starts instead of `at`: above those still shown that it would cover.
+    Vec3 ClearOfShownSigns(const Camera& camera, Vec3 at, Vec2 extent) const;
 
     /// The coin, and then the picture of every other reward.
     std::vector<std::shared_ptr<Template>> _particles;
@@ -54,6 +57,8 @@ private:
     Ref<RectTransform> _localTicketTarget;
     Ref<Node> _localStoreButton;
     std::shared_ptr<Template> _stepReward;
+    /// The floating amounts on the board, oldest first; some may have faded.
+    std::vector<Ref<StepReward>> _signs;
 
     Ref<Camera> _camera;
     Ref<RectTransform> _coinTarget;
