@@ -39,10 +39,11 @@ std::vector<Quiz> ReadCategory(const std::filesystem::path& file) {
 
 } // namespace
 
-std::vector<const Quiz*> QuizBank::Draw(int category, size_t amount, const QuizIds& skipped, int area) {
+std::vector<Quiz> QuizBank::Draw(int category, size_t amount, const QuizIds& skipped, int area) {
+    std::vector<Quiz> quizzes = ReadCategory(_folder / fmt::format("{}.tsv", category));
     // Each quiz waits a random time that shrinks with its weight; the first to arrive are drawn.
-    std::vector<std::pair<double, const Quiz*>> arrivals;
-    for (const Quiz& quiz : Category(category)) {
+    std::vector<std::pair<double, Quiz*>> arrivals;
+    for (Quiz& quiz : quizzes) {
         if (!skipped.contains(quiz.Id)) {
             arrivals.emplace_back(-std::log1p(-_chance.Between(0, 1)) / Weight(quiz, area), &quiz);
         }
@@ -50,19 +51,11 @@ std::vector<const Quiz*> QuizBank::Draw(int category, size_t amount, const QuizI
     const auto last = arrivals.begin() + static_cast<std::ptrdiff_t>(std::min(amount, arrivals.size()));
     std::partial_sort(arrivals.begin(), last, arrivals.end());
 
-    std::vector<const Quiz*> drawn;
+    std::vector<Quiz> drawn;
     for (auto arrival = arrivals.begin(); arrival != last; ++arrival) {
-        drawn.push_back(arrival->second);
+        drawn.push_back(std::move(*arrival->second));
     }
     return drawn;
-}
-
-const std::vector<Quiz>& QuizBank::Category(int category) {
-    auto found = _categories.find(category);
-    if (found == _categories.end()) {
-        found = _categories.emplace(category, ReadCategory(_folder / fmt::format("{}.tsv", category))).first;
-    }
-    return found->second;
 }
 
 } // namespace kelmora::server

@@ -50,19 +50,20 @@ QuizIds DealtAndHeld(const Call& call, const Wish& wish) {
     return ids;
 }
 
-std::vector<const Quiz*> Grant(const Call& call, Wish wish, int area) {
-    std::vector<const Quiz*> quizzes = call.QuizBank.Draw(wish.Category, wish.Amount, DealtAndHeld(call, wish), area);
+std::vector<Quiz> Grant(const Call& call, Wish wish, int area) {
+    std::vector<Quiz> quizzes = call.QuizBank.Draw(wish.Category, wish.Amount, DealtAndHeld(call, wish), area);
     if (quizzes.size() < wish.Amount) {
         call.Database.Run("DELETE FROM dealt_quizzes WHERE player_id = ? AND category = ?",
                           {call.Player->UserId, wish.Category});
-        for (const Quiz* quiz : quizzes) {
-            wish.Excluded.insert(quiz->Id);
+        for (const Quiz& quiz : quizzes) {
+            wish.Excluded.insert(quiz.Id);
         }
-        const auto repeats = call.QuizBank.Draw(wish.Category, wish.Amount - quizzes.size(), wish.Excluded, area);
-        quizzes.insert(quizzes.end(), repeats.begin(), repeats.end());
+        std::vector<Quiz> repeats =
+            call.QuizBank.Draw(wish.Category, wish.Amount - quizzes.size(), wish.Excluded, area);
+        std::ranges::move(repeats, std::back_inserter(quizzes));
     }
-    for (const Quiz* quiz : quizzes) {
-        MarkDealt(call, wish.Category, quiz->Id);
+    for (const Quiz& quiz : quizzes) {
+        MarkDealt(call, wish.Category, quiz.Id);
     }
     return quizzes;
 }
@@ -71,10 +72,10 @@ Response Deal(const Call& call, const Json& wishes, int area) {
     if (wishes.size() > MaxWishes) {
         RefuseBody("The body holds too many requests");
     }
-    std::vector<std::string_view> texts;
+    std::vector<std::string> texts;
     for (const Json& entry : wishes) {
-        for (const Quiz* quiz : Grant(call, ReadWish(call, entry), area)) {
-            texts.push_back(quiz->Text);
+        for (Quiz& quiz : Grant(call, ReadWish(call, entry), area)) {
+            texts.push_back(std::move(quiz.Text));
         }
     }
     return Response::OfJson(fmt::format("[{}]", fmt::join(texts, ",")));

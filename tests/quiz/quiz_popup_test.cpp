@@ -1,8 +1,11 @@
 #include "board/model/tile_type_extensions.hpp"
 #include "content/themes/mini_game_theme.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/ui_space.hpp"
@@ -53,8 +56,10 @@ private:
 
 class QuizPopupTest : public GameTest {
 protected:
-    QuizPopupTest() {
+    /// In a window of that size, or of the canvas's own.
+    explicit QuizPopupTest(std::optional<Vec2i> size = {}) {
         Launch.FirstScene = "Test";
+        Launch.Size = size;
         Game().WaitUntil([this] { return Logged.Has("device_info"); });
     }
 
@@ -200,6 +205,31 @@ TEST_F(QuizPopupTest, APressThatSlipsOffIsNoAnswerAndAWrongOneShowsTheRightOne) 
     EXPECT_EQ(StateOf("TextOptions/Option0"), "Idle");
     EXPECT_EQ(StateOf("TextOptions/Option1"), "Correct");
     EXPECT_EQ(StateOf("TextOptions/Option2"), "Wrong");
+}
+
+/// On a phone whose screen has more pixels to a unit than the canvas.
+class DenseQuizPopupTest : public QuizPopupTest {
+protected:
+    DenseQuizPopupTest() : QuizPopupTest(Vec2i{540, 1170}) {}
+};
+
+// The verdict pops in over the option, and shares its page of the atlas with the board: drawn from art coarser than its
+// size, its disc alone would have that whole page uploaded unhalved, some twelve megabytes, at every answer.
+TEST_F(DenseQuizPopupTest, TheVerdictsOnAnAnswerAskNoMoreDetailOfTheirPagesThanTheScreenShows) {
+    ASSERT_GT(Canvas::ScaleFactor(), 1.3f);
+    Ask(Quiz("q"));
+    Game().WaitToSee([](const Sight& seen) { return seen.HasButton("Chile"); });
+    Game().TapButton("Bolivia");
+    // Drawn, as they pop in and once at rest.
+    Game().Frames(60);
+    for (const char* verdict : {"TextOptions/Option1/Body/Tick", "TextOptions/Option2/Body/Cross"}) {
+        SCOPED_TRACE(verdict);
+        for (const char* part : {"", "/Sign"}) {
+            const Ref<Node> node = Find(std::string(verdict) + part);
+            ASSERT_TRUE(node && node->ActiveInHierarchy());
+            EXPECT_GT(node->Get<Image>()->GetSprite()->GetTexture()->Halvings(), 0) << part;
+        }
+    }
 }
 
 TEST_F(QuizPopupTest, TheSliderOffersAGuessOnceMovedAndOtherwiseSubmitsItsMiddle) {

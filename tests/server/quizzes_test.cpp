@@ -67,6 +67,15 @@ TEST_F(BackendQuizzes, NothingRepeatsUntilTheCategoryIsUsedUp) {
     EXPECT_EQ(take({{"Category", 1}, {"Amount", 13}}), 13u);
 }
 
+// The bank keeps nothing of a category between deals, which would hold over a megabyte of text in the game that runs
+// the backend beside it: each deal reads the category as it is then.
+TEST_F(BackendQuizzes, EachDealReadsTheCategoryAsItIsThen) {
+    WriteCategory(1, 2);
+    EXPECT_THAT(Deal("random", {{"Category", 1}, {"Amount", 2}}), UnorderedElementsAre("1-0", "1-1"));
+    WriteCategory(1, 3);
+    EXPECT_THAT(Deal("random", {{"Category", 1}, {"Amount", 1}}), ElementsAre("1-2"));
+}
+
 TEST_F(BackendQuizzes, LaterAreasAskHarderQuestions) {
     WriteCategory(1, 400);
     const auto meanDifficulty = [&](const std::string& area) {

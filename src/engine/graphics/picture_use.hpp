@@ -55,8 +55,10 @@ inline constexpr double UNUSED_PATIENCE = 10;
 /// How long one who readies pictures for a showing that may not come waits for it before dropping the readying.
 inline constexpr double READIED_PATIENCE = 20;
 /// What the pictures may hold together, decoded or on the device, before what is unused goes early: what the board
-/// draws, a popup's showing and what is readied for the next one.
-inline constexpr size_t BUDGET = size_t{64} << 20;
+/// draws (some 16 MB on a phone), a popup's showing (up to some 20) and a little more, so that what a showing left
+/// makes room at once for the next one over the board rather than stay beside it for its patience. With room for
+/// 64 MB, a quiz's leftovers beside the contest that followed it made the highest peak of a long game.
+inline constexpr size_t BUDGET = size_t{40} << 20;
 
 /// The sweep. The renderer runs it after each frame that it draws. Main thread.
 void Sweep();

@@ -313,6 +313,41 @@ TEST_F(TextureTest, AboveTheBudgetWhatTheLastFrameDidNotUseGoesAtOnceTheOldestFi
     EXPECT_LE(PictureUse::HeldBytes(), PictureUse::BUDGET);
 }
 
+// As a quiz is followed by another popup over the board: some 16 MB that the board draws, 21 that the quiz drew, and 11
+// that the next one draws. Each of those is drawn within its budget, but beside the quiz's leftovers, which nothing
+// draws any more and whose patience has not run out, the next showing would reach the peak of a whole game.
+TEST_F(TextureTest, WhatAShowingLeftMakesRoomForTheNextOneOverTheBoard) {
+    const auto picture = [](uint8_t red) {
+        return Texture::Decode(Bitmap({1024, 1024}, Color32{red, 0, 0, 255}).EncodePng());
+    };
+    const auto showAll = [&](const std::vector<std::shared_ptr<Texture>>& pictures) {
+        std::vector<Ref<Node>> shown;
+        for (const auto& each : pictures) {
+            ShowPicture(each, Vec2(each->Size()));
+            shown.push_back(ShownImage());
+        }
+        Renderer::DrawFrame();
+        return shown;
+    };
+    // Each 5.3 MB with its mipmaps, drawn whole.
+    const std::vector board = {picture(1), picture(2), picture(3)};
+    const std::vector quiz = {picture(4), picture(5), picture(6), picture(7)};
+    const std::vector next = {picture(8), picture(9)};
+    showAll(board);
+    for (const Ref<Node>& shown : showAll(quiz)) {
+        shown->SetActive(false);
+    }
+    DrawFor(1);
+    ASSERT_EQ(std::ranges::count(quiz, Residency::Resident, &Texture::GetResidency), 4) << "within their patience";
+
+    showAll(next);
+    EXPECT_GE(std::ranges::count(quiz, Residency::Encoded, &Texture::GetResidency), 2);
+    EXPECT_LE(PictureUse::HeldBytes(), PictureUse::BUDGET);
+    for (const auto& drawn : {board, next}) {
+        EXPECT_EQ(std::ranges::count(drawn, Residency::Resident, &Texture::GetResidency), std::ssize(drawn));
+    }
+}
+
 TEST_F(TextureTest, ARefinementAskedForBeforeThePictureWasLetGoIsDropped) {
     Texture::SetScreenDensity(1);
     const auto file = Mount("pictures/refined");
