@@ -32,6 +32,14 @@ struct NoteContext : PopupContext<NoteResult> {
 
 /// Takes a second to leave, unless it has nothing to wait for.
 class NotePopup final : public Popup<NoteContext> {
+public:
+    static inline int Builds = 0;
+
+private:
+    void OnLoaded() override {
+        ++Builds;
+        Popup::OnLoaded();
+    }
     void OnContextSet(std::shared_ptr<NoteContext>) override {}
     void OnShow() override {}
     void OnCloseButtonClicked() override { Close(); }
@@ -174,6 +182,25 @@ TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {
     EXPECT_TRUE(Logged.Has("Popup.Hide failed for type 'Arrow'."));
     EXPECT_FALSE(NodeOf(Hint)->ActiveSelf() || NodeOf(Arrow)->ActiveSelf());
     EXPECT_TRUE(hint.expired());
+}
+
+TEST_F(PopupFrameworkTest, AReadiedPopupIsBuiltAheadSoThatItsShowingBuildsNothing) {
+    NotePopup::Builds = 0;
+    Popups()->Prepare(Hint);
+    Popups()->Prepare(Hint);
+    EXPECT_EQ(NotePopup::Builds, 1);
+    EXPECT_FALSE(NodeOf(Hint)) << "made at its showing";
+    RunFor(1);
+    Show(Hint);
+    EXPECT_EQ(NotePopup::Builds, 1);
+    EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
+
+    // What is readied for a showing that does not come goes; that showing builds its popup itself.
+    Popups()->Prepare(Arrow);
+    RunFor(PictureUse::READIED_PATIENCE + 1);
+    Show(Arrow);
+    EXPECT_EQ(NotePopup::Builds, 3);
+    EXPECT_TRUE(NodeOf(Arrow)->ActiveSelf());
 }
 
 // Popups are made once and kept, but what they draw is not.

@@ -44,7 +44,14 @@ void PopupManager::Prepare(PopupType type) {
     const Ref<PopupBase> popup = MadeOf(type);
     if (!popup) {
         if (!_readied.contains(type)) {
-            _readied.emplace(type, ReadyArt({TemplateOf(type).Key()}));
+            const Template& made = TemplateOf(type);
+            _readied.emplace(type, ReadyArt({made.Key()}));
+            // Its showing plants what is built here, and builds nothing in its frame. A fault is thrown there.
+            try {
+                made.BuildAhead(ParentOf(type));
+            } catch (const std::exception& error) {
+                Logger().Warning("Can't build popup {} ahead: {}", type, error.what());
+            }
             ForgetUnlessShown(type);
         }
         return;
@@ -137,9 +144,12 @@ Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
     if (Ref<PopupBase> popup = MadeOf(type)) {
         return popup;
     }
-    const Ref<Node>& parent = type == PopupType::WorldMap ? _worldSpaceParent : _parent;
-    const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(parent);
+    const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(ParentOf(type));
     return _instantiatedPopups.emplace_back(popup);
+}
+
+const Ref<Node>& PopupManager::ParentOf(PopupType type) const {
+    return type == PopupType::WorldMap ? _worldSpaceParent : _parent;
 }
 
 void PopupManager::ForgetUnlessShown(PopupType type) {
@@ -148,6 +158,9 @@ void PopupManager::ForgetUnlessShown(PopupType type) {
         _forgetting.erase(type);
         _readied.erase(type);
         _readiedAlong.erase(type);
+        if (!MadeOf(type)) {
+            TemplateOf(type).DropBuiltAhead();
+        }
     });
 }
 
