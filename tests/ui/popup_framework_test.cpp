@@ -188,9 +188,9 @@ TEST_F(PopupFrameworkTest, AReadiedPopupIsBuiltAheadSoThatItsShowingBuildsNothin
     NotePopup::Builds = 0;
     Popups()->Prepare(Hint);
     Popups()->Prepare(Hint);
+    RunFor(1);
     EXPECT_EQ(NotePopup::Builds, 1);
     EXPECT_FALSE(NodeOf(Hint)) << "made at its showing";
-    RunFor(1);
     Show(Hint);
     EXPECT_EQ(NotePopup::Builds, 1);
     EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());

@@ -44,14 +44,9 @@ void PopupManager::Prepare(PopupType type) {
     const Ref<PopupBase> popup = MadeOf(type);
     if (!popup) {
         if (!_readied.contains(type)) {
-            const Template& made = TemplateOf(type);
-            _readied.emplace(type, ReadyArt({made.Key()}));
-            // Its showing plants what is built here, and builds nothing in its frame. A fault is thrown there.
-            try {
-                made.BuildAhead(ParentOf(type));
-            } catch (const std::exception& error) {
-                Logger().Warning("Can't build popup {} ahead: {}", type, error.what());
-            }
+            const Task<Readied> readying = ReadyArt({TemplateOf(type).Key()});
+            _readied.emplace(type, readying);
+            BuildOnceReadied(type, readying);
             ForgetUnlessShown(type);
         }
         return;
@@ -66,6 +61,23 @@ void PopupManager::Prepare(PopupType type) {
     }
     _readied.insert_or_assign(type, ReadyPictures(std::move(pictures)));
     ForgetUnlessShown(type);
+}
+
+// Built once the art that it names is loaded, by a worker, the popup is only planted by its showing. A fault is thrown
+// there.
+Task<> PopupManager::BuildOnceReadied(PopupType type, Task<Readied> readying) {
+    try {
+        co_await readying;
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!MadeOf(type) && _readied.contains(type)) {
+        try {
+            TemplateOf(type).BuildAhead(ParentOf(type));
+        } catch (const std::exception& error) {
+            Logger().Warning("Can't build popup {} ahead: {}", type, error.what());
+        }
+    }
 }
 
 void PopupManager::Prepare(PopupType type, Task<Readied> along) {

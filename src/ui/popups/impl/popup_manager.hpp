@@ -32,6 +32,8 @@ private:
     Ref<PopupBase> MadeOf(PopupType type) const;
     Ref<PopupBase> InstanceOf(PopupType type);
     const Ref<Node>& ParentOf(PopupType type) const;
+    /// Builds a popup that was never made once what it readies has been loaded, unless it has been shown by then.
+    Task<> BuildOnceReadied(PopupType type, Task<Readied> readying);
     /// Drops the readying of a popup that was prepared, unless it has been shown by then.
     void ForgetUnlessShown(PopupType type);
     void CancelForgetting(PopupType type);
