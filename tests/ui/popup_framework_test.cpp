@@ -1,8 +1,10 @@
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tasks/wait.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -244,6 +246,21 @@ TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIs
     EXPECT_TRUE(rays->IsReadied());
     DrawFor(PictureUse::UNUSED_PATIENCE + 1.5);
     EXPECT_FALSE(rays->IsLoaded()) << "a readying for a showing that does not come is dropped";
+}
+
+// Without a GPU the first drawing with a program, and in each state, compiles for milliseconds.
+TEST_F(PopupPicturesTest, AReadyingDrawsAheadWhatTheShowingDraws) {
+    Drawn();
+    // As on a board that has stood, what the canvases drew with has gone.
+    Gl::LetGoOfProgramsUnusedSince(Time::Real() + 1);
+    const size_t bare = Gl::LinkedProgramCount();
+    Popups()->Prepare(Store);
+    RunFor(1);
+    const size_t readied = Gl::LinkedProgramCount();
+    EXPECT_GT(readied, bare);
+    Show(Store);
+    Drawn();
+    EXPECT_EQ(Gl::LinkedProgramCount(), readied) << "the showing's frame links nothing";
 }
 
 TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndWhatIsHiddenGoesAfterItsPatience) {

@@ -85,13 +85,14 @@ Ref<Node> Template::Instantiate(const Ref<Node>& parent, Vec3 position, Quat rot
     return &copy;
 }
 
-void Template::BuildAhead(const Ref<Node>& parent) const {
+Node& Template::BuildAhead(const Ref<Node>& parent) const {
     const Layer layer = SceneTree::Get().ParentOrActiveRoot(parent).GetLayer();
     if (!_builtAhead || _builtAheadFor != layer) {
         _builtAhead.reset();
         _builtAhead = Build(layer);
         _builtAheadFor = layer;
     }
+    return *_builtAhead;
 }
 
 std::unique_ptr<Node> Template::TakeOrBuild(Layer parentLayer) const {

@@ -23,9 +23,9 @@ public:
     /// Builds the next copy now, for a parent on the layer of `parent`, so that the next `Instantiate` under such a
     /// parent only plants it and runs its callbacks: the building, milliseconds for a large template, is then paid
     /// where it suits, such as at the readying of a popup, and not in the frame that shows the copy. The template
-    /// holds one copy so, with its assets, until it is planted or let go; a later call keeps it. Throws as
-    /// `Instantiate` does.
-    void BuildAhead(const Ref<Node>& parent = {}) const;
+    /// holds one copy so, with its assets, until it is planted or let go; a later call keeps it. Gives the copy, which
+    /// is not to be kept. Throws as `Instantiate` does.
+    Node& BuildAhead(const Ref<Node>& parent = {}) const;
     /// Lets go of the copy built ahead, if it was not planted.
     void DropBuiltAhead() const { _builtAhead.reset(); }
     bool HasBuiltAhead() const { return _builtAhead != nullptr; }

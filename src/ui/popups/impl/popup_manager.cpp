@@ -2,6 +2,7 @@
 
 #include "engine/graphics/texture.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/graphic.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 
@@ -60,11 +61,12 @@ void PopupManager::Prepare(PopupType type) {
         }
     }
     _readied.insert_or_assign(type, ReadyPictures(std::move(pictures)));
+    Graphic::DrawAheadBelow(popup->GetNode());
     ForgetUnlessShown(type);
 }
 
-// Built once the art that it names is loaded, by a worker, the popup is only planted by its showing. A fault is thrown
-// there.
+// Built once the art that it names is loaded, by a worker, the popup is only planted by its showing, and the states in
+// which it draws are drawn ahead. A fault is thrown there.
 Task<> PopupManager::BuildOnceReadied(PopupType type, Task<Readied> readying) {
     try {
         co_await readying;
@@ -73,7 +75,7 @@ Task<> PopupManager::BuildOnceReadied(PopupType type, Task<Readied> readying) {
     }
     if (!MadeOf(type) && _readied.contains(type)) {
         try {
-            TemplateOf(type).BuildAhead(ParentOf(type));
+            Graphic::DrawAheadBelow(TemplateOf(type).BuildAhead(ParentOf(type)));
         } catch (const std::exception& error) {
             Logger().Warning("Can't build popup {} ahead: {}", type, error.what());
         }
