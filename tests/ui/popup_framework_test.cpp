@@ -1,8 +1,10 @@
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tasks/wait.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -32,6 +34,14 @@ struct NoteContext : PopupContext<NoteResult> {
 
 /// Takes a second to leave, unless it has nothing to wait for.
 class NotePopup final : public Popup<NoteContext> {
+public:
+    static inline int Builds = 0;
+
+private:
+    void OnLoaded() override {
+        ++Builds;
+        Popup::OnLoaded();
+    }
     void OnContextSet(std::shared_ptr<NoteContext>) override {}
     void OnShow() override {}
     void OnCloseButtonClicked() override { Close(); }
@@ -176,6 +186,25 @@ TEST_F(PopupFrameworkTest, AFailureWhileHidingIsLoggedAndThePopupStillGoes) {
     EXPECT_TRUE(hint.expired());
 }
 
+TEST_F(PopupFrameworkTest, AReadiedPopupIsBuiltAheadSoThatItsShowingBuildsNothing) {
+    NotePopup::Builds = 0;
+    Popups()->Prepare(Hint);
+    Popups()->Prepare(Hint);
+    RunFor(1);
+    EXPECT_EQ(NotePopup::Builds, 1);
+    EXPECT_FALSE(NodeOf(Hint)) << "made at its showing";
+    Show(Hint);
+    EXPECT_EQ(NotePopup::Builds, 1);
+    EXPECT_TRUE(NodeOf(Hint)->ActiveSelf());
+
+    // What is readied for a showing that does not come goes; that showing builds its popup itself.
+    Popups()->Prepare(Arrow);
+    RunFor(PictureUse::READIED_PATIENCE + 1);
+    Show(Arrow);
+    EXPECT_EQ(NotePopup::Builds, 3);
+    EXPECT_TRUE(NodeOf(Arrow)->ActiveSelf());
+}
+
 // Popups are made once and kept, but what they draw is not.
 TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWhole) {
     Show(Store)->LeavesAtOnce = true;
@@ -217,6 +246,21 @@ TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIs
     EXPECT_TRUE(rays->IsReadied());
     DrawFor(PictureUse::UNUSED_PATIENCE + 1.5);
     EXPECT_FALSE(rays->IsLoaded()) << "a readying for a showing that does not come is dropped";
+}
+
+// Without a GPU the first drawing with a program, and in each state, compiles for milliseconds.
+TEST_F(PopupPicturesTest, AReadyingDrawsAheadWhatTheShowingDraws) {
+    Drawn();
+    // As on a board that has stood, what the canvases drew with has gone.
+    Gl::LetGoOfProgramsUnusedSince(Time::Real() + 1);
+    const size_t bare = Gl::LinkedProgramCount();
+    Popups()->Prepare(Store);
+    RunFor(1);
+    const size_t readied = Gl::LinkedProgramCount();
+    EXPECT_GT(readied, bare);
+    Show(Store);
+    Drawn();
+    EXPECT_EQ(Gl::LinkedProgramCount(), readied) << "the showing's frame links nothing";
 }
 
 TEST_F(PopupPicturesTest, WhatIsStillShownKeepsItsPicturesAndWhatIsHiddenGoesAfterItsPatience) {

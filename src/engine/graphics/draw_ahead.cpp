@@ -48,10 +48,9 @@ struct Queue final : Object {
         });
     }
 
-    std::deque<Draw> Draws;
-    /// Of the draws queued since a linked program was last let go, since what was compiled for the others stays.
+    std::deque<std::pair<std::string, Draw>> Draws;
+    /// Of the draws queued.
     std::set<std::string, std::less<>> Names;
-    uint64_t ProgramsLetGo = 0;
     std::unique_ptr<Scratch> Scratch;
 };
 
@@ -71,12 +70,8 @@ Scratch& TheScratch() {
 
 void Add(std::string name, Draw draw) {
     Queue& queue = TheQueue();
-    if (const uint64_t letGo = Gl::ProgramsLetGo(); letGo != queue.ProgramsLetGo) {
-        queue.ProgramsLetGo = letGo;
-        queue.Names.clear();
-    }
-    if (queue.Names.insert(std::move(name)).second) {
-        queue.Draws.push_back(std::move(draw));
+    if (queue.Names.insert(name).second) {
+        queue.Draws.emplace_back(std::move(name), std::move(draw));
     }
 }
 
@@ -87,8 +82,9 @@ size_t Pending() {
 void RunUntil(std::chrono::steady_clock::time_point end) {
     Queue& queue = TheQueue();
     while (!queue.Draws.empty()) {
-        const Draw draw = std::move(queue.Draws.front());
+        const auto [name, draw] = std::move(queue.Draws.front());
         queue.Draws.pop_front();
+        queue.Names.erase(name);
         Guarded(draw);
         if (std::chrono::steady_clock::now() >= end) {
             break;

@@ -44,7 +44,6 @@ namespace {
 /// the context does. The main thread's.
 std::map<std::pair<std::string, std::string>, std::shared_ptr<LinkedProgram>> linkedPrograms;
 uint64_t linkings = 0;
-uint64_t programsLetGo = 0;
 
 GLuint Create(Kind kind) {
     GLuint name = 0;
@@ -233,13 +232,8 @@ void LetGoOfProgramsUnusedSince(double time) {
     for (auto& [sources, linked] : linkedPrograms) {
         if (linked->Name && !linked->IsKept && linked->UsedAt < time) {
             linked->Name = {};
-            ++programsLetGo;
         }
     }
-}
-
-uint64_t ProgramsLetGo() {
-    return programsLetGo;
 }
 
 GLint Program::Location(const char* uniform) {

@@ -105,8 +105,6 @@ size_t LinkedProgramCount();
 /// Lets go of the linked programs that are not kept and were last used before that time (`Time::Real`), and of what
 /// the graphics library compiled for them; they are deleted with the garbage. Main thread.
 void LetGoOfProgramsUnusedSince(double time);
-/// How many linked programs have been let go so far, for what remembers that it drew with one.
-uint64_t ProgramsLetGo();
 
 /// One member of a vertex. Its place in the layout is its `layout(location = N)`. Whole numbers arrive as 0..1.
 struct Attribute {

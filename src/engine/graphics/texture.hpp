@@ -97,6 +97,7 @@ public:
     Residency GetResidency() const { return _residency; }
 
     void SetWrap(WrapMode wrap) { _sampling.Wrap = wrap; }
+    WrapMode Wrap() const { return _sampling.Wrap; }
     void SetFilter(FilterMode filter) { _sampling.Filter = filter; }
     FilterMode Filter() const { return _sampling.Filter; }
 

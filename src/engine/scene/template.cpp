@@ -69,12 +69,12 @@ std::shared_ptr<Template> Template::Load(const AssetFile& file) {
 
 Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
     Node& holder = SceneTree::Get().ParentOrActiveRoot(parent);
-    return &TreeBuilder::Plant(Build(holder.GetLayer()), holder);
+    return &TreeBuilder::Plant(TakeOrBuild(holder.GetLayer()), holder);
 }
 
 Ref<Node> Template::Instantiate(const Ref<Node>& parent, Vec3 position, Quat rotation) const {
     Node& holder = SceneTree::Get().ParentOrActiveRoot(parent);
-    std::unique_ptr<Node> tree = Build(holder.GetLayer());
+    std::unique_ptr<Node> tree = TakeOrBuild(holder.GetLayer());
     const bool active = tree->ActiveSelf();
     tree->SetActive(false);
 
@@ -83,6 +83,21 @@ Ref<Node> Template::Instantiate(const Ref<Node>& parent, Vec3 position, Quat rot
     copy.SetRotation(rotation);
     copy.SetActive(active);
     return &copy;
+}
+
+Node& Template::BuildAhead(const Ref<Node>& parent) const {
+    const Layer layer = SceneTree::Get().ParentOrActiveRoot(parent).GetLayer();
+    if (!_builtAhead || _builtAheadFor != layer) {
+        _builtAhead.reset();
+        _builtAhead = Build(layer);
+        _builtAheadFor = layer;
+    }
+    return *_builtAhead;
+}
+
+std::unique_ptr<Node> Template::TakeOrBuild(Layer parentLayer) const {
+    std::unique_ptr<Node> builtAhead = std::move(_builtAhead);
+    return builtAhead && _builtAheadFor == parentLayer ? std::move(builtAhead) : Build(parentLayer);
 }
 
 std::unique_ptr<Node> Template::Build(Layer parentLayer) const {

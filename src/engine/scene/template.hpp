@@ -20,6 +20,16 @@ public:
     /// The same, at a place in the world that is set before any callback runs.
     Ref<Node> Instantiate(const Ref<Node>& parent, Vec3 position, Quat rotation) const;
 
+    /// Builds the next copy now, for a parent on the layer of `parent`, so that the next `Instantiate` under such a
+    /// parent only plants it and runs its callbacks: the building, milliseconds for a large template, is then paid
+    /// where it suits, such as at the readying of a popup, and not in the frame that shows the copy. The template
+    /// holds one copy so, with its assets, until it is planted or let go; a later call keeps it. Gives the copy, which
+    /// is not to be kept. Throws as `Instantiate` does.
+    Node& BuildAhead(const Ref<Node>& parent = {}) const;
+    /// Lets go of the copy built ahead, if it was not planted.
+    void DropBuiltAhead() const { _builtAhead.reset(); }
+    bool HasBuiltAhead() const { return _builtAhead != nullptr; }
+
     /// Gives the copy's `T`, which its top node must have.
     template <class T, class... Placement>
     Ref<T> Instantiate(const Ref<Node>& parent = {}, Placement... placement) const {
@@ -44,6 +54,8 @@ public:
 
 private:
     std::unique_ptr<Node> Build(Layer parentLayer) const;
+    /// The copy built ahead, if it was built for that layer, or a new one.
+    std::unique_ptr<Node> TakeOrBuild(Layer parentLayer) const;
     std::optional<JsonValue> FindTopField(std::string_view field) const;
 
     /// Unpacked for each copy: most templates are copied seldom, and the parsed description is several times the size.
@@ -54,6 +66,9 @@ private:
     std::vector<std::string> _otherTopFields;
     AssetLibrary& _library;
     mutable std::vector<std::shared_ptr<const void>> _assets;
+    /// No scene holds it, and none of its callbacks has run.
+    mutable std::unique_ptr<Node> _builtAhead;
+    mutable Layer _builtAheadFor = Layer::Default;
 };
 
 } // namespace kelmora

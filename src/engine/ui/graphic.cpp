@@ -1,8 +1,10 @@
 #include "engine/ui/graphic.hpp"
 
 #include "engine/graphics/texture.hpp"
+#include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/gradient_effect.hpp"
+#include "engine/ui/impl/ui_device.hpp"
 
 namespace kelmora {
 namespace {
@@ -22,6 +24,28 @@ void ForeseeAt(const Node& node, float scale) {
     }
     for (const auto& child : node.OwnedChildren()) {
         ForeseeAt(*child, scale * LargestOnScreen(child->LocalScale()));
+    }
+}
+
+// Not rounded, as a graphic within a rounded mask is drawn but where it touches the mask's corners: each state compiled
+// holds memory while its program is linked, and one that nothing draws in would hold it for nothing. Text is told by
+// its kind, since its mesh takes shaping.
+void DrawAheadAt(Node& node) {
+    for (const auto& component : node.OwnedComponents()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic) {
+            continue;
+        }
+        if (dynamic_cast<Text*>(graphic)) {
+            UiDevice::DrawAhead({.Kind = Paint::Text});
+        } else {
+            const UiMesh& mesh = graphic->CurrentMesh();
+            UiDevice::DrawAhead(
+                {mesh.Picture ? Paint::Picture : Paint::Plain, false, mesh.Repeats, mesh.Picture.get()});
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        DrawAheadAt(*child);
     }
 }
 
@@ -68,6 +92,10 @@ void Graphic::ForeseeScale(float canvasUnitsPerUnit) {
     if (mesh.Picture && mesh.TexelsPerUnit > 0) {
         mesh.Picture->NoteComingDensity(mesh.TexelsPerUnit / canvasUnitsPerUnit);
     }
+}
+
+void Graphic::DrawAheadBelow(Node& node) {
+    DrawAheadAt(node);
 }
 
 // Measured against the node's scale before it grew, or against its rest for one that grows from nothing.

@@ -76,8 +76,9 @@ private:
     KELMORA_COMPONENT(PopupBase, _type, CloseButtons, Optional(_openBehaviour))
 };
 
-/// A panel over the current view. There is one of each type, made at its first show and reused, so `OnContextSet` must
-/// reset whatever an earlier showing changed. Its template lies in `popups/`, and states `_type`.
+/// A panel over the current view. There is one of each type, made at its first show (built at its readying, if it was
+/// prepared) and reused, so `OnContextSet` must reset whatever an earlier showing changed. Its template lies in
+/// `popups/`, and states `_type`.
 template <class TContext, class TResult = typename TContext::Result>
 class Popup : public PopupBase {
 public:

@@ -14,8 +14,9 @@ public:
     virtual void UpdateContext(std::shared_ptr<IPopupContext> context) = 0;
     /// Above the other popups, or beneath them all. Raises `Events::HideUI`; only warns when the type is active.
     virtual void Show(std::shared_ptr<IPopupContext> context, bool showOnTop) = 0;
-    /// For a popup that is about to be shown: readies its art on a worker and uploads it over the coming frames, so
-    /// that its first showing takes one frame like any other. The art is held until the popup shows.
+    /// For a popup that is about to be shown: readies its art on a worker and uploads it over the coming frames, and
+    /// before its first showing builds the popup, which that showing only plants, so that its first showing takes one
+    /// frame like any other. The art, and the popup built, are held until the popup shows.
     virtual void Prepare(PopupType /*type*/) {}
     /// The same, with what the opener readied for the coming showing beside it, held by the same rule: the part of the
     /// popup's art that only this showing draws, such as the card that it is to show, which the popup then keeps out

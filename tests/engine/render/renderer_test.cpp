@@ -98,19 +98,20 @@ TEST_F(RendererTest, WhatIsMadeAgainAtANewSizeLinksNoProgramAgain) {
 }
 
 // A model that a popup is about to show in a texture is drawn ahead between frames, so that its first frame in the
-// texture links nothing; a state that was queued once is not queued again.
+// texture links nothing; a state that is queued is not queued twice.
 TEST_F(RendererTest, AModelDrawnAheadIsDrawnIntoATextureWithoutLinking) {
     Draw();
     const auto model = Resources().Find<Model>("board_pieces/pawn");
     const size_t before = Gl::LinkedProgramCount();
     Renderer::DrawAheadOffscreen(*model);
-    ASSERT_GT(DrawAhead::Pending(), 0);
+    const size_t queued = DrawAhead::Pending();
+    ASSERT_GT(queued, 0);
+    Renderer::DrawAheadOffscreen(*model);
+    EXPECT_EQ(DrawAhead::Pending(), queued);
     EXPECT_EQ(Gl::LinkedProgramCount(), before);
     RunUntil([] { return DrawAhead::Pending() == 0; });
     const size_t ahead = Gl::LinkedProgramCount();
     EXPECT_GT(ahead, before);
-    Renderer::DrawAheadOffscreen(*model);
-    EXPECT_EQ(DrawAhead::Pending(), 0);
 
     Build(R"({"layer": "Offscreen", "MeshRenderer": {"Model": "board_pieces/pawn"}})");
     Build(R"({"rotation": [50, 0, 0], "layer": "Offscreen", "Light": {"Layers": ["Offscreen"], "Shadows": false}})");
@@ -158,6 +159,14 @@ TEST_F(RendererTest, AProgramThatNothingDrawsWithGoesAndIsLinkedAgainWhenNeeded)
     EXPECT_LT(Gl::LinkedProgramCount(), ahead);
     Renderer::DrawAheadOffscreen(*model);
     EXPECT_GT(DrawAhead::Pending(), 0) << "drawn ahead again";
+
+    // A readying that comes while they are still linked draws them again, which keeps them for its showing.
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    drawFor(PictureUse::UNUSED_PATIENCE - 2);
+    Renderer::DrawAheadOffscreen(*model);
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    drawFor(3);
+    EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
 }
 
 // A popup's meshes are placed, and their programs drawn, as it is readied, so that its first frame places and links

@@ -39,6 +39,16 @@ class Scoop final : public Dessert {
     KELMORA_COMPONENT(Scoop)
 };
 
+/// Counts the steps of its making.
+class Wafer final : public Component {
+public:
+    static inline int Loads = 0;
+    static inline int Creations = 0;
+    void OnLoaded() override { ++Loads; }
+    void OnCreate() override { ++Creations; }
+    KELMORA_COMPONENT(Wafer)
+};
+
 class TemplateTest : public EngineTest {
 protected:
     TemplateTest() {
@@ -103,6 +113,34 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndNodeAndLeavesNothingBehind) {
                                               AllOf(HasSubstr("cup.yaml, node \"Menu/Cup\""), HasSubstr(message))));
     }
     EXPECT_FALSE(Scenes::Find("Menu", Inactive::Include));
+}
+
+TEST_F(TemplateTest, ACopyBuiltAheadIsPlantedByTheNextInstantiationForItsLayer) {
+    AddAsset("cone.template.json", R"({"name":"Cone","Wafer":{},"children":[{"name":"Ball","Scoop":{}}]})");
+    const auto cone = Resources().Get<Template>("cone");
+    const Ref<Node> ui = Build(R"({"name":"Tray","layer":"UI"})");
+    Wafer::Loads = Wafer::Creations = 0;
+
+    cone->BuildAhead(ui);
+    cone->BuildAhead(ui);
+    EXPECT_EQ(Wafer::Loads, 1) << "one copy is held";
+    EXPECT_EQ(Wafer::Creations, 0);
+    EXPECT_FALSE(Scenes::Find("Cone", Inactive::Include)) << "in no scene until planted";
+    const Ref<Node> planted = cone->Instantiate(ui);
+    EXPECT_EQ(Wafer::Loads, 1) << "the instantiation builds nothing";
+    EXPECT_EQ(Wafer::Creations, 1);
+    EXPECT_EQ(planted->Find("Ball")->GetLayer(), Layer::UI);
+    EXPECT_FALSE(cone->HasBuiltAhead());
+
+    // A copy built for another layer, or let go, is not planted.
+    cone->BuildAhead(ui);
+    EXPECT_EQ(cone->Instantiate()->Find("Ball")->GetLayer(), Layer::Default);
+    EXPECT_EQ(Wafer::Loads, 3);
+    cone->BuildAhead();
+    cone->DropBuiltAhead();
+    cone->Instantiate();
+    EXPECT_EQ(Wafer::Loads, 5);
+    EXPECT_EQ(Wafer::Creations, 3);
 }
 
 TEST_F(TemplateTest, AnAddressableCompletesLaterAndIsFreedWithItsLastHandle) {

@@ -1,5 +1,6 @@
 #include "engine/ui/impl/ui_device.hpp"
 
+#include "engine/graphics/draw_ahead.hpp"
 #include "engine/graphics/gl.hpp"
 #include "engine/text/impl/glyph_atlas.hpp"
 
@@ -112,6 +113,30 @@ void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t f
         state.Picture->Bind(0, state.Repeats ? std::optional(WrapMode::Repeat) : std::nullopt);
     }
     _geometry->Draw(firstIndex, indexCount);
+}
+
+void UiDevice::DrawAhead(const DrawState& state) {
+    const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
+    const Texture* picture = isText ? &GlyphAtlas::Get().GetTexture(DetailOf(state.Kind)) : state.Picture;
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    const FilterMode filter = picture ? picture->Filter() : FilterMode::Bilinear;
+    const bool isPowerOfTwoSized = picture && isPowerOfTwo(picture->Width()) && isPowerOfTwo(picture->Height());
+    const WrapMode wrap = state.Repeats ? WrapMode::Repeat : picture ? picture->Wrap() : WrapMode::Clamp;
+    const std::string name =
+        fmt::format("ui {} {:d} {} {:d} {}", static_cast<int>(state.Kind), state.IsRounded,
+                    picture ? static_cast<int>(filter) : -1, isPowerOfTwoSized, static_cast<int>(wrap));
+    DrawAhead::Add(name, [state = DrawState{state.Kind, state.IsRounded, state.Repeats, nullptr},
+                          hasPicture = picture != nullptr, filter, isPowerOfTwoSized, wrap] {
+        DrawAhead::BindTarget(DrawAhead::Target::Color);
+        Gl::SetMode(Gl::Mode::Overlay);
+        // It links the program that the canvases share.
+        Gl::Program program(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER, Gl::Program::Retention::WhileUsed);
+        program.Use();
+        if (hasPicture) {
+            DrawAhead::StandIn(filter, isPowerOfTwoSized).Bind(0, wrap);
+        }
+        DrawAhead::DrawTriangle(sizeof(DeviceVertex), VertexLayout());
+    });
 }
 
 Gl::Program& UiDevice::ProgramFor(const DrawState& state) {

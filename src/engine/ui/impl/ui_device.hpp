@@ -44,6 +44,9 @@ public:
 
     void Upload(const std::vector<DeviceVertex>& vertices, std::span<const uint32_t> indices);
     void Draw(const DrawState& state, const Mat4& viewProjection, size_t firstIndex, size_t indexCount);
+    /// Has the state drawn once ahead into the frame's kind of target (`DrawAhead`), so that its first real drawing
+    /// compiles nothing.
+    static void DrawAhead(const DrawState& state);
 
 private:
     Gl::Program& ProgramFor(const DrawState& state);

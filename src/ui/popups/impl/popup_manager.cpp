@@ -2,6 +2,7 @@
 
 #include "engine/graphics/texture.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/graphic.hpp"
 #include "frame/events/events.hpp"
 #include "frame/logging/logger.hpp"
 
@@ -44,7 +45,9 @@ void PopupManager::Prepare(PopupType type) {
     const Ref<PopupBase> popup = MadeOf(type);
     if (!popup) {
         if (!_readied.contains(type)) {
-            _readied.emplace(type, ReadyArt({TemplateOf(type).Key()}));
+            const Task<Readied> readying = ReadyArt({TemplateOf(type).Key()});
+            _readied.emplace(type, readying);
+            BuildOnceReadied(type, readying);
             ForgetUnlessShown(type);
         }
         return;
@@ -60,7 +63,25 @@ void PopupManager::Prepare(PopupType type) {
     }
     _readied.insert_or_assign(type,
                               ReadyPictures(std::move(pictures), {}, Renderer::ReadyMeshesBelow(popup->GetNode())));
+    Graphic::DrawAheadBelow(popup->GetNode());
     ForgetUnlessShown(type);
+}
+
+// Built once the art that it names is loaded, by a worker, the popup is only planted by its showing, and the states in
+// which it draws are drawn ahead. A fault is thrown there.
+Task<> PopupManager::BuildOnceReadied(PopupType type, Task<Readied> readying) {
+    try {
+        co_await readying;
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!MadeOf(type) && _readied.contains(type)) {
+        try {
+            Graphic::DrawAheadBelow(TemplateOf(type).BuildAhead(ParentOf(type)));
+        } catch (const std::exception& error) {
+            Logger().Warning("Can't build popup {} ahead: {}", type, error.what());
+        }
+    }
 }
 
 void PopupManager::Prepare(PopupType type, Task<Readied> along) {
@@ -139,9 +160,12 @@ Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
     if (Ref<PopupBase> popup = MadeOf(type)) {
         return popup;
     }
-    const Ref<Node>& parent = type == PopupType::WorldMap ? _worldSpaceParent : _parent;
-    const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(parent);
+    const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(ParentOf(type));
     return _instantiatedPopups.emplace_back(popup);
+}
+
+const Ref<Node>& PopupManager::ParentOf(PopupType type) const {
+    return type == PopupType::WorldMap ? _worldSpaceParent : _parent;
 }
 
 void PopupManager::ForgetUnlessShown(PopupType type) {
@@ -150,6 +174,9 @@ void PopupManager::ForgetUnlessShown(PopupType type) {
         _forgetting.erase(type);
         _readied.erase(type);
         _readiedAlong.erase(type);
+        if (!MadeOf(type)) {
+            TemplateOf(type).DropBuiltAhead();
+        }
     });
 }
 

@@ -31,6 +31,9 @@ private:
     /// Empty before its first showing.
     Ref<PopupBase> MadeOf(PopupType type) const;
     Ref<PopupBase> InstanceOf(PopupType type);
+    const Ref<Node>& ParentOf(PopupType type) const;
+    /// Builds a popup that was never made once what it readies has been loaded, unless it has been shown by then.
+    Task<> BuildOnceReadied(PopupType type, Task<Readied> readying);
     /// Drops the readying of a popup that was prepared, unless it has been shown by then.
     void ForgetUnlessShown(PopupType type);
     void CancelForgetting(PopupType type);
@@ -43,7 +46,8 @@ private:
     OrderedMap<PopupType, Ref<PopupBase>> _activePopups;
     std::vector<Ref<PopupBase>> _instantiatedPopups;
     /// What was readied for a popup's coming showing, until it has been hidden again: for its first showing, the art
-    /// that its template names; and what its opener readied along with it.
+    /// that its template names, beside the popup itself, which its template holds built; and what its opener readied
+    /// along with it.
     std::map<PopupType, Task<Readied>> _readied;
     std::map<PopupType, Task<Readied>> _readiedAlong;
     std::map<PopupType, TimedCall> _forgetting;
