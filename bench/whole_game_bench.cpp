@@ -3,6 +3,7 @@
 
 #include "board/service/current_board.hpp"
 #include "board/service/saved_stats.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/time/calendar.hpp"
@@ -369,6 +370,11 @@ private:
                 }
             }
             _active = active;
+            // A frame that is not drawn still keeps house after it, as the game's loop does: what waits for the time
+            // between frames, such as drawing ahead what is about to be shown, runs there and not in a later frame.
+            if (!IsDrawingEveryFrame && !showingMs) {
+                Engine::Current().Idle();
+            }
         }
     }
 

@@ -27,28 +27,6 @@ void ForeseeAt(const Node& node, float scale) {
     }
 }
 
-// Not rounded, as a graphic within a rounded mask is drawn but where it touches the mask's corners: each state compiled
-// holds memory while its program is linked, and one that nothing draws in would hold it for nothing. Text is told by
-// its kind, since its mesh takes shaping.
-void DrawAheadAt(Node& node) {
-    for (const auto& component : node.OwnedComponents()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic) {
-            continue;
-        }
-        if (dynamic_cast<Text*>(graphic)) {
-            UiDevice::DrawAhead({.Kind = Paint::Text});
-        } else {
-            const UiMesh& mesh = graphic->CurrentMesh();
-            UiDevice::DrawAhead(
-                {mesh.Picture ? Paint::Picture : Paint::Plain, false, mesh.Repeats, mesh.Picture.get()});
-        }
-    }
-    for (const auto& child : node.OwnedChildren()) {
-        DrawAheadAt(*child);
-    }
-}
-
 const GradientEffect* EnabledGradient(const Node& node) {
     const GradientEffect* gradient = node.Get<GradientEffect>().Get();
     return gradient && gradient->Enabled() ? gradient : nullptr;
@@ -94,8 +72,31 @@ void Graphic::ForeseeScale(float canvasUnitsPerUnit) {
     }
 }
 
+// Not rounded, as a graphic within a rounded mask is drawn but where it touches the mask's corners: each state compiled
+// holds memory while its program is linked, and one that nothing draws in would hold it for nothing; and for that,
+// what is switched off below the node is left out too. Text is told by its kind, since its mesh takes shaping. A mesh
+// is built apart, and only for its picture: built in place it would note its picture's detail as it is built, before
+// the node is laid out, and a page of the atlas that it shares with the board could be sent whole.
 void Graphic::DrawAheadBelow(Node& node) {
-    DrawAheadAt(node);
+    for (const auto& component : node.OwnedComponents()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic) {
+            continue;
+        }
+        if (dynamic_cast<Text*>(graphic)) {
+            UiDevice::DrawAhead({.Kind = Paint::Text});
+        } else {
+            UiMesh mesh;
+            graphic->BuildMesh(mesh);
+            UiDevice::DrawAhead(
+                {mesh.Picture ? Paint::Picture : Paint::Plain, false, mesh.Repeats, mesh.Picture.get()});
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->ActiveSelf()) {
+            DrawAheadBelow(*child);
+        }
+    }
 }
 
 // Measured against the node's scale before it grew, or against its rest for one that grows from nothing.

@@ -43,9 +43,10 @@ public:
     /// where that enlarges it from `from`, its scale before the tween or the clip that tells. Walks what lies below the
     /// node, drawn or not.
     static void ForeseeScaleBelow(Node& node, Vec3 largest, Vec3 from);
-    /// Has each state in which the screen's canvas would draw the graphics at and below `node`, shown or not, drawn
-    /// once ahead (`DrawAhead`), but for the rounded corners of masks: without a GPU, the first drawing in a state
-    /// compiles for milliseconds. For what is about to be shown, such as a popup that is readied.
+    /// Has each state in which the screen's canvas would draw the graphics at and below `node` drawn once ahead
+    /// (`DrawAhead`), but for the rounded corners of masks and what is switched off below it: without a GPU, the first
+    /// drawing in a state compiles for milliseconds. For what is about to be shown, such as a popup that is readied,
+    /// which may be switched off itself.
     static void DrawAheadBelow(Node& node);
 
 protected:
