@@ -116,6 +116,9 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
         break;
     }
     if (texture->_residency != Residency::Encoded) {
+        // Decoded to be shown soon, it is touched now, so that its patience runs from its decoding.
+        texture->_touchedAt = Time::Real();
+        texture->_touchedFrame = PictureSweep::Frame();
         PictureSweep::Arrive(texture);
     }
     return texture;
