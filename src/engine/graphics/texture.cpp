@@ -481,8 +481,7 @@ bool Texture::IsLoaded() const {
 }
 
 bool Texture::IsReadied() const {
-    const bool isReadying = _holds > 0 && _stampedAt < _readiedAt && _residency != Residency::Encoded;
-    return _residency == Residency::Resident || isReadying;
+    return _residency == Residency::Resident || (_residency != Residency::Encoded && PictureSweep::IsReadying(*this));
 }
 
 Task<> Texture::Ready(const std::shared_ptr<Texture>& texture) {
