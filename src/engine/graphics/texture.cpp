@@ -116,6 +116,9 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
         break;
     }
     if (texture->_residency != Residency::Encoded) {
+        // Decoded to be shown soon, it is touched now, so that its patience runs from its decoding.
+        texture->_touchedAt = Time::Real();
+        texture->_touchedFrame = PictureSweep::Frame();
         PictureSweep::Arrive(texture);
     }
     return texture;
@@ -478,8 +481,7 @@ bool Texture::IsLoaded() const {
 }
 
 bool Texture::IsReadied() const {
-    const bool isReadying = _holds > 0 && _stampedAt < _readiedAt && _residency != Residency::Encoded;
-    return _residency == Residency::Resident || isReadying;
+    return _residency == Residency::Resident || (_residency != Residency::Encoded && PictureSweep::IsReadying(*this));
 }
 
 Task<> Texture::Ready(const std::shared_ptr<Texture>& texture) {

@@ -8,6 +8,7 @@
 #include "engine/render/preload.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/tasks/main_thread.hpp"
+#include "engine/tasks/worker.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
@@ -407,6 +408,25 @@ TEST_F(TextureTest, AFinerCopyCountsWhatItHoldsOnTheDeviceFromItsFirstSliceBesid
     RunUntil([&] { return picture->Halvings() == 0; });
     PictureUse::Sweep();
     EXPECT_EQ(PictureUse::HeldBytes() + whole / 4, coarse + whole) << "the finer copy alone";
+}
+
+// Long after the game began, as a question's pictures or a city's art come: each is about to be shown, and keeps what
+// it was decoded to for its patience, but a picture that nothing draws or readies, such as one prepared and never
+// queued, goes after it.
+TEST_F(TextureTest, WhatAWorkerDecodesLateInAGameKeepsItsPatienceAndThenGoesUnlessDrawnOrReadied) {
+    DrawFor(3);
+    const std::string bytes = Stripes({64, 64}).EncodePng();
+    for (const Residency kept : {Residency::Decoded, Residency::Prepared}) {
+        const auto picture = Await(Worker::Run([bytes, kept] { return Texture::Decode(bytes, kept); }));
+        ASSERT_TRUE(picture);
+        Renderer::DrawFrame();
+        Renderer::DrawFrame();
+        EXPECT_EQ(picture->GetResidency(), kept) << static_cast<int>(kept) << ": let go as it came";
+        EXPECT_GT(picture->Held().Decoded, 0);
+        DrawFor(PictureUse::DECODED_PATIENCE + 0.1);
+        EXPECT_EQ(picture->GetResidency(), Residency::Encoded) << static_cast<int>(kept) << ": never let go";
+        EXPECT_EQ(picture->Held().Decoded, 0);
+    }
 }
 
 TEST_F(TextureTest, APictureReadiedToUploadIsNotLetGoBeforeItsUpload) {

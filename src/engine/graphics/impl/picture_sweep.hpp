@@ -15,11 +15,12 @@ public:
     static void Run();
     static void DropAfterNextDraw(std::shared_ptr<void> held);
     static size_t HeldBytes();
+    /// Whether a `ReadiedPictures` holds it, and it has not been stamped since it was readied.
+    static bool IsReadying(const Texture& picture);
 
 private:
     /// Whether it is readied, or was touched within its patience.
     static bool IsKept(const Texture& picture, double now, int64_t frame);
-    static bool IsReadying(const Texture& picture);
 };
 
 } // namespace kelmora
