@@ -27,9 +27,9 @@ enum class Target {
 /// Does what the real drawing does, into `BindTarget`'s target, and leaves the state as it likes.
 using Draw = std::function<void()>;
 
-/// Queues a draw, unless one of its name is queued. One that was drawn is queued again: what its state compiled costs
-/// nothing to draw with, and its program is then in use, so that it is not let go (`Gl::LetGoOfProgramsUnusedSince`),
-/// with what it compiled, between a readying and the showing that it readies.
+/// Queues a draw, unless one of its name is queued still. A name whose draw has run may be queued again by a later
+/// readying: what its state compiled then costs nothing to draw with, and its program is used anew, so that it is not
+/// let go (`Gl::LetGoOfProgramsUnusedSince`), with what it compiled, between a readying and the showing it readies.
 void Add(std::string name, Draw draw);
 /// How many draws are queued.
 size_t Pending();
