@@ -9,9 +9,6 @@
 namespace kelmora {
 namespace {
 
-/// What grows by less than that is drawn well enough from the detail that it has.
-constexpr float ENLARGING = 1.05f;
-
 float LargestOnScreen(Vec3 scale) {
     return std::max(std::abs(scale.x), std::abs(scale.y));
 }
@@ -99,11 +96,12 @@ void Graphic::DrawAheadBelow(Node& node) {
     }
 }
 
-// Measured against the node's scale before it grew, or against its rest for one that grows from nothing.
+// Measured against the node's scale before it grew, or against its rest for one that grows from nothing. Any growth is
+// told: how much of it a held copy can take is the detail's own rule (`DrawnDetail::STRETCH`).
 void Graphic::ForeseeScaleBelow(Node& node, Vec3 largest, Vec3 from) {
     const float present = LargestOnScreen(from);
     const float coming = LargestOnScreen(largest);
-    if (!std::isfinite(coming) || coming <= ENLARGING * (present > 0 ? present : 1)) {
+    if (!std::isfinite(coming) || coming <= (present > 0 ? present : 1)) {
         return;
     }
     float above = 1;

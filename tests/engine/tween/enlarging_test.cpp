@@ -87,6 +87,18 @@ TEST_F(EnlargingTest, AnEaseThatOvershootsAsksForTheDetailOfItsPeakAsItStartsUnl
     }
 }
 
+// Drawn at rest from a copy that it already stretches by a little less than a drawing may, a slight growth takes it
+// past that: the finer copy must be there for the growth's first frame.
+TEST_F(EnlargingTest, ASlightGrowthOfAPictureAlreadyStretchedAtRestAsksForTheFinerCopyAsItStarts) {
+    const Ref<Node> root = Show(R"({"RectTransform":{"SizeDelta":[19.52,19.52]},"Image":{}})");
+    const auto picture = ShowPicture(root);
+    RunFrames(1);
+    ASSERT_EQ(picture->Halvings(), 2);
+    Tween::Scale(root, 1.045f, 1);
+    RunFrames(1);
+    EXPECT_EQ(picture->Halvings(), 1);
+}
+
 TEST_F(EnlargingTest, AClipThatEnlargesAPictureAsksForTheDetailOfItsLargestScaleAsItBegins) {
     // The largest key, and a key that is reached by an ease that overshoots it.
     const std::pair<std::string_view, int> clips[] = {{"[[0,1],[0.5,6],[1,1]]", 0},
