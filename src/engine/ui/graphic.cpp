@@ -88,8 +88,7 @@ void Graphic::DrawAheadBelow(Node& node) {
         } else {
             UiMesh mesh;
             graphic->BuildMesh(mesh);
-            UiDevice::DrawAhead(
-                {mesh.Picture ? Paint::Picture : Paint::Plain, false, mesh.Repeats, mesh.Picture.get()});
+            UiDevice::DrawAhead(DrawStateOf(mesh, false));
         }
     }
     for (const auto& child : node.OwnedChildren()) {
