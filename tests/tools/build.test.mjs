@@ -89,6 +89,9 @@ children:
 });
 
 test('a fault fails the build and names its place', (t) => {
+    const field = (layers) => `<svg viewBox="0 0 5 5" data-field="">${layers}</svg>`;
+    const rect = '<rect width="5" height="5" fill="red"/>';
+    const halves = '<g><rect width="2" height="5" fill="red"/><rect x="2" width="3" height="5" fill="blue"/></g>';
     const cases = [
         [{ 'data/x.yaml': 'A: 1', 'art/x.svg': square('red') }, /x.svg: the key "x" is already made by .*x.yaml/],
         [{ 'data/x.yaml': 'A: 1\nColor: #FF0000' }, /data\/x.yaml:2: .*quotes/],
@@ -98,8 +101,8 @@ test('a fault fails the build and names its place', (t) => {
         [{ 'templates/x.yaml': 'children: [{name: A, children: [{name: B, rct: 1}]}]' }, /x.yaml: node A\/B: .*"rct"/],
         [{ 'templates/x.yaml': 'children: [{use: y, lable: 1}]', 'templates/y.yaml': '' }, /x.yaml: node y: .*"lable"/],
         [{ 'templates/x.yaml': 'children: [use: x]' }, /"x" contains itself/],
-        [{ 'art/x.svg': square('red', 'data-field=""').replace(/<rect.*\/>/, (rect) => rect.repeat(5)) }, /x.svg: a field has one to 4 layers, and this picture has 5/],
-        [{ 'art/x.svg': '<svg viewBox="0 0 5 5" data-field=""><g><rect width="2" height="5" fill="red"/><rect x="2" width="3" height="5" fill="blue"/></g></svg>' }, /x.svg: each layer of a field must be of one flat colour/],
+        [{ 'art/x.svg': field(rect.repeat(5)) }, /x.svg: a field has one to 4 layers, and this picture has 5/],
+        [{ 'art/x.svg': field(halves) }, /x.svg: each layer of a field must be of one flat colour/],
     ];
     for (const [sources, message] of cases) assert.throws(() => new Project(t, sources).build(), message);
 });
@@ -194,12 +197,12 @@ test('a field holds the distance to each layer edge in a channel of its own page
     assert.ok(Math.abs(bar(30, 36) - 0.5 + 0.5 / 8) < 0.01, `${bar(30, 36)}`);
     assert.deepEqual([bar(30, 30), bar(30, 10), field.pixel(30, 30)[2], field.pixel(30, 30)[3]], [1, 0, 0, 0]);
 
-    const [look, drawn] = ['ui/field', 'ui/drawn'].map((key) => builtPicture(project.out, key));
+    // A texel to a pixel, it looks as the picture drawn as usual does, but for the shades of its edges.
+    const pictures = ['ui/field', 'ui/drawn'].map((key) => builtPicture(project.out, key));
     let largest = 0;
-    for (let offset = 0; offset < look.data.length; offset += 4) {
-        const alpha = [look, drawn].map((bitmap) => bitmap.data[offset + 3] / 255);
+    for (let offset = 0; offset < pictures[0].data.length; offset += 4) {
         for (let part = 0; part < 4; part++) {
-            const [a, b] = [look, drawn].map((bitmap, index) => bitmap.data[offset + part] * (part < 3 ? alpha[index] : 1));
+            const [a, b] = pictures.map(({ data }) => data[offset + part] * (part < 3 ? data[offset + 3] / 255 : 1));
             largest = Math.max(largest, Math.abs(a - b));
         }
     }

@@ -24,8 +24,8 @@ struct SpriteFile {
 
 LayeredField FieldOf(const FieldFile& file) {
     if (file.Layers.empty() || file.Layers.size() > LayeredField::MOST_LAYERS || !(file.Reach > 0)) {
-        throw AssetError(fmt::format("a field has 1 to {} layers and a reach, not {} and {}",
-                                     LayeredField::MOST_LAYERS, file.Layers.size(), file.Reach));
+        throw AssetError(fmt::format("a field has 1 to {} layers and a reach, not {} and {}", LayeredField::MOST_LAYERS,
+                                     file.Layers.size(), file.Reach));
     }
     LayeredField field{.Reach = file.Reach};
     std::ranges::transform(file.Layers, field.Layers.begin(), Color32::Premultiplied);

@@ -105,8 +105,8 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
     // Not yet shared with another thread, it is set up here.
     switch (kept) {
     case Residency::Prepared:
-        texture->_levels =
-            LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(), texture->WantsMipmaps(), texture->IsField());
+        texture->_levels = LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(),
+                                    texture->WantsMipmaps(), texture->IsField());
         texture->_residency = Residency::Prepared;
         break;
     case Residency::Decoded: texture->_residency = Residency::Decoded; break;

@@ -26,11 +26,12 @@ export function renderField(svg, scale) {
     const elements = topLevelElements(body).filter((element) => !isDefinition(element));
     if (elements.length === 0 || elements.length > MOST_LAYERS)
         throw new ContentError(`a field has one to ${MOST_LAYERS} layers, and this picture has ${elements.length}`);
-    const size = renderSvg(`<svg ${formatAttributes(attributes)}/>`, scale);
+    const root = formatAttributes(attributes);
+    const size = renderSvg(`<svg ${root}/>`, scale);
     const field = new Bitmap(size.width, size.height);
-    // A layer at a time, for each is large drawn finely.
+    // A layer at a time, for each is large when drawn finely.
     const layers = elements.map((element, channel) => {
-        const layer = renderSvg(`<svg ${formatAttributes(attributes)}>${definitions}${element}</svg>`, scale * FINENESS);
+        const layer = renderSvg(`<svg ${root}>${definitions}${element}</svg>`, scale * FINENESS);
         const { color, alpha } = flatColor(layer);
         sampleDistances(signedDistances(layer, alpha), layer, field, channel);
         return `#${[...color, alpha].map((byte) => byte.toString(16).padStart(2, '0')).join('').toUpperCase()}`;
@@ -103,7 +104,7 @@ function squaredDistances(width, height, isTarget) {
     return grid;
 }
 
-/** The lowest of the parabolas rooted at each place of `values`, at each place: a one-dimensional distance transform. */
+/** The lowest of the parabolas rooted at each place of `values`, at each place: a distance transform along a line. */
 function lowerEnvelope(values, length) {
     const result = new Float64Array(length);
     const roots = new Int32Array(length);
@@ -130,7 +131,8 @@ function sampleDistances(distances, { width }, field, channel) {
     for (let y = 0; y < field.height; y++) {
         for (let x = 0; x < field.width; x++) {
             const corner = (y * FINENESS + half - 1) * width + x * FINENESS + half - 1;
-            const mean = (distances[corner] + distances[corner + 1] + distances[corner + width] + distances[corner + width + 1]) / 4;
+            const below = distances[corner + width] + distances[corner + width + 1];
+            const mean = (distances[corner] + distances[corner + 1] + below) / 4;
             const share = 0.5 + mean / FINENESS / (2 * FIELD_REACH);
             field.data[(y * field.width + x) * 4 + channel] = Math.round(Math.min(1, Math.max(0, share)) * 255);
         }

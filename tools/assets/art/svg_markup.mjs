@@ -40,7 +40,8 @@ export function topLevelElements(body) {
     const elements = [];
     let depth = 0;
     let start = 0;
-    for (const tag of body.replace(/<!--.*?-->/gs, (comment) => ' '.repeat(comment.length)).matchAll(/<(\/?)[^>]*?(\/?)>/gs)) {
+    const uncommented = body.replace(/<!--.*?-->/gs, (comment) => ' '.repeat(comment.length));
+    for (const tag of uncommented.matchAll(/<(\/?)[^>]*?(\/?)>/gs)) {
         const [markup, closing, selfClosing] = tag;
         if (depth === 0) start = tag.index;
         depth += closing ? -1 : selfClosing ? 0 : 1;

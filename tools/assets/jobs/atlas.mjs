@@ -24,7 +24,8 @@ export default function ({ key, sprites }, store) {
 function describeSprite(cell, page, texture, store) {
     const { key, width, height, border, scale, field } = cell.sprite;
     const [x, y] = [cell.x + GUTTER, cell.y + GUTTER];
-    const json = JSON.stringify({ Texture: texture, Rect: [x, y, width, height], Border: border, Scale: scale, Field: field });
+    const description = { Texture: texture, Rect: [x, y, width, height], Border: border, Scale: scale, Field: field };
+    const json = JSON.stringify(description);
     const uvRect = [x / page.width, y / page.height, width / page.width, height / page.height];
     return [
         { type: 'file', path: `${key}.sprite.json`, blob: store.put(json) },

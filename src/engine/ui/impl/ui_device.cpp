@@ -98,9 +98,8 @@ std::string Switches(const DrawState& state) {
     const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
     return fmt::format("#define PICTURE {:d}\n#define FIELD {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
                        "#define ROUNDED {:d}\n#define FIELD_RANGE {}.0\n",
-                       state.Kind == Paint::Picture, state.Kind == Paint::Field, isText,
-                       state.Kind == Paint::FineText, state.IsRounded,
-                       2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
+                       state.Kind == Paint::Picture, state.Kind == Paint::Field, isText, state.Kind == Paint::FineText,
+                       state.IsRounded, 2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
 }
 
 std::vector<Gl::Attribute> VertexLayout() {
