@@ -38,7 +38,7 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// How a mesh is drawn, but for text, which is told by the graphic that it is.
+/// The state in which a mesh is drawn, which batches it with those of the same.
 DrawState DrawStateOf(const UiMesh& mesh, bool isRounded);
 
 /// Draws UI triangles. Without a GPU every branch of a shader is paid for in every pixel, so each state has a program
