@@ -89,6 +89,9 @@ children:
 });
 
 test('a fault fails the build and names its place', (t) => {
+    const field = (layers) => `<svg viewBox="0 0 5 5" data-field="">${layers}</svg>`;
+    const rect = '<rect width="5" height="5" fill="red"/>';
+    const halves = '<g><rect width="2" height="5" fill="red"/><rect x="2" width="3" height="5" fill="blue"/></g>';
     const cases = [
         [{ 'data/x.yaml': 'A: 1', 'art/x.svg': square('red') }, /x.svg: the key "x" is already made by .*x.yaml/],
         [{ 'data/x.yaml': 'A: 1\nColor: #FF0000' }, /data\/x.yaml:2: .*quotes/],
@@ -98,6 +101,8 @@ test('a fault fails the build and names its place', (t) => {
         [{ 'templates/x.yaml': 'children: [{name: A, children: [{name: B, rct: 1}]}]' }, /x.yaml: node A\/B: .*"rct"/],
         [{ 'templates/x.yaml': 'children: [{use: y, lable: 1}]', 'templates/y.yaml': '' }, /x.yaml: node y: .*"lable"/],
         [{ 'templates/x.yaml': 'children: [use: x]' }, /"x" contains itself/],
+        [{ 'art/x.svg': field(rect.repeat(5)) }, /x.svg: a field has one to 4 layers, and this picture has 5/],
+        [{ 'art/x.svg': field(halves) }, /x.svg: each layer of a field must be of one flat colour/],
     ];
     for (const [sources, message] of cases) assert.throws(() => new Project(t, sources).build(), message);
 });
@@ -162,4 +167,44 @@ test("the board's art is packed on pages of its own, and a set that code picks f
         ['ui/drawn', 'ui/panel', 'ui/picked/1', 'ui/elsewhere', 'ui/picked/2', 'ui/alone', 'ui/shadow'].map(pageOf),
         [...Array(3).fill('atlas/board_scene_0'), 'atlas/ui_0', 'atlas/ui_0', 'atlas/ui/alone_0', 'atlas/ui_models_0'],
     );
+});
+
+test('a field holds the distance to each layer edge in a channel of its own page, and looks as the picture does', (t) => {
+    const picture = (settings) => `<svg viewBox="0 0 20 20" ${settings}>
+        <circle cx="10" cy="10" r="8" fill="blue/50"/>
+        <path d="M5 10H15" stroke="white" stroke-width="4" stroke-linecap="round"/></svg>`;
+    const project = new Project(t, {
+        'art/ui/field.svg': picture('data-field=""'),
+        'art/ui/drawn.svg': picture(''),
+        'art/ui/neighbour.svg': square('red'),
+    });
+    project.build();
+    const { Texture, Scale, Field } = project.json('ui/field.sprite.json');
+    assert.deepEqual([Texture, Scale, Field], ['atlas/ui/field_0', 3, { Layers: ['#0000FF80', '#FFFFFFFF'], Reach: 4 }]);
+
+    // Along a line through the circle's centre, whose edge is 6 texels from the side: an eighth more a texel inwards.
+    const field = builtPicture(project.out, 'ui/field', { raw: true });
+    for (const x of [0, 2, 4, 5, 6, 7, 9, 12, 20]) {
+        const expected = Math.min(1, Math.max(0, 0.5 + (x + 0.5 - 6) / 8));
+        assert.ok(Math.abs(field.pixel(x, 30)[0] / 255 - expected) < 0.01, `${x}: ${field.pixel(x, 30)[0]}`);
+    }
+    // The bar, on a second channel: its round end, 6 texels about (45, 30), and its side, 6 texels from its middle.
+    const bar = (x, y) => field.pixel(x, y)[1] / 255;
+    for (const x of [47, 49, 50, 51, 53]) {
+        const expected = Math.min(1, Math.max(0, 0.5 + (6 - Math.hypot(x + 0.5 - 45, 0.5)) / 8));
+        assert.ok(Math.abs(bar(x, 30) - expected) < 0.01, `${x}: ${bar(x, 30)}`);
+    }
+    assert.ok(Math.abs(bar(30, 36) - 0.5 + 0.5 / 8) < 0.01, `${bar(30, 36)}`);
+    assert.deepEqual([bar(30, 30), bar(30, 10), field.pixel(30, 30)[2], field.pixel(30, 30)[3]], [1, 0, 0, 0]);
+
+    // A texel to a pixel, it looks as the picture drawn as usual does, but for the shades of its edges.
+    const pictures = ['ui/field', 'ui/drawn'].map((key) => builtPicture(project.out, key));
+    let largest = 0;
+    for (let offset = 0; offset < pictures[0].data.length; offset += 4) {
+        for (let part = 0; part < 4; part++) {
+            const [a, b] = pictures.map(({ data }) => data[offset + part] * (part < 3 ? data[offset + 3] / 255 : 1));
+            largest = Math.max(largest, Math.abs(a - b));
+        }
+    }
+    assert.ok(largest < 40, `differs by ${largest}`);
 });

@@ -6,13 +6,31 @@
 namespace kelmora {
 namespace {
 
+/// Colours with straight alpha, as authored.
+struct FieldFile {
+    std::vector<Color> Layers;
+    float Reach = 1;
+    KELMORA_MEMBERS(FieldFile, Layers, Reach)
+};
+
 struct SpriteFile {
     std::string TextureKey;
     Rect Pixels;
     Vec4 Border{0};
     float Scale = 1;
-    KELMORA_MEMBERS(SpriteFile, Named("Texture", TextureKey), Named("Rect", Pixels), Border, Scale)
+    std::optional<FieldFile> Field;
+    KELMORA_MEMBERS(SpriteFile, Named("Texture", TextureKey), Named("Rect", Pixels), Border, Scale, Field)
 };
+
+LayeredField FieldOf(const FieldFile& file) {
+    if (file.Layers.empty() || file.Layers.size() > LayeredField::MOST_LAYERS || !(file.Reach > 0)) {
+        throw AssetError(fmt::format("a field has 1 to {} layers and a reach, not {} and {}", LayeredField::MOST_LAYERS,
+                                     file.Layers.size(), file.Reach));
+    }
+    LayeredField field{.Reach = file.Reach};
+    std::ranges::transform(file.Layers, field.Layers.begin(), Color32::Premultiplied);
+    return field;
+}
 
 } // namespace
 
@@ -26,8 +44,14 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
     sprite->_pixels = description.Pixels;
     sprite->_border = description.Border;
     sprite->_scale = description.Scale;
-    // Before anything uploads its texture: a sprite is drawn at about its own scale, and what draws it larger tells so.
-    sprite->_texture->NoteDrawnDensity(sprite->_scale);
+    // Before anything uploads its texture.
+    if (description.Field) {
+        sprite->_field = FieldOf(*description.Field);
+        sprite->_texture->MarkAsField();
+    } else {
+        // A sprite is drawn at about its own scale, and what draws it larger tells so.
+        sprite->_texture->NoteDrawnDensity(sprite->_scale);
+    }
     return sprite;
 }
 

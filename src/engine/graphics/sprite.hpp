@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/layered_field.hpp"
 #include "engine/graphics/texture.hpp"
 
 namespace kelmora {
@@ -22,6 +23,8 @@ public:
     Vec2 Size() const { return _pixels.Size / _scale; }
     /// Left, top, right, bottom, in pixels.
     Vec4 Border() const { return _border; }
+    /// For a picture made as a distance field, which has a page of its own: how it is drawn.
+    const std::optional<LayeredField>& Field() const { return _field; }
 
     /// The UV of a point of the sprite, given from (0, 0) at its bottom left to (1, 1) at its top right.
     Vec2 Uv(Vec2 point) const {
@@ -34,6 +37,7 @@ private:
     Rect _pixels;
     Vec4 _border{0};
     float _scale = 1;
+    std::optional<LayeredField> _field;
 };
 
 } // namespace kelmora

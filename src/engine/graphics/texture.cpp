@@ -105,8 +105,8 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
     // Not yet shared with another thread, it is set up here.
     switch (kept) {
     case Residency::Prepared:
-        texture->_levels =
-            LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(), texture->WantsMipmaps());
+        texture->_levels = LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(),
+                                    texture->WantsMipmaps(), texture->IsField());
         texture->_residency = Residency::Prepared;
         break;
     case Residency::Decoded: texture->_residency = Residency::Decoded; break;
@@ -183,13 +183,17 @@ void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {
     NoteDrawnDensity(texelsPerPixel * screenDensity.load(std::memory_order_relaxed));
 }
 
+void Texture::MarkAsField() {
+    _isField.store(true, std::memory_order_relaxed);
+}
+
 int Texture::WantedHalvings() const {
-    return _detail.Halvings(screenDensity.load(std::memory_order_relaxed), _size);
+    return IsField() ? 0 : _detail.Halvings(screenDensity.load(std::memory_order_relaxed), _size);
 }
 
 bool Texture::WantsMipmaps() const {
     // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
-    return _sampling.Filter == FilterMode::Mipmapped && Gl::IsSoftware();
+    return Filter() == FilterMode::Mipmapped && Gl::IsSoftware();
 }
 
 int Texture::Halvings() const {
@@ -281,6 +285,7 @@ uint64_t Texture::Request(Bitmap pixels) {
                              .From = _origin,
                              .Halvings = WantedHalvings(),
                              .HasMipmaps = WantsMipmaps(),
+                             .IsField = IsField(),
                              .Request = request,
                              .Slot = _handoff});
     return request;
@@ -296,7 +301,7 @@ void Texture::Job::Run() {
     }
     std::optional<PendingLevels> levels;
     if (!Pixels.Pixels().empty()) {
-        levels = LevelsOf(std::move(Pixels), Halvings, HasMipmaps);
+        levels = LevelsOf(std::move(Pixels), Halvings, HasMipmaps, IsField);
     }
     const std::lock_guard lock(Slot->Mutex);
     // What is no longer awaited goes with the job, on this thread.
@@ -354,7 +359,7 @@ bool Texture::IsAwaitingWorker() const {
 
 Texture::PendingLevels Texture::LevelsNow() {
     Bitmap pixels = !HasOrigin() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
-    return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps());
+    return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps(), IsField());
 }
 
 void Texture::Stamp() {
@@ -383,7 +388,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
         } else {
             Refresh();
         }
-        Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
+        Apply({wrap.value_or(_sampling.Wrap), Filter()});
         return;
     }
     TakeHandoff();
@@ -442,7 +447,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
             Engine::System<UploadQueue>().Textures.push_back(_self.lock());
         }
     }
-    Apply({wrap.value_or(_sampling.Wrap), _sampling.Filter});
+    Apply({wrap.value_or(_sampling.Wrap), Filter()});
 }
 
 Task<> Texture::Prepare(std::shared_ptr<Texture> texture) {
@@ -552,15 +557,17 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
 }
 
 void Texture::Upload() {
-    PendingLevels levels = LevelsOf(ReadPixels(), WantedHalvings(), WantsMipmaps());
+    PendingLevels levels = LevelsOf(ReadPixels(), WantedHalvings(), WantsMipmaps(), IsField());
     UploadRows(levels, NO_LIMIT);
     _hasMipmaps = levels.HasMipmaps;
     _uploadedHalvings = levels.Halvings;
 }
 
-Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps) {
+Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, bool isField) {
     PendingLevels pending{.HasMipmaps = hasMipmaps, .Halvings = halvings};
-    Premultiply(pixels);
+    if (!isField) {
+        Premultiply(pixels);
+    }
     for (int halving = 0; halving < halvings; ++halving) {
         pixels = Halved(pixels);
     }
@@ -634,7 +641,7 @@ void Texture::RefineNow() {
         DropRefinement();
         _refinement.emplace();
         _refinement->Halvings = halvings;
-        _refinement->Levels = LevelsOf(ReadPixels(), halvings, WantsMipmaps());
+        _refinement->Levels = LevelsOf(ReadPixels(), halvings, WantsMipmaps(), IsField());
     }
     UploadRefinement(NO_LIMIT);
 }

@@ -99,7 +99,13 @@ public:
     void SetWrap(WrapMode wrap) { _sampling.Wrap = wrap; }
     WrapMode Wrap() const { return _sampling.Wrap; }
     void SetFilter(FilterMode filter) { _sampling.Filter = filter; }
-    FilterMode Filter() const { return _sampling.Filter; }
+    /// A field's is `Bilinear`.
+    FilterMode Filter() const { return IsField() ? FilterMode::Bilinear : _sampling.Filter; }
+    /// Tells that its channels hold the distances of a `LayeredField`, not colours: they go to the graphics device as
+    /// they are, not premultiplied, not halved however it is drawn (what is told of its drawings changes nothing), and
+    /// without mipmaps. Any thread, before anything draws or readies it, as the sprite that names it loads.
+    void MarkAsField();
+    bool IsField() const { return _isField.load(std::memory_order_relaxed); }
 
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
@@ -204,6 +210,7 @@ private:
         std::shared_ptr<const Origin> From;
         int Halvings = 0;
         bool HasMipmaps = false;
+        bool IsField = false;
         uint64_t Request = 0;
         std::shared_ptr<Handoff> Slot;
 
@@ -252,8 +259,9 @@ private:
     bool UploadLevels(std::chrono::steady_clock::time_point until);
     /// Into the bound texture; returns whether all is there.
     static bool UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until);
-    /// Premultiplied, halved that often, and with the mipmaps that a software renderer needs made ahead.
-    static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps);
+    /// Premultiplied but for a field, halved that often, and with the mipmaps that a software renderer needs made
+    /// ahead.
+    static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, bool isField);
     /// Uploads the new copy and puts it in place once it is whole; returns whether nothing is left to do.
     bool UploadRefinement(std::chrono::steady_clock::time_point until);
     /// Has a copy with the detail wanted now readied, unless one is already. False, and nothing, where it wants more
@@ -312,6 +320,7 @@ private:
     int _uploadedHalvings = 0;
     /// What it is told of its drawings. Noted from any thread.
     DrawnDetail _detail;
+    std::atomic<bool> _isField = false;
     /// Of a texture that has an origin, for the worker that refines it.
     std::weak_ptr<Texture> _self;
 };

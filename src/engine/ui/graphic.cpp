@@ -1,6 +1,8 @@
 #include "engine/ui/graphic.hpp"
 
-#include "engine/graphics/texture.hpp"
+#include "engine/assets/asset_visitor.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/gradient_effect.hpp"
@@ -23,6 +25,18 @@ void ForeseeAt(const Node& node, float scale) {
         ForeseeAt(*child, scale * LargestOnScreen(child->LocalScale()));
     }
 }
+
+/// Draws ahead the state of each field among the sprites that a component holds, such as one that it shows in place of
+/// another later: a field has a state of its own, while a picture is drawn in the one that all pictures share.
+class FieldsDrawnAhead final : public AssetVisitor {
+public:
+    bool Visit(const std::shared_ptr<Asset>& asset) override {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(asset.get()); sprite && sprite->Field()) {
+            UiDevice::DrawAhead({Paint::Field, false, false, sprite->GetTexture().get(), *sprite->Field()});
+        }
+        return true;
+    }
+};
 
 const GradientEffect* EnabledGradient(const Node& node) {
     const GradientEffect* gradient = node.Get<GradientEffect>().Get();
@@ -76,6 +90,10 @@ void Graphic::ForeseeScale(float canvasUnitsPerUnit) {
 // the node is laid out, and a page of the atlas that it shares with the board could be sent whole.
 void Graphic::DrawAheadBelow(Node& node) {
     for (const auto& component : node.OwnedComponents()) {
+        if (const ComponentType* type = ComponentRegistry::Of(*component)) {
+            FieldsDrawnAhead fields;
+            type->VisitAssets(*component, fields);
+        }
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic) {
             continue;
@@ -85,8 +103,7 @@ void Graphic::DrawAheadBelow(Node& node) {
         } else {
             UiMesh mesh;
             graphic->BuildMesh(mesh);
-            UiDevice::DrawAhead(
-                {mesh.Picture ? Paint::Picture : Paint::Plain, false, mesh.Repeats, mesh.Picture.get()});
+            UiDevice::DrawAhead(DrawStateOf(mesh, false));
         }
     }
     for (const auto& child : node.OwnedChildren()) {

@@ -63,7 +63,8 @@ void Image::BuildMesh(UiMesh& mesh) {
         mesh.AddQuad(area);
     } else {
         mesh.Picture = _sprite->GetTexture();
-        mesh.TexelsPerUnit = DrawnDensity();
+        mesh.Field = _sprite->Field();
+        mesh.TexelsPerUnit = mesh.Field ? 0 : DrawnDensity();
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {

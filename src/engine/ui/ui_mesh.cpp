@@ -115,6 +115,7 @@ void UiMesh::Clear() {
     Vertices.clear();
     Indices.clear();
     Picture = nullptr;
+    Field.reset();
     Repeats = false;
     IsText = false;
     IsFineText = false;

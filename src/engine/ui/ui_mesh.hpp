@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/layered_field.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/math.hpp"
 
@@ -29,6 +30,9 @@ struct UiMesh {
     /// The fewest texels of the picture to a unit of the node's space, which each drawing tells the picture, and the
     /// building of the mesh too, as if drawn at the node's own size; 0 tells nothing.
     float TexelsPerUnit = 0;
+    /// For a picture that is a distance field, how it is drawn; such a picture is sharp at any size, and its mesh tells
+    /// it no `TexelsPerUnit`.
+    std::optional<LayeredField> Field;
     /// Whether UVs beyond 0..1 repeat the picture.
     bool Repeats = false;
     bool IsText = false;

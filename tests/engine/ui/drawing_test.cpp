@@ -1,7 +1,9 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/draw_ahead.hpp"
 #include "engine/graphics/drawable.hpp"
+#include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/renderer.hpp"
@@ -294,6 +296,91 @@ TEST_F(UiDrawingTest, APictureUploadedOrDeletedHasTheHeapsFreePagesGivenBackASec
     }
     EXPECT_EQ(givenBackAfter(0.5), 0);
     EXPECT_EQ(givenBackAfter(1), 1);
+}
+
+/// 32 texels square, 4 of reach: red left of the middle, and blue in a disc of 4 texels about (24, 16) in the alpha
+/// channel, which a premultiplied upload would wipe out the red under.
+Bitmap FieldOfTwoLayers() {
+    Bitmap field({32, 32}, Color32{0, 0, 0, 0});
+    const auto share = [](float depth) { return static_cast<uint8_t>(std::lround(Clamp01(0.5f + depth / 8) * 255)); };
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const Vec2 center(x + 0.5f, y + 0.5f);
+            field.Pixels()[y * 32 + x] = {share(16 - center.x), 0, 0, share(4 - glm::distance(center, Vec2(24, 16)))};
+        }
+    }
+    return field;
+}
+
+// Forty times its size, a texel covers 20 pixels of the screen, and the edge is still a pixel wide, where the texels'
+// halfway lies; drawn small it stays whole.
+TEST_F(UiDrawingTest, AFieldHasEdgesAPixelWideAtAnySizeAndItsLayersOverEachOtherUnderItsTint) {
+    AddAsset("pictures/field.png", FieldOfTwoLayers().EncodePng());
+    AddAsset("pictures/field.sprite.json", R"({"Texture":"pictures/field","Rect":[0,0,32,32],"Scale":2,
+        "Field":{"Layers":["#FF0000","#00000000","#00000000","#0000FF80"],"Reach":4}})");
+    const auto picture = Resources().Get<Texture>("pictures/field");
+    const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{"Sprite":"pictures/field"}})");
+    image->SetLocalScale(Vec3(40, 40, 1));
+    Draw();
+    EXPECT_EQ(At(-100, 0), "FF0000");
+    EXPECT_EQ(At(140, 0), "000080");
+    EXPECT_EQ(At(100, 60), "000000");
+    for (const int row : {-150, 0, 150}) {
+        int ramp = 0;
+        for (int x = -10; x < 10; ++x) {
+            const int red = Color::Parse("#" + At(x, row))->R * 255;
+            ramp += red > 5 && red < 250;
+            EXPECT_EQ(red > 127, x < 0) << x << " " << row;
+        }
+        EXPECT_GE(ramp, 1) << row;
+        EXPECT_LE(ramp, 2) << row;
+    }
+
+    // Half seen, and a quarter of its size, four texels to a pixel.
+    image->Get<Image>()->SetColor(Color::White().WithAlpha(0.5f));
+    Draw();
+    EXPECT_NEAR(Color::Parse("#" + At(-100, 0))->R, 0.5f, 0.01f);
+    EXPECT_NEAR(Color::Parse("#" + At(140, 0))->B, 0.25f, 0.01f);
+    image->SetLocalScale(Vec3(0.5f, 0.5f, 1));
+    Draw();
+    EXPECT_NEAR(Color::Parse("#" + At(-2, 0))->R, 0.5f, 0.01f);
+    EXPECT_EQ(picture->Halvings(), 0);
+}
+
+/// Holds a sprite to show it later, in an image of its own, as a streak keeps the cross for a slot that it breaks.
+class LaterSprite final : public Component {
+public:
+    std::shared_ptr<Sprite> Later;
+    KELMORA_COMPONENT(LaterSprite, Later)
+};
+
+// A field has a program of its own, which a readying links ahead, also for a field that is held to be shown later.
+TEST_F(UiDrawingTest, AFieldShownOrHeldIsDrawnAheadSoThatItsFirstShowingLinksNothing) {
+    AddAsset("pictures/field.png", FieldOfTwoLayers().EncodePng());
+    AddAsset("pictures/field.sprite.json",
+             R"({"Texture":"pictures/field","Rect":[0,0,32,32],"Scale":2,"Field":{"Layers":["#FF0000"],"Reach":4}})");
+    const auto field = Resources().Get<Sprite>("pictures/field");
+    for (const bool isHeld : {false, true}) {
+        SCOPED_TRACE(isHeld ? "held" : "shown");
+        Draw();
+        Gl::LetGoOfProgramsUnusedSince(Time::Real() + 1);
+        const size_t bare = Gl::LinkedProgramCount();
+        const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+        if (isHeld) {
+            image->Add<LaterSprite>([&](LaterSprite& holder) { holder.Later = field; });
+        } else {
+            image->Get<Image>()->SetSprite(field);
+        }
+        Graphic::DrawAheadBelow(*image);
+        RunUntil([] { return DrawAhead::Pending() == 0; });
+        const size_t ahead = Gl::LinkedProgramCount();
+        EXPECT_GT(ahead, bare);
+        image->Get<Image>()->SetSprite(field);
+        Draw();
+        EXPECT_EQ(Gl::LinkedProgramCount(), ahead);
+        EXPECT_EQ(At(-2, 0), "FF0000");
+        image->SetActive(false);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 import fs from 'node:fs';
 import { listFiles } from '../core/files.mjs';
 import { Bitmap } from './bitmap.mjs';
+import { fieldLook } from './field.mjs';
 import { decodePng } from './png.mjs';
 
 const PICTURE_EXTENSION = /\.(png|sprite\.json)$/;
@@ -12,12 +13,15 @@ export function builtPictureKeys(assets, folder) {
         .map((file) => file.slice(assets.length + 1).replace(PICTURE_EXTENSION, ''));
 }
 
-/** A texture, or a sprite cut out of its atlas; undefined if the key is neither. */
-export function builtPicture(assets, key) {
+/**
+ * A texture, or a sprite cut out of its atlas, and a field as it looks (`raw` gives its distances); undefined if the
+ * key is neither.
+ */
+export function builtPicture(assets, key, { raw = false } = {}) {
     if (fs.existsSync(`${assets}/${key}.png`)) return decodePng(fs.readFileSync(`${assets}/${key}.png`));
     if (!fs.existsSync(`${assets}/${key}.sprite.json`)) return undefined;
 
-    const { Texture, Rect } = JSON.parse(fs.readFileSync(`${assets}/${key}.sprite.json`, 'utf8'));
+    const { Texture, Rect, Field } = JSON.parse(fs.readFileSync(`${assets}/${key}.sprite.json`, 'utf8'));
     const [x, y, width, height] = Rect;
     const atlas = builtPicture(assets, Texture);
     const sprite = new Bitmap(width, height);
@@ -25,5 +29,5 @@ export function builtPicture(assets, key) {
         const start = ((y + row) * atlas.width + x) * 4;
         sprite.data.set(atlas.data.subarray(start, start + width * 4), row * width * 4);
     }
-    return sprite;
+    return Field && !raw ? fieldLook(sprite, Field) : sprite;
 }

@@ -13,15 +13,16 @@ export function defaultScale(size) {
 
 /**
  * A finished picture as a sprite that waits for its atlas, or as a PNG file if it stands alone, with a description
- * that gives its scale to what draws it as a sprite. The first product holds the picture.
+ * that gives its scale to what draws it as a sprite. The first product holds the picture. A field (`renderField`)
+ * goes on a page of its own, for its channels are no colours and the page is drawn as a field.
  */
-export function pictureProducts(key, bitmap, { scale, border, atlas }, store) {
+export function pictureProducts(key, bitmap, { scale, border, atlas, field }, store) {
     const { width, height } = bitmap;
-    bitmap.bleed();
+    if (!field) bitmap.bleed();
     const blob = store.put(encodePng(bitmap));
 
     const isLarge = Math.max(width, height) > MAX_PACKED_PIXELS;
-    const standsAlone = atlas === 'none' || (isLarge && !atlas);
+    const standsAlone = !field && (atlas === 'none' || (isLarge && !atlas));
     if (standsAlone && !border) {
         const json = JSON.stringify({ Texture: key, Rect: [0, 0, width, height], Border: [0, 0, 0, 0], Scale: scale });
         return [
@@ -35,6 +36,6 @@ export function pictureProducts(key, bitmap, { scale, border, atlas }, store) {
     if (!(sides[0] + sides[2] <= width && sides[1] + sides[3] <= height))
         throw new ContentError(`the border of "${key}" does not fit in the picture`);
     const topFolder = key.includes('/') ? key.split('/')[0] : 'common';
-    const group = standsAlone || atlas === 'own' ? key : (atlas ?? topFolder);
-    return [{ type: 'sprite', key, blob, width, height, border: sides, scale, atlas: group }];
+    const group = standsAlone || field || atlas === 'own' ? key : (atlas ?? topFolder);
+    return [{ type: 'sprite', key, blob, width, height, border: sides, scale, atlas: group, field }];
 }

@@ -15,9 +15,10 @@ export function prepareSvg(svg) {
     const { attributes, body } = splitSvg(expand(svg, 0));
     const root = { xmlns: 'http://www.w3.org/2000/svg', 'font-family': 'Nunito', 'font-weight': 900, ...attributes };
     const { 'data-scale': scale, 'data-border': border, 'data-atlas': atlas } = attributes;
+    const field = 'data-field' in attributes || undefined;
     return {
         text: `<svg ${formatAttributes(root)}>${body}</svg>`,
-        settings: { scale: scale && Number(scale), border: border && parseNumbers(border), atlas },
+        settings: { scale: scale && Number(scale), border: border && parseNumbers(border), atlas, field },
     };
 }
 

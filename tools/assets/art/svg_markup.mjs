@@ -34,3 +34,20 @@ export function svgSize(svg) {
     const { width, height } = splitSvg(svg).attributes;
     return [parseFloat(width), parseFloat(height)];
 }
+
+/** The elements directly inside some markup, each with what it holds, in order; comments and text are left out. */
+export function topLevelElements(body) {
+    const elements = [];
+    let depth = 0;
+    let start = 0;
+    const uncommented = body.replace(/<!--.*?-->/gs, (comment) => ' '.repeat(comment.length));
+    for (const tag of uncommented.matchAll(/<(\/?)[^>]*?(\/?)>/gs)) {
+        const [markup, closing, selfClosing] = tag;
+        if (depth === 0) start = tag.index;
+        depth += closing ? -1 : selfClosing ? 0 : 1;
+        if (depth < 0) throw new ContentError('an element is closed that was never opened');
+        if (depth === 0) elements.push(body.slice(start, tag.index + markup.length));
+    }
+    if (depth !== 0) throw new ContentError('an element is never closed');
+    return elements;
+}

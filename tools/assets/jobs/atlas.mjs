@@ -22,9 +22,10 @@ export default function ({ key, sprites }, store) {
 }
 
 function describeSprite(cell, page, texture, store) {
-    const { key, width, height, border, scale } = cell.sprite;
+    const { key, width, height, border, scale, field } = cell.sprite;
     const [x, y] = [cell.x + GUTTER, cell.y + GUTTER];
-    const json = JSON.stringify({ Texture: texture, Rect: [x, y, width, height], Border: border, Scale: scale });
+    const description = { Texture: texture, Rect: [x, y, width, height], Border: border, Scale: scale, Field: field };
+    const json = JSON.stringify(description);
     const uvRect = [x / page.width, y / page.height, width / page.width, height / page.height];
     return [
         { type: 'file', path: `${key}.sprite.json`, blob: store.put(json) },

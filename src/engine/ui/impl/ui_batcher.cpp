@@ -16,13 +16,6 @@ Color Greyed(Color color, float amount) {
     return Lerp(color, {grey, grey, grey, color.A}, amount);
 }
 
-Paint PaintOf(const UiMesh& mesh) {
-    if (mesh.IsText) {
-        return mesh.IsFineText ? Paint::FineText : Paint::Text;
-    }
-    return mesh.Picture ? Paint::Picture : Paint::Plain;
-}
-
 float PixelsPerUnit(const Viewpoint& view, const Mat4& placement) {
     const Vec2 pivot = view.ToScreen(Vec3(placement[3]));
     return std::max(glm::distance(view.ToScreen(Vec3(placement * Vec4(1, 0, 0, 1))), pivot),
@@ -57,7 +50,7 @@ void UiBatcher::Add(const DisplayItem& item) {
         return;
     }
     const UiMesh& mesh = *cut.Mesh;
-    Batch& batch = BatchFor({PaintOf(mesh), cut.Corners.has_value(), mesh.Repeats, mesh.Picture.get()}, *area);
+    Batch& batch = BatchFor(DrawStateOf(mesh, cut.Corners.has_value()), *area);
     batch.Areas.push_back(*area);
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (const uint32_t index : mesh.Indices) {

@@ -29,6 +29,8 @@ void main() {
 constexpr const char* FRAGMENT_SHADER = R"(
 uniform sampler2D picture;
 uniform vec2 texelSize;
+uniform vec4 layers[4];
+uniform float reach;
 in vec4 vTint;
 in vec2 vUv;
 in vec2 vExtra;
@@ -46,6 +48,23 @@ void main() {
     color *= texture(picture, vUv, -0.5);
     // Greyed by how grey the picture is drawn, mostly not at all: a program of its own for grey pictures would be
     // compiled anew by the graphics library for each kind of texture, in the frame that first shows one.
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
+#endif
+#if FIELD
+    // Filtered here, as fine text is, so that a field drawn large shows no step of the texture's 8 bits.
+    vec2 place = vUv / texelSize - 0.5;
+    ivec2 cell = ivec2(floor(place));
+    vec2 share = place - vec2(cell);
+    vec4 below = mix(texelFetch(picture, cell, 0), texelFetch(picture, cell + ivec2(1, 0), 0), share.x);
+    vec4 above = mix(texelFetch(picture, cell + ivec2(0, 1), 0), texelFetch(picture, cell + ivec2(1, 1), 0), share.x);
+    // Each layer's edge is blurred over about a pixel of the screen, whatever the size.
+    vec4 depths = (mix(below, above, share.y) - 0.5) * (2.0 * reach);
+    vec4 cover = clamp(depths / pixelLength(place) + 0.5, 0.0, 1.0);
+    vec4 laid = layers[0] * cover.r;
+    laid = layers[1] * cover.g + laid * (1.0 - layers[1].a * cover.g);
+    laid = layers[2] * cover.b + laid * (1.0 - layers[2].a * cover.b);
+    laid = layers[3] * cover.a + laid * (1.0 - layers[3].a * cover.a);
+    color *= laid;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x);
 #endif
 #if TEXT
@@ -77,10 +96,10 @@ GlyphAtlas::Detail DetailOf(Paint kind) {
 
 std::string Switches(const DrawState& state) {
     const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
-    return fmt::format("#define PICTURE {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
+    return fmt::format("#define PICTURE {:d}\n#define FIELD {:d}\n#define TEXT {:d}\n#define FINE {:d}\n"
                        "#define ROUNDED {:d}\n#define FIELD_RANGE {}.0\n",
-                       state.Kind == Paint::Picture, isText, state.Kind == Paint::FineText, state.IsRounded,
-                       2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
+                       state.Kind == Paint::Picture, state.Kind == Paint::Field, isText, state.Kind == Paint::FineText,
+                       state.IsRounded, 2 * GlyphAtlas::FieldOf(DetailOf(state.Kind)).Reach);
 }
 
 std::vector<Gl::Attribute> VertexLayout() {
@@ -92,6 +111,19 @@ std::vector<Gl::Attribute> VertexLayout() {
 }
 
 } // namespace
+
+DrawState DrawStateOf(const UiMesh& mesh, bool isRounded) {
+    DrawState state{Paint::Plain, isRounded, mesh.Repeats, mesh.Picture.get()};
+    if (mesh.IsText) {
+        state.Kind = mesh.IsFineText ? Paint::FineText : Paint::Text;
+    } else if (mesh.Picture && mesh.Field) {
+        state.Kind = Paint::Field;
+        state.Field = *mesh.Field;
+    } else if (mesh.Picture) {
+        state.Kind = Paint::Picture;
+    }
+    return state;
+}
 
 UiDevice::UiDevice() : _geometry(std::make_unique<Gl::Geometry>(sizeof(DeviceVertex), VertexLayout())) {}
 
@@ -111,6 +143,16 @@ void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t f
         program.Set("texelSize", 1.0f / Vec2(glyphs.Size()));
     } else if (state.Picture) {
         state.Picture->Bind(0, state.Repeats ? std::optional(WrapMode::Repeat) : std::nullopt);
+    }
+    if (state.Kind == Paint::Field) {
+        program.Set("texelSize", 1.0f / Vec2(state.Picture->Size()));
+        std::array<Vec4, LayeredField::MOST_LAYERS> layers;
+        std::ranges::transform(state.Field.Layers, layers.begin(), [](Color32 layer) {
+            const Color color = layer.ToColor();
+            return Vec4(color.R, color.G, color.B, color.A);
+        });
+        program.Set("layers", layers);
+        program.Set("reach", state.Field.Reach);
     }
     _geometry->Draw(firstIndex, indexCount);
 }

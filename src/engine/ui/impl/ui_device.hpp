@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/texture.hpp"
+#include "engine/ui/ui_mesh.hpp"
 
 #include <map>
 
@@ -22,8 +23,8 @@ struct DeviceVertex {
     Vec4 Corners;
 };
 
-/// `FineText` is text drawn large, from the glyph atlas's fine fields.
-enum class Paint { Plain, Picture, Text, FineText };
+/// `FineText` is text drawn large, from the glyph atlas's fine fields; `Field` a picture that is a `LayeredField`.
+enum class Paint { Plain, Picture, Text, FineText, Field };
 
 /// What triangles must have in common to be drawn in one call.
 struct DrawState {
@@ -31,9 +32,14 @@ struct DrawState {
     bool IsRounded = false;
     bool Repeats = false;
     Texture* Picture = nullptr;
+    /// Of `Paint::Field`.
+    LayeredField Field;
 
     bool operator==(const DrawState&) const = default;
 };
+
+/// The state in which a mesh is drawn, which batches it with those of the same.
+DrawState DrawStateOf(const UiMesh& mesh, bool isRounded);
 
 /// Draws UI triangles. Without a GPU every branch of a shader is paid for in every pixel, so each state has a program
 /// that does only what it needs.

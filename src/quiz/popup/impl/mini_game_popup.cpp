@@ -1,5 +1,6 @@
 #include "quiz/popup/impl/mini_game_popup.hpp"
 
+#include "engine/ui/graphic.hpp"
 #include "frame/motion/delay.hpp"
 
 namespace kelmora {
@@ -72,8 +73,11 @@ void MiniGamePopup::OnAnswerGiven(PlayerAnswer answer) {
     Ctx->AnswerGiven.Raise(answer);
 }
 
+// The screen that is to come is drawn ahead while the answered question stays, so that its first frame compiles
+// nothing, as of the art that it holds to show later, such as the cross of a streak that breaks.
 void MiniGamePopup::OnAnswerEvaluatedWithDelay(std::shared_ptr<QuizResult> result) {
     Ctx->AnswerEvaluated.RemoveAll(this);
+    Graphic::DrawAheadBelow(Require(result).IsCorrect ? _celebration->GetNode() : _wrong->GetNode());
     _afterAnswerDelay = Delay::For(this, AFTER_ANSWER_DELAY).OnComplete([this, result] { OnAnswerEvaluated(result); });
 }
 
