@@ -4,6 +4,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/files/files.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/core/interaction_limiter.hpp"
 #include "frame/events/events.hpp"
@@ -65,8 +66,12 @@ protected:
     }
 
     void FlyOnAndArriveIn(int areaId) {
+        const int64_t decodesBefore = Texture::MainThreadDecodes();
         Tap("Fly on!");
         WaitForPopup("WorldMap");
+        // Nothing is decoded on the main thread up to the flight's showing: the map is readied as the screen fades,
+        // and workers load and ready the welcome's pictures.
+        EXPECT_EQ(Texture::MainThreadDecodes(), decodesBefore);
         // The welcome's first frame sets up nothing of the new board, which loads from the frame after.
         int boardLoads = 0;
         Object listener;

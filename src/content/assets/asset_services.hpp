@@ -3,6 +3,7 @@
 #include "content/themes/theme_name.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/math/math.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/tasks/task.hpp"
 #include "frame/core/task_result.hpp"
 #include "player/goals/goal.hpp"
@@ -32,6 +33,9 @@ public:
     virtual void UnloadArea(int id) = 0;
     virtual std::shared_ptr<Sprite> LoadAreaBackgroundFromResources(int id) = 0;
     virtual std::shared_ptr<Sprite> LoadAreaNameImageFromResources(int id) = 0;
+    /// Loads both of those on a worker and readies them, for a welcome to the area that is to come: each is some
+    /// milliseconds to decode, which the main thread would pay in the frame that asked for it.
+    virtual Task<Readied> ReadyAreaWelcome(int id) = 0;
 
     /// Of the area's content bundle.
     virtual bool IsCached(int id) = 0;

@@ -99,6 +99,30 @@ TEST_F(UiDrawingTest, WorldCanvasesShareDrawsAndAreSkippedUnderAnOpaqueScreen) {
     EXPECT_EQ(Renderer::DrawCalls(), 1);
 }
 
+// Such as two doors that have met: the cameras are left out, until a gap opens between them or one fades.
+TEST_F(UiDrawingTest, OpaqueHalvesThatMeetHideTheScreenTogether) {
+    const Ref<Node> camera = Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true,"BackgroundColor":"#FF0000"}})");
+    const Ref<Node> lower = Show(R"({"RectTransform":{"AnchorMin":[0,0],"AnchorMax":[1,0.5],"SizeDelta":[0,0]},
+        "Image":{"Color":"#0000FF"}})");
+    const Ref<Node> upper = Show(R"({"RectTransform":{"AnchorMin":[0,0.5],"AnchorMax":[1,1],"SizeDelta":[0,0]},
+        "Image":{"Color":"#0000FF"}})");
+    Draw();
+    EXPECT_TRUE(Engine::System<DrawHooks>().IsScreenCovered());
+    // Drawn, the camera would show green through the first gap.
+    camera->Get<Camera>()->BackgroundColor = Color::FromRgb(0x00FF00);
+
+    upper->RectOrNull()->SetAnchoredPosition({0, 2});
+    Draw();
+    EXPECT_FALSE(Engine::System<DrawHooks>().IsScreenCovered());
+    EXPECT_EQ(At(0, 1), "00FF00");
+
+    upper->RectOrNull()->SetAnchoredPosition({0, 0});
+    lower->Get<Image>()->SetAlpha(0.5f);
+    Draw();
+    EXPECT_FALSE(Engine::System<DrawHooks>().IsScreenCovered());
+    EXPECT_NE(At(0, -20), "0000FF");
+}
+
 TEST_F(UiDrawingTest, CamerasLeaveOutTheBandAlongTheBottomThatOneOpaqueThingHides) {
     const Ref<Node> camera = Build(R"({"position":[0,0,-10],"Camera":{"IsMain":true,"BackgroundColor":"#FF0000"}})");
     const Ref<Node> bar = Show(R"({"RectTransform":{"AnchoredPosition":[0,-372],"SizeDelta":[400,100]},

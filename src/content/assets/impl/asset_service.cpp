@@ -26,6 +26,15 @@ ServiceRef<IAssetBundleService> Bundles() {
     return Services::Get<IAssetBundleService>();
 }
 
+/// The pictures of an area's welcome, among the assets of the game.
+std::string AreaBackgroundKey(int id) {
+    return fmt::format("Boards/Area_{}/BackgroundPanel", id);
+}
+
+std::string AreaNameImageKey(int id) {
+    return fmt::format("Boards/Area_{}/AreaNameImage", id);
+}
+
 std::string AreaBundle(int id) {
     return fmt::format("Area_{}", id);
 }
@@ -117,11 +126,15 @@ void AssetService::UnloadArea(int id) {
 }
 
 std::shared_ptr<Sprite> AssetService::LoadAreaBackgroundFromResources(int id) {
-    return Resources().Find<Sprite>(fmt::format("Boards/Area_{}/BackgroundPanel", id));
+    return Resources().Find<Sprite>(AreaBackgroundKey(id));
 }
 
 std::shared_ptr<Sprite> AssetService::LoadAreaNameImageFromResources(int id) {
-    return Resources().Find<Sprite>(fmt::format("Boards/Area_{}/AreaNameImage", id));
+    return Resources().Find<Sprite>(AreaNameImageKey(id));
+}
+
+Task<Readied> AssetService::ReadyAreaWelcome(int id) {
+    return ReadyArt({AreaNameImageKey(id), AreaBackgroundKey(id)});
 }
 
 bool AssetService::IsCached(int id) {

@@ -64,6 +64,7 @@ public:
     void UnloadArea(int id) override;
     std::shared_ptr<Sprite> LoadAreaBackgroundFromResources(int id) override;
     std::shared_ptr<Sprite> LoadAreaNameImageFromResources(int id) override;
+    Task<Readied> ReadyAreaWelcome(int id) override;
     bool IsCached(int id) override;
     void DeleteFromCache(int id) override;
     PendingDownload Download(int id) override;

@@ -15,6 +15,71 @@ bool HasPointerHandler(const Node& node) {
     });
 }
 
+/// How far within the edges of a box its corners are tried, so that a box is not taken to hide the pixel centres on
+/// its edges, which the rasteriser may leave to what lies next to it.
+constexpr float WITHIN_EDGES = 0.01f;
+
+/// The pixels, by their index in the viewport, whose centres an item hides wholly: those of the box around what it
+/// hides on the screen, within the viewport, when it hides all four corners of that box, as a rectangle that is not
+/// turned does. Within the corners of masks, since they are rectangles too. None for a turned or rounded one.
+std::optional<PixelBox> HiddenPixels(const DisplayItem& item, const Viewpoint& view) {
+    const bool isRounded = item.Clip && item.Clip->Innermost->Radius > 0;
+    const std::optional<Rect> area = !isRounded && item.Opacity() >= 1 ? item.Drawn->CoveredRect() : std::nullopt;
+    const std::optional<Rect> box = area ? view.ScreenBounds(item.Owner->WorldMatrix(), *area) : std::nullopt;
+    if (!box) {
+        return std::nullopt;
+    }
+    const Rect& port = view.Viewport();
+    const Vec2 min = glm::max(box->Min, port.Min) + WITHIN_EDGES;
+    const Vec2 max = glm::min(box->Max(), port.Max()) - WITHIN_EDGES;
+    const std::array corners{min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)};
+    if (glm::any(glm::lessThan(max, min)) ||
+        !std::ranges::all_of(corners, [&](Vec2 corner) { return item.Covers(view, corner); })) {
+        return std::nullopt;
+    }
+    // Pixel i has its centre at i + 0.5 from the viewport's corner.
+    const Vec2i first = glm::ceil(min - port.Min - 0.5f);
+    const Vec2i last = glm::floor(max - port.Min - 0.5f);
+    if (glm::any(glm::lessThan(last, first))) {
+        return std::nullopt;
+    }
+    return PixelBox{first, last + 1};
+}
+
+/// Whether the boxes together hold every pixel of a viewport of that size: column by column of the boxes' edges, their
+/// rows must join from the bottom to the top.
+bool CoverAll(const std::vector<PixelBox>& boxes, Vec2i pixels) {
+    std::vector<int> columns{0, pixels.x};
+    for (const PixelBox& box : boxes) {
+        columns.push_back(std::clamp(box.Begin.x, 0, pixels.x));
+        columns.push_back(std::clamp(box.End.x, 0, pixels.x));
+    }
+    std::ranges::sort(columns);
+    const auto [end, last] = std::ranges::unique(columns);
+    columns.erase(end, last);
+    std::vector<std::pair<int, int>> rows;
+    for (size_t i = 0; i + 1 < columns.size(); ++i) {
+        rows.clear();
+        for (const PixelBox& box : boxes) {
+            if (box.Begin.x <= columns[i] && box.End.x >= columns[i + 1]) {
+                rows.emplace_back(box.Begin.y, box.End.y);
+            }
+        }
+        std::ranges::sort(rows);
+        int reached = 0;
+        for (const auto& [begin, rowEnd] : rows) {
+            if (begin > reached) {
+                break;
+            }
+            reached = std::max(reached, rowEnd);
+        }
+        if (reached < pixels.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
 InheritedLook LookFromGroupsAbove(const Node& node) {
     UiTraits traits;
     for (const Node* above = node.ParentOrNull(); above; above = above->ParentOrNull()) {
@@ -61,12 +126,19 @@ DisplayList::DisplayList(std::span<Canvas* const> roots, Purpose purpose) : _pur
 }
 
 bool DisplayList::DropCovered(const Viewpoint& view) {
-    const Vec2 min = view.Viewport().Min + 0.5f;
-    const Vec2 max = view.Viewport().Max() - 0.5f;
-    const std::array corners{min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)};
+    const Vec2i pixels = glm::round(view.Viewport().Size);
+    std::vector<PixelBox> hidden;
+    // Boxes of less area in all can't hold the viewport, which spares the sweep under small things.
+    int64_t area = 0;
     const auto cover = std::find_if(_items.rbegin(), _items.rend(), [&](const DisplayItem& item) {
-        const bool isRounded = item.Clip && item.Clip->Innermost->Radius > 0;
-        return !isRounded && std::ranges::all_of(corners, [&](Vec2 corner) { return item.Covers(view, corner); });
+        const std::optional<PixelBox> box = HiddenPixels(item, view);
+        if (!box) {
+            return false;
+        }
+        hidden.push_back(*box);
+        const Vec2i size = glm::min(box->End, pixels) - glm::max(box->Begin, Vec2i(0));
+        area += int64_t{std::max(size.x, 0)} * std::max(size.y, 0);
+        return area >= int64_t{pixels.x} * pixels.y && CoverAll(hidden, pixels);
     });
     if (cover == _items.rend()) {
         return false;

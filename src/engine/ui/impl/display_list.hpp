@@ -30,6 +30,12 @@ struct DisplayItem {
     float Opacity() const;
 };
 
+/// Pixels from `Begin` up to but not including `End`.
+struct PixelBox {
+    Vec2i Begin{0};
+    Vec2i End{0};
+};
+
 enum class Purpose { Drawing, Hitting };
 
 /// What some canvases hold, from the bottom up. It points into the scene, so no game code may run while it is in use.
@@ -40,7 +46,8 @@ public:
     DisplayList(DisplayList&&) = default;
 
     const std::vector<DisplayItem>& Items() const { return _items; }
-    /// Drops all beneath the topmost item that hides the whole viewport, and tells whether there is one.
+    /// Drops all beneath the topmost items that together hide the whole viewport, such as two doors that have met, and
+    /// tells whether there are such. Only items that hide a rectangle that is not turned take part.
     bool DropCovered(const Viewpoint& view);
     /// How high a band along the bottom of the viewport one item hides wholly, such as a panel under buttons.
     float CoveredAtBottom(const Viewpoint& view) const;

@@ -183,7 +183,9 @@ void AreaInfoWidget::EndCelebration() {
     Services::Get<ITransitionService>()->TransitionOut();
 }
 
+// The map is readied as the screen fades, as its button readies it from the press.
 void AreaInfoWidget::OnContinue() {
+    Popups()->Prepare(PopupType::WorldMap);
     const auto transition = std::make_shared<SolidColorTransitionContext>(TRANSITION_COLOR, TRANSITION_SECONDS);
     transition->TransitionInCompleted.Add(this, &AreaInfoWidget::WorldMapTravel);
     Services::Get<ITransitionService>()->TransitionIn(transition);
@@ -225,17 +227,10 @@ Task<> AreaInfoWidget::LoadNextArea() {
     Events::Board::NewBoardLoaded.Raise();
 }
 
+// In the update that shows the flight: loaded here, the two pictures would be decoded in it, some 20 ms of the main
+// thread.
 void AreaInfoWidget::ReadyWelcomeToArea(int areaId) {
-    const auto pictures = Services::Get<IAreaAssetService>();
-    _welcomePictures = {pictures->LoadAreaNameImageFromResources(areaId),
-                        pictures->LoadAreaBackgroundFromResources(areaId)};
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (const auto& sprite : _welcomePictures) {
-        if (sprite) {
-            textures.push_back(sprite->GetTexture());
-        }
-    }
-    _welcomeReadying = ReadyPictures(std::move(textures));
+    _welcomeReadying = Services::Get<IAreaAssetService>()->ReadyAreaWelcome(areaId);
     Popups()->Prepare(PopupType::AreaIntroduction);
 }
 
@@ -248,7 +243,6 @@ void AreaInfoWidget::ShowWelcomeToArea() {
     welcome->NameSprite = pictures->LoadAreaNameImageFromResources(Require(area).Id);
     welcome->BackgroundSprite = pictures->LoadAreaBackgroundFromResources(area->Id);
     welcome->OnClosed.Add(this, [this, area] {
-        _welcomePictures.clear();
         _welcomeReadying = {};
         ShowTileSwapIfNeeded(*area);
     });

@@ -53,7 +53,6 @@ private:
     /// From the move to the next area to the end of its new tiles; a board load meanwhile has nothing to resume.
     bool _isArriving = false;
     /// The welcome's name and background, held from the flight until it closes.
-    std::vector<std::shared_ptr<Sprite>> _welcomePictures;
     Task<Readied> _welcomeReadying;
     KELMORA_COMPONENT(AreaInfoWidget, _background, _completedContainer, _continueButton, _rewardPanel)
 };
