@@ -72,7 +72,7 @@ public:
                 Guarded([&] { _cameraPass.Draw(*camera, *_frame, quality, hiddenBelow); });
             } else {
                 // What it would draw is only covered or wiped, and is still in use.
-                Guarded([&] { _cameraPass.KeepInUse(*camera); });
+                Guarded([&] { _cameraPass.KeepInUse(*camera, *_frame); });
             }
         }
         if (isFrameBlank) {

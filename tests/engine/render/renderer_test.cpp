@@ -306,6 +306,29 @@ TEST_F(RendererTest, WhatIsLetGoLeavesTheDeviceBetweenFramesAndWhileNothingIsDra
     EXPECT_GT(minimised - HeapInUse(), 4e6) << "while the window is minimised";
 }
 
+TEST_F(RendererTest, AScreenCoveredForLongKeepsItsBuffersAndHoldsNoMoreOnceUncovered) {
+    bool isCovered = false;
+    Engine::System<DrawHooks>().IsScreenCovered = [&] { return isCovered; };
+    const auto drawFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Draw();
+            Engine::Current().Idle();
+        }
+    };
+    drawFrames(1);
+    const double before = HeapInUse();
+    // As popups come and go over the board, each covering it for longer than its buffers would wait unused.
+    for (int popup = 0; popup < 3; ++popup) {
+        isCovered = true;
+        drawFrames(30);
+        isCovered = false;
+        drawFrames(1);
+    }
+    // Its buffers are 150 kB; let go and made again, the GL library held as much again beside the new ones.
+    EXPECT_LT(HeapInUse() - before, 40e3);
+    EXPECT_THAT(Picture.At(SIZE.x / 2, SIZE.y / 2), IsAbout(WHITE)) << "the floor is drawn again";
+}
+
 TEST_F(RendererTest, APlacedMeshIsHeldOnTheDeviceAlone) {
     // A grid of many small triangles, nearly all beyond the camera's view, so that few indices are drawn.
     constexpr int SIDE = 300;

@@ -117,8 +117,16 @@ void CameraPass::PlaceAhead(std::span<const MeshRenderer* const> renderers, std:
     }
 }
 
-void CameraPass::KeepInUse(const Camera& camera) {
+void CameraPass::KeepInUse(const Camera& camera, const RenderTarget& target) {
     SyncWorld();
+    // They would otherwise go while a popup covers the screen, and be made anew once it has gone; and the GL library,
+    // which did not free all that it held for buffers let go so, then held about a second set beside the new ones:
+    // 5 MB at the screen's size, on every board after the first popup.
+    for (auto& [key, buffers] : _buffers) {
+        if (std::get<0>(key) == target.Width() && std::get<1>(key) == target.Height()) {
+            buffers.IdleFrames = 0;
+        }
+    }
     for (Drawable* drawable : EnabledList<Drawable>::All()) {
         if (drawable->IsSeenBy(camera)) {
             drawable->KeepInUse();

@@ -16,8 +16,9 @@ public:
     void BeginFrame();
     /// Leaves out the `hiddenBelow` rows at the bottom of the target.
     void Draw(const Camera& camera, RenderTarget& target, const QualityPreset& quality, float hiddenBelow = 0);
-    /// Stamps what the camera would draw, for a frame in which it is covered: it is still in use.
-    void KeepInUse(const Camera& camera);
+    /// Stamps what the camera would draw into `target`, for a frame in which it is covered: it is still in use, and so
+    /// are the buffers in which it draws.
+    void KeepInUse(const Camera& camera, const RenderTarget& target);
     /// Places the surfaces of renderers that are about to be shown while `hold` lives, and draws ahead those that no
     /// shadow can fall on (`Renderer::ReadyMeshesBelow`).
     void PlaceAhead(std::span<const MeshRenderer* const> renderers, std::weak_ptr<const void> hold);
