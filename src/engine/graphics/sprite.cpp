@@ -27,7 +27,7 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
     sprite->_border = description.Border;
     sprite->_scale = description.Scale;
     // Before anything uploads its texture: a sprite is drawn at about its own scale, and what draws it larger tells so.
-    sprite->_texture->NoteDrawnDensity(sprite->_scale);
+    sprite->_texture->NoteMadeDensity(sprite->_scale);
     return sprite;
 }
 
