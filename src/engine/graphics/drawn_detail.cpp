@@ -9,6 +9,26 @@ void DrawnDetail::Note(float texelsPerUnit) {
     }
 }
 
+void DrawnDetail::NoteMadeFor(float texelsPerUnit) {
+    const float told = std::isfinite(texelsPerUnit) ? std::max(texelsPerUnit, 0.0f) : 0;
+    float known = _madeFor.load(std::memory_order_relaxed);
+    while ((known < 0 || told < known) && !_madeFor.compare_exchange_weak(known, told, std::memory_order_relaxed)) {
+    }
+    Note(told);
+}
+
+void DrawnDetail::Forget() {
+    const float madeFor = _madeFor.load(std::memory_order_relaxed);
+    const float held = _held.load(std::memory_order_relaxed);
+    // A picture without art of a known scale, or held no finer than that, keeps what it holds.
+    if (madeFor < 0 || held < 0 || held >= madeFor) {
+        return;
+    }
+    _held.store(-1, std::memory_order_relaxed);
+    _calmSince.reset();
+    Note(madeFor);
+}
+
 void DrawnDetail::NoteComing(float texelsPerUnit) {
     const float told = std::isfinite(texelsPerUnit) ? std::max(texelsPerUnit, 0.0f) : 0;
     _coming = _coming < 0 ? told : std::min(_coming, told);

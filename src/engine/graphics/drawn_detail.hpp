@@ -23,6 +23,7 @@ namespace kelmora {
 /// | Held at d | Calming | a drawing notes only what would be halved once more than d, still with a texel to each pixel |
 /// | Calming | Held at d | a drawing notes what would not |
 /// | Calming since t | Held at f | `PATIENCE_SECONDS` have passed since t; f is the finest noted since |
+/// | Held at d, finer than its art's m | Untold, m noted | it is let go (`Forget`) |
 ///
 /// So a picture goes finer at its first drawing that asks for it, and coarser only once all its drawings have asked
 /// for at least one halving more for the whole patience; one that is drawn about a threshold, now on one side of it and
@@ -33,6 +34,13 @@ namespace kelmora {
 /// notes nothing, or no drawing, changes nothing. A note that a drawing is
 /// coming (`NoteComing`, where a tween or a clip will draw it larger) is held as any other, and tells the next
 /// drawing that the detail must be there at once.
+///
+/// What a picture's art is made for, the scale of the sprites on it (`NoteMadeFor`), is noted as a drawing would be
+/// before its first drawing. A picture that is let go, drawn by nothing for its patience, forgets what its drawings
+/// asked for that is finer than that (`Forget`), and is then as it was when it was loaded: readied again with the detail
+/// of its art, and given at its next drawing the detail that this shows. So what a drawing asked for once does not stay
+/// with a page that others ready for their showings: the taxi of a contest, drawn a little larger than its art, had the
+/// page of icons that it shares readied whole for the quizzes and the chance cards that came long after it.
 ///
 /// `Note` takes any thread, and costs an atomic minimum; the rest is the main thread's.
 // clang-format on
@@ -53,6 +61,11 @@ public:
     void Note(float texelsPerUnit);
     /// The same, for a drawing to come that must not find it coarser. Main thread.
     void NoteComing(float texelsPerUnit);
+    /// The texels to a canvas unit of art on it, such as a sprite's scale, noted as a drawing at that size. Any thread.
+    void NoteMadeFor(float texelsPerUnit);
+    /// Forgets what was held finer than what its art is made for, as if nothing had drawn it since it was loaded.
+    /// Main thread.
+    void Forget();
 
     /// Takes in what was noted since, as the texture is drawn. Main thread.
     void Settle(double now, float screenDensity, Vec2i size);
@@ -72,6 +85,8 @@ private:
     std::atomic<float> _noted = -1;
     /// Negative until told; atomic, for the worker that decodes a texture reads it before it is shared.
     std::atomic<float> _held = -1;
+    /// The finest that its art is made for, negative for none. Written by any thread.
+    std::atomic<float> _madeFor = -1;
     /// Negative for none. Main thread.
     float _coming = -1;
     std::optional<double> _calmSince;

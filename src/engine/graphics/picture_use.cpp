@@ -81,6 +81,7 @@ void PictureSweep::Run() {
     bool hasLetGo = false;
     const auto letGo = [&hasLetGo](Texture& picture) {
         picture.LetGo();
+        picture._detail.Forget();
         picture._isSwept = false;
         hasLetGo = true;
     };

@@ -38,7 +38,7 @@ class Texture;
 /// drawn ahead as it is readied. While what all the pictures hold comes to more than
 /// `BUDGET` bytes, those that were not used in the frame just drawn and are not readied go at once, the least recently
 /// touched first. What is let go is decoded again when it is next drawn (on the main thread, within that frame) unless
-/// something readies it ahead.
+/// something readies it ahead, and forgets what its drawings asked for beyond its art (`DrawnDetail::Forget`).
 // clang-format on
 namespace PictureUse {
 

@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
         sprite->_texture->MarkAsField();
     } else {
         // A sprite is drawn at about its own scale, and what draws it larger tells so.
-        sprite->_texture->NoteDrawnDensity(sprite->_scale);
+        sprite->_texture->NoteMadeDensity(sprite->_scale);
     }
     return sprite;
 }

@@ -179,6 +179,10 @@ void Texture::NoteComingDensity(float texelsPerUnit) {
     }
 }
 
+void Texture::NoteMadeDensity(float texelsPerUnit) {
+    _detail.NoteMadeFor(texelsPerUnit);
+}
+
 void Texture::NoteDrawnTexelsPerPixel(float texelsPerPixel) {
     NoteDrawnDensity(texelsPerPixel * screenDensity.load(std::memory_order_relaxed));
 }

@@ -135,6 +135,9 @@ public:
     /// halving less for a while, it is readied again with that detail, on a worker and in slices, and what is there
     /// is drawn until the new copy takes its place. One that nothing tells of goes whole. Any thread.
     void NoteDrawnDensity(float texelsPerUnit);
+    /// Tells the texels to a canvas unit of art on it, such as a sprite's scale: a drawing at that size until something
+    /// draws it, and again once it has been let go (`DrawnDetail::Forget`). Any thread.
+    void NoteMadeDensity(float texelsPerUnit);
     /// The same, for what is drawn with that many texels to a pixel of the screen at the nearest.
     void NoteDrawnTexelsPerPixel(float texelsPerPixel);
     /// The same, for a drawing that is to come, such as one that a tween will enlarge: the first drawing after it

@@ -113,6 +113,21 @@ void Graphic::DrawAheadBelow(Node& node) {
     }
 }
 
+// A mesh that is still to be built is left to note its detail as it is built, once its node is laid out.
+void Graphic::NoteDetailBelow(Node& node) {
+    for (const auto& component : node.OwnedComponents()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && !graphic->_isMeshDirty && graphic->_mesh.Picture && graphic->_mesh.TexelsPerUnit > 0) {
+            graphic->_mesh.Picture->NoteDrawnDensity(graphic->_mesh.TexelsPerUnit);
+        }
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->ActiveSelf()) {
+            NoteDetailBelow(*child);
+        }
+    }
+}
+
 // Measured against the node's scale before it grew, or against its rest for one that grows from nothing. Any growth is
 // told: how much of it a held copy can take is the detail's own rule (`DrawnDetail::STRETCH`).
 void Graphic::ForeseeScaleBelow(Node& node, Vec3 largest, Vec3 from) {

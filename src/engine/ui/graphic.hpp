@@ -48,6 +48,11 @@ public:
     /// drawing in a state compiles for milliseconds. For what is about to be shown, such as a popup that is readied,
     /// which may be switched off itself.
     static void DrawAheadBelow(Node& node);
+    /// Tells the pictures of the graphics at and below `node` whose meshes are built, but for what is switched off
+    /// below it, the detail at which each draws its picture at its node's own size, as its drawing would: for a
+    /// readying of what was laid out and shown before, so that a picture that was let go meanwhile and forgot its
+    /// drawings (`DrawnDetail::Forget`) is readied with the detail that the showing shows.
+    static void NoteDetailBelow(Node& node);
 
 protected:
     explicit Graphic(Color color = {}) : _color(color) {}

@@ -483,6 +483,34 @@ TEST_F(TextureTest, ItsDetailFollowsWhatWasDrawnLatelyWithoutFlippingAtAThreshol
     }
 }
 
+// A page whose sprites are made at four texels to a unit, two halvings, and one of them drawn a little larger, at rest:
+// the page goes whole while that is drawn, and once it has been let go it is readied again for its art, not for what
+// was drawn long ago; drawn so again, it is whole again.
+TEST_F(TextureTest, APageThatWasLetGoIsReadiedForItsArtAndNotForWhatADrawingAskedOnce) {
+    AddAsset("pictures/page.png", Stripes({64, 64}).EncodePng());
+    AddAsset("pictures/icon.sprite.json", R"({"Texture":"pictures/page","Rect":[0,0,64,64],"Scale":4})");
+    const auto picture = Resources().Get<Texture>("pictures/page");
+    const Ref<Node> node = Show(R"({"RectTransform":{"SizeDelta":[40,40]},"Image":{}})");
+    node->Get<Image>()->SetSprite(Resources().Get<Sprite>("pictures/icon"));
+    DrawFor(0.1);
+    ASSERT_EQ(picture->Halvings(), 0) << "drawn at 1.6 texels to a pixel";
+
+    node->SetActive(false);
+    DrawFor(PictureUse::UNUSED_PATIENCE + 1);
+    ASSERT_EQ(picture->GetResidency(), Residency::Encoded);
+    std::optional<ReadiedPictures> readied(std::in_place, std::vector{picture});
+    Await(readied->Prepared());
+    DrawFor(0.1);
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident);
+    EXPECT_EQ(picture->Halvings(), 2) << "readied for what a drawing asked for before it was let go";
+
+    node->SetActive(true);
+    DrawFor(0.1);
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    DrawFor(0.1);
+    EXPECT_EQ(picture->Halvings(), 0) << "art at rest has the detail that it shows";
+}
+
 TEST_F(TextureTest, TheFirstFrameOfATweenThatEnlargesAPictureDrawsItWithTheDetailThatItNeeds) {
     const auto file = Mount("pictures/zoomed");
     const auto picture = Resources().Get<Texture>("pictures/zoomed");

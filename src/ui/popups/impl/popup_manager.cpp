@@ -54,7 +54,9 @@ void PopupManager::Prepare(PopupType type) {
     }
     // What is loaded already costs little to ready, so a popup that is asked for again is readied again. What it held
     // when it was hidden counts too, for a popup that builds parts of itself anew at each showing. Its meshes are
-    // placed ahead, so that its first frame places none.
+    // placed ahead, so that its first frame places none. Its pictures are readied with the detail that it drew them
+    // at, which those that were let go since have forgotten.
+    Graphic::NoteDetailBelow(popup->GetNode());
     std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
     for (const std::weak_ptr<Texture>& hidden : _hiddenPictures[type]) {
         if (auto picture = hidden.lock()) {
