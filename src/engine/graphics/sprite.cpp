@@ -44,14 +44,13 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetFile& file) {
     sprite->_pixels = description.Pixels;
     sprite->_border = description.Border;
     sprite->_scale = description.Scale;
-    // Before anything uploads its texture.
+    // Before anything uploads its texture. A sprite is drawn at about its own scale, and what draws it larger tells so;
+    // a field's texture goes whole whatever it is told.
     if (description.Field) {
         sprite->_field = FieldOf(*description.Field);
         sprite->_texture->MarkAsField();
-    } else {
-        // A sprite is drawn at about its own scale, and what draws it larger tells so.
-        sprite->_texture->NoteMadeDensity(sprite->_scale);
     }
+    sprite->_texture->NoteMadeDensity(sprite->_scale);
     return sprite;
 }
 

@@ -64,7 +64,7 @@ void Image::BuildMesh(UiMesh& mesh) {
     } else {
         mesh.Picture = _sprite->GetTexture();
         mesh.Field = _sprite->Field();
-        mesh.TexelsPerUnit = mesh.Field ? 0 : DrawnDensity();
+        mesh.TexelsPerUnit = DrawnDensity();
         Type() == ImageType::Tiled ? AddTiles(mesh) : AddSlices(mesh);
     }
     if (Type() == ImageType::Filled && _fillAmount < 1) {
