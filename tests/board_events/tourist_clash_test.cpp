@@ -5,6 +5,7 @@
 #include "content/themes/theme_service.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "frame/presentation/int_extensions.hpp"
 #include "quiz/popup/impl/quiz_controller_context.hpp"
@@ -251,6 +252,23 @@ TEST_F(TouristClashTest, TheCelebrationHasACardForEachWinnerWithThePlayersOnTop)
             EXPECT_EQ(topAvatar->Get<Image>()->GetSprite(), winners.front().AvatarSprite);
         }
     }
+}
+
+// On a phone whose screen has more pixels to a unit than the canvas, an icon drawn larger than its art would have the
+// whole page of icons that it shares with every screen uploaded unhalved, some ten megabytes in place of two and a
+// half, for as long as the contest lasts.
+TEST_F(TouristClashTest, TheHotelAsksNoMoreDetailOfThePageOfIconsThanTheScreenShows) {
+    StopGame();
+    Launch.Size = Vec2i{540, 1170};
+    SetUp();
+    ASSERT_GT(Canvas::ScaleFactor(), 1.3f);
+    EnterHotel();
+    WaitForText("20/20");
+    // The taxi drives through once in that time.
+    Game().Frames(60 * 9);
+    const Ref<Node> icon = Scenes::Find("TouristClashPopup/Stage/HotelPanel/Street/Counter/Icon");
+    ASSERT_TRUE(icon && icon->ActiveInHierarchy());
+    EXPECT_GT(icon->Get<Image>()->GetSprite()->GetTexture()->Halvings(), 0);
 }
 
 TEST_F(TouristClashTest, WithTooFewQuizzesTheTurnGoesBackWhileTheBackendAnswersAndElseThePlayerCanCloseTheApp) {
