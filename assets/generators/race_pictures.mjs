@@ -1,8 +1,9 @@
-// The race popup's globe and trophy, drawn at the size the popup shows them and packed on a page of their own: the
-// page of all large icons would have to be read and uploaded whole for these two.
+// The race popup's globe and trophy, and the winner's crown on its result, drawn at the size the popups show them and
+// packed on a page of their own: the page of all large icons, or of all icons, would be uploaded whole for these.
 const PICTURES = [
     { key: 'race/globe', icon: 'icons/globe-showing-europe-africa', size: 116 },
     { key: 'race/trophy', icon: 'icons/trophy', size: 176 },
+    { key: 'race/crown', icon: 'icons/crown', size: 88 },
 ];
 
 export default function (build) {
