@@ -1,6 +1,10 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/files/files.hpp"
+#include "engine/graphics/picture_use.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/graphics/texture.hpp"
 #include "engine/scene/template.hpp"
+#include "engine/ui/image.hpp"
 #include "frame/events/events.hpp"
 #include "frame/services/services.hpp"
 #include "player/profile/user_profile_popup_context.hpp"
@@ -76,6 +80,28 @@ TEST_F(WidgetsTest, EachRealRiseIsCelebratedAndPaidOnceHoweverManyWidgetsListen)
     }
     Events::Board::UpgradeAnimationFinished.Raise("0_2");
     EXPECT_FALSE(Popups()->IsAnyPopupActive());
+}
+
+// The popup shows the avatar that the widget shows, which the popup's own art does not name. While the heads-up display
+// is hidden for long, as it is through a purchase, the board lets that picture go; the rise readies it again.
+TEST_F(WidgetsTest, ARisesFirstFrameDrawsTheAvatarWithoutDecodingIt) {
+    const auto widget = Place<PlayerInfoWidget>("widgets/player_info");
+    const Ref<Image> avatar = widget->GetNode().Find("Face/Ring/Avatar")->Get<Image>();
+    Game().Wait(1);
+    Game().Frames(2);
+    const std::shared_ptr<Texture> picture = avatar->GetSprite()->GetTexture();
+    Canvas->SetActive(false);
+    Game().Frames(static_cast<int>((PictureUse::UNUSED_PATIENCE + 1) / Driver::FRAME_SECONDS));
+    ASSERT_FALSE(picture->IsLoaded());
+
+    Store(StatsType::Xp, Services::Get<PlayerLevelRegistry>()->Table[1]->Xp);
+    Game().Wait(1);
+    Events::Board::UpgradeAnimationFinished.Raise("0_0");
+    ASSERT_TRUE(Popups()->IsPopupActive(PopupType::LevelUp));
+    const int64_t decodes = Texture::MainThreadDecodes();
+    Game().Frames(1);
+    EXPECT_EQ(Texture::MainThreadDecodes(), decodes);
+    EXPECT_EQ(picture->GetResidency(), Residency::Resident);
 }
 
 TEST_F(WidgetsTest, RisesThatAQuitOrAKillCutOffAreCelebratedAndPaidOnceAtTheNextStart) {

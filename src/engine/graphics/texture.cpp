@@ -81,6 +81,8 @@ struct UploadQueue final : Object {
     }
 
     std::deque<std::weak_ptr<Texture>> Textures;
+    /// The last frame in which finer copies wait.
+    int64_t FinerCopiesHeldThrough = -1;
 };
 
 GLint Minification(FilterMode filter) {
@@ -523,15 +525,25 @@ size_t Texture::SweptBytes() const {
     return bytes;
 }
 
+void Texture::HoldFinerCopies(int frames) {
+    int64_t& heldThrough = Engine::System<UploadQueue>().FinerCopiesHeldThrough;
+    heldThrough = std::max(heldThrough, Time::FrameCount() + frames - 1);
+}
+
 void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
-    auto& queue = Engine::System<UploadQueue>().Textures;
+    auto& uploads = Engine::System<UploadQueue>();
+    auto& queue = uploads.Textures;
+    const bool isHoldingFinerCopies = Time::FrameCount() <= uploads.FinerCopiesHeldThrough;
     for (auto next = queue.begin(); next != queue.end() && std::chrono::steady_clock::now() < until;) {
         const std::shared_ptr<Texture> texture = next->lock();
         if (texture) {
             texture->TakeHandoff();
         }
-        // The others go ahead of one that a worker still prepares.
-        if (texture && texture->IsAwaitingWorker()) {
+        // The others go ahead of one that a worker still prepares, and of a large picture's new copy that is held: a
+        // drawing makes a small one's itself if it is not there.
+        if (texture && (texture->IsAwaitingWorker() ||
+                        (isHoldingFinerCopies && texture->_residency == Residency::Resident &&
+                         static_cast<int64_t>(texture->_size.x) * texture->_size.y > MOST_PIXELS_REFINED_NOW))) {
             ++next;
             continue;
         }

@@ -2,6 +2,8 @@
 
 #include "content/assets/asset_services.hpp"
 #include "engine/core/strings.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/render/preload.hpp"
 #include "engine/tasks/wait.hpp"
 #include "frame/core/interaction_limiter.hpp"
 #include "frame/events/events.hpp"
@@ -67,9 +69,16 @@ void PlayerInfoWidget::StoreLevelOf(int xp) {
     record->PendingLevelUps = std::max(record->PendingLevelUps + level - std::max(storedLevel, 1), 0);
     record->Set(StatsType::Level, level);
     Progression()->Update(record);
-    // It shows once the purchase's animation is over.
+    // It shows once the purchase's animation is over, with the avatar that this widget shows, which the popup's own
+    // art does not name: a board whose heads-up display was hidden for long has let it go. The popup draws it larger,
+    // at a size that it alone knows, so it is readied whole.
     if (record->PendingLevelUps > 0 && Services::Has<IPopupManager>()) {
-        Services::Get<IPopupManager>()->Prepare(PopupType::LevelUp);
+        std::vector<std::shared_ptr<Texture>> pictures;
+        if (const std::shared_ptr<Sprite> avatar = _avatar->GetSprite()) {
+            avatar->GetTexture()->NoteComingDensity(0);
+            pictures.push_back(avatar->GetTexture());
+        }
+        Services::Get<IPopupManager>()->Prepare(PopupType::LevelUp, ReadyPictures(std::move(pictures)));
     }
 }
 

@@ -410,6 +410,32 @@ TEST_F(TextureTest, AFinerCopyCountsWhatItHoldsOnTheDeviceFromItsFirstSliceBesid
     EXPECT_EQ(PictureUse::HeldBytes() + whole / 4, coarse + whole) << "the finer copy alone";
 }
 
+// A frame that shows a popup draws much for the first time, and the first slice of a finer copy, in which the graphics
+// library clears all of its levels, takes a large picture longer than a frame's share of uploads.
+TEST_F(TextureTest, AFinerCopyWaitsOutTheFramesThatAreHeldWhileTheCoarserOneIsDrawn) {
+    const Vec2i size{1024, 1024};
+    const auto picture = Texture::Decode(Stripes(size).EncodePng());
+    ShowPicture(picture, Vec2(size / 2));
+    Renderer::DrawFrame();
+    ASSERT_EQ(picture->Halvings(), 1);
+    picture->NoteDrawnDensity(1);
+    Renderer::DrawFrame();
+    PendingWork::WaitForAll(std::chrono::seconds(5));
+    MainThread::RunPosted();
+    PictureUse::Sweep();
+    const size_t prepared = PictureUse::HeldBytes();
+
+    // Held from between frames, the next frame is the last held.
+    Texture::HoldFinerCopies(2);
+    RunFrames(1);
+    Renderer::DrawFrame();
+    PictureUse::Sweep();
+    EXPECT_EQ(PictureUse::HeldBytes(), prepared) << "the finer copy began its upload";
+    EXPECT_EQ(picture->Halvings(), 1);
+
+    RunUntil([&] { return picture->Halvings() == 0; }, 0.5);
+}
+
 // Long after the game began, as a question's pictures or a city's art come: each is about to be shown, and keeps what
 // it was decoded to for its patience, but a picture that nothing draws or readies, such as one prepared and never
 // queued, goes after it.

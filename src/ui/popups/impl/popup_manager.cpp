@@ -36,6 +36,8 @@ void PopupManager::Show(std::shared_ptr<IPopupContext> context, bool showOnTop) 
     _activePopups[type] = popup;
     // What was readied for the showing stays so until it is drawn, or the popup is hidden again.
     CancelForgetting(type);
+    // The frame that shows it and the next draw much of it for the first time.
+    Texture::HoldFinerCopies(2);
 }
 
 void PopupManager::Prepare(PopupType type) {
