@@ -329,33 +329,81 @@ TEST_F(RendererTest, AScreenCoveredForLongKeepsItsBuffersAndHoldsNoMoreOnceUncov
     EXPECT_THAT(Picture.At(SIZE.x / 2, SIZE.y / 2), IsAbout(WHITE)) << "the floor is drawn again";
 }
 
-TEST_F(RendererTest, APlacedMeshIsHeldOnTheDeviceAlone) {
-    // A grid of many small triangles, nearly all beyond the camera's view, so that few indices are drawn.
-    constexpr int SIDE = 300;
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-    for (int row = 0; row < SIDE; ++row) {
-        for (int column = 0; column < SIDE; ++column) {
-            const auto corner = static_cast<uint32_t>(vertices.size());
-            vertices.push_back({.Position = Vec3(column, 0, row) * 0.25f});
-            if (row + 1 < SIDE && column + 1 < SIDE) {
-                indices.insert(indices.end(),
-                               {corner, corner + SIDE, corner + 1, corner + 1, corner + SIDE, corner + SIDE + 1});
+/// Grids of many small triangles from their corner at the renderer's node, nearly all beyond the camera's view, so
+/// that few indices are drawn.
+class GridTest : public RendererTest {
+protected:
+    static constexpr int SIDE = 300;
+
+    /// Its vertices a quarter of a unit apart, or closer.
+    static std::shared_ptr<Mesh> MakeGrid(int side = SIDE, float spacing = 0.25f) {
+        std::vector<MeshVertex> vertices;
+        std::vector<uint32_t> indices;
+        const auto next = static_cast<uint32_t>(side);
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const auto corner = static_cast<uint32_t>(vertices.size());
+                vertices.push_back({.Position = Vec3(column, 0, row) * spacing});
+                if (row + 1 < side && column + 1 < side) {
+                    indices.insert(indices.end(),
+                                   {corner, corner + next, corner + 1, corner + 1, corner + next, corner + next + 1});
+                }
             }
         }
+        return std::make_shared<Mesh>(std::move(vertices), indices);
     }
-    const auto grid = std::make_shared<Mesh>(std::move(vertices), indices);
+
+    Ref<MeshRenderer> AddGrid(Vec3 position, Color32 color, std::shared_ptr<Mesh> grid) {
+        const auto renderer = AddCube(position, color);
+        renderer->SetMesh(std::move(grid));
+        renderer->OwnMaterial().Shader = Shader::Unlit;
+        renderer->OwnMaterial().Color = Color::White();
+        return renderer;
+    }
+
+    void DrawFor(double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / FRAME_SECONDS); ++frame) {
+            RunFrames();
+            Draw();
+            Engine::Current().Idle();
+        }
+    }
+};
+
+TEST_F(GridTest, APlacedMeshIsHeldOnTheDeviceAlone) {
+    const auto grid = MakeGrid();
     Draw();
     const double before = HeapInUse();
-    const auto renderer = AddCube({-3, 1, -3}, RED);
-    renderer->SetMesh(grid);
-    renderer->OwnMaterial().Shader = Shader::Unlit;
-    renderer->OwnMaterial().Color = Color::White();
+    AddGrid({-3, 1, -3}, RED, grid);
     Draw();
     const double perVertex = (HeapInUse() - before) / (SIDE * SIDE);
     EXPECT_THAT(At(-2.5f, -2.5f), IsAbout(RED));
     // The device's copy takes 40 bytes a vertex, and a second one as many again.
     EXPECT_LT(perVertex, 75);
+}
+
+// As when a city's scenery is placed beside the last one's, which then goes.
+TEST_F(GridTest, TheRoomOfWhatWentFromBesideWhatStaysLeavesTheDeviceOnceItHasStoodUnused) {
+    const auto grid = AddGrid({-3, 1, -3}, GREEN, MakeGrid());
+    Draw();
+    // Each is scenery, which lies in a batch of its own.
+    AddGrid({-5, 1, -5}, RED, MakeGrid(100, 0.02f));
+    Draw();
+    grid->GetNode().SetActive(false);
+    DrawFor(1);
+    const double before = HeapInUse();
+    DrawFor(PictureUse::UNUSED_PATIENCE - 2);
+    EXPECT_LT(before - HeapInUse(), 1e6) << "kept for a while, as for what comes next";
+    DrawFor(2);
+    // Its 3.6 MB on the device.
+    EXPECT_GT(before - HeapInUse(), 3e6);
+    EXPECT_THAT(At(-4.5f, -4.5f), IsAbout(RED)) << "what stays is drawn from its new place";
+    EXPECT_THAT(At(-2.5f, -2.5f), IsAbout(WHITE));
+
+    grid->GetNode().SetActive(true);
+    Draw();
+    EXPECT_THAT(At(-2.5f, -2.5f), IsAbout(GREEN)) << "and what comes back has its room again";
+    EXPECT_THAT(At(-4.5f, -4.5f), IsAbout(RED));
 }
 
 TEST_F(RendererTest, AModelsPictureGoesWithTheDetailThatTheCameraShowsOfIt) {

@@ -1,6 +1,14 @@
 #include "engine/render/impl/mesh_batch.hpp"
 
+#include "engine/time/time.hpp"
+
 namespace kelmora {
+namespace {
+
+/// Less room to spare than this is not worth placing every surface of a batch again: what a few moving things take.
+constexpr uint32_t LEAST_SPARE_VERTICES = 4096;
+
+} // namespace
 
 MeshBatch::MeshBatch() : _geometry(sizeof(WorldVertex), VertexLayout()) {}
 
@@ -17,11 +25,35 @@ MeshBatch::Range MeshBatch::Allocate(uint32_t count) {
         first = next->First + next->Count;
     }
     _end = std::max(_end, first + count);
-    return *_used.insert(next, {first, count});
+    _usedCount += count;
+    const Range taken = *_used.insert(next, {first, count});
+    NoteSparseness();
+    return taken;
 }
 
 void MeshBatch::Free(Range range) {
     _used.erase(std::ranges::lower_bound(_used, range.First, {}, &Range::First));
+    _usedCount -= range.Count;
+    if (_used.empty()) {
+        // What was edited and not yet sent went with its ranges, which may now lie beyond the room.
+        _end = 0;
+        _edited.clear();
+        _editedRanges.clear();
+    }
+    NoteSparseness();
+}
+
+bool MeshBatch::IsSparseSince(double time) const {
+    return _sparseSince && *_sparseSince < time;
+}
+
+void MeshBatch::NoteSparseness() {
+    const uint32_t spare = _end - _usedCount;
+    if (spare <= std::max(_usedCount, LEAST_SPARE_VERTICES)) {
+        _sparseSince.reset();
+    } else if (!_sparseSince) {
+        _sparseSince = Time::Real();
+    }
 }
 
 std::span<WorldVertex> MeshBatch::Edit(Range range) {
@@ -44,7 +76,7 @@ bool MeshBatch::TakeLoss() {
 }
 
 void MeshBatch::Send() {
-    if (!_geometry.IsUploaded() || _sentCount < _end) {
+    if (!_geometry.IsUploaded() || _sentCount != _end) {
         _geometry.ResizeVertices(_end);
         _sentCount = _end;
     }

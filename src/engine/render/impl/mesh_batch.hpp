@@ -50,6 +50,9 @@ public:
     Range Allocate(uint32_t count);
     void Free(Range range);
     bool IsEmpty() const { return _used.empty(); }
+    /// Whether the room on the device has stood more than twice what its ranges take, by a good deal, since before
+    /// that time (`Time::Real`): as after a city's scenery was placed beside the last one's, which then went.
+    bool IsSparseSince(double time) const;
 
     /// Room for the vertices of a range, which `Send` puts in their place. Valid until the next call.
     std::span<WorldVertex> Edit(Range range);
@@ -65,13 +68,18 @@ public:
     void Draw();
 
 private:
+    void NoteSparseness();
+
     /// The vertices edited since they were last sent, in the order of their editing.
     std::vector<WorldVertex> _edited;
     std::vector<Range> _editedRanges;
     /// By position.
     std::vector<Range> _used;
-    /// Past the highest range that was ever taken.
+    uint32_t _usedCount = 0;
+    /// Past the highest range taken since the batch was last empty: the room on the device.
     uint32_t _end = 0;
+    /// Since when the room has been sparse; none while it is not.
+    std::optional<double> _sparseSince;
     Gl::Geometry _geometry;
     uint32_t _sentCount = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/impl/mesh_world.hpp"
 
+#include "engine/graphics/picture_use.hpp"
 #include "engine/scene/enabled_list.hpp"
+#include "engine/time/time.hpp"
 
 namespace kelmora {
 
@@ -44,7 +46,11 @@ void MeshWorld::Sync() {
     }
     std::erase_if(_entries, [](const auto& item) { return !item.second.Placed; });
     std::erase_if(_batches, [](const auto& item) { return item.second.IsEmpty(); });
+    const double sparseBefore = Time::Real() - PictureUse::UNUSED_PATIENCE;
     for (auto& [key, batch] : _batches) {
+        if (batch.IsSparseSince(sparseBefore)) {
+            PlaceAgain(batch);
+        }
         batch.Send();
     }
 }
@@ -101,6 +107,20 @@ void MeshWorld::Update(Entry& entry, SurfaceState state) {
         ReportShadow(*placed);
         placed->SetState(std::move(state), _syncs);
         ReportShadow(*placed);
+    }
+}
+
+void MeshWorld::PlaceAgain(MeshBatch& batch) {
+    std::vector<std::pair<Entry*, SurfaceState>> placed;
+    for (auto& [surface, entry] : _entries) {
+        if (entry.Placed && &entry.Placed->Batch() == &batch) {
+            placed.emplace_back(&entry, entry.Placed->State());
+            entry.Placed.reset();
+        }
+    }
+    // The batch is empty now, and takes them one after another from its start. Their shadows stay as they were.
+    for (auto& [entry, state] : placed) {
+        entry->Placed.emplace(std::move(state), batch, _syncs);
     }
 }
 
