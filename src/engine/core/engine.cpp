@@ -5,6 +5,7 @@
 #include "engine/tasks/main_thread.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/tasks/worker.hpp"
+#include "engine/time/time.hpp"
 
 #include <atomic>
 #include <random>
@@ -115,6 +116,14 @@ void Engine::Step(double realSeconds) {
     for (const Signal<>& phase : _phases) {
         phase.Raise();
     }
+}
+
+void Engine::HoldDeferrableWork(int frames) {
+    _deferrableHeldThrough = std::max(_deferrableHeldThrough, Time::FrameCount() + frames - 1);
+}
+
+bool Engine::IsDeferrableWorkHeld() const {
+    return Time::FrameCount() <= _deferrableHeldThrough;
 }
 
 void Engine::Idle() {

@@ -88,6 +88,13 @@ public:
     /// How often that has been done.
     int64_t FreePagesGivenBack() const { return _freePagesGivenBack; }
 
+    /// Keeps work that can wait unseen out of this frame and the `frames` - 1 after it, for frames that have enough of
+    /// their own to do, such as those that show a popup and draw much of it for the first time. What waits so: a large
+    /// picture's new copy on the device, and a batch of the world placed anew to shrink its room. Main thread.
+    void HoldDeferrableWork(int frames);
+    /// Whether this frame is so held.
+    bool IsDeferrableWorkHeld() const;
+
     /// For listeners that are no components.
     Signal<> LowMemory;
     /// Raised by `Idle`, for work that would make a frame late, such as deleting what the graphics library holds.
@@ -114,6 +121,8 @@ private:
     std::atomic<bool> _isGivingBackSoon = false;
     double _nextTrim = 0;
     int64_t _freePagesGivenBack = 0;
+    /// The last frame in which deferrable work waits.
+    int64_t _deferrableHeldThrough = -1;
 };
 
 } // namespace kelmora

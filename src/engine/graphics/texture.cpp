@@ -81,8 +81,6 @@ struct UploadQueue final : Object {
     }
 
     std::deque<std::weak_ptr<Texture>> Textures;
-    /// The last frame in which finer copies wait.
-    int64_t FinerCopiesHeldThrough = -1;
 };
 
 GLint Minification(FilterMode filter) {
@@ -525,15 +523,9 @@ size_t Texture::SweptBytes() const {
     return bytes;
 }
 
-void Texture::HoldFinerCopies(int frames) {
-    int64_t& heldThrough = Engine::System<UploadQueue>().FinerCopiesHeldThrough;
-    heldThrough = std::max(heldThrough, Time::FrameCount() + frames - 1);
-}
-
 void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
-    auto& uploads = Engine::System<UploadQueue>();
-    auto& queue = uploads.Textures;
-    const bool isHoldingFinerCopies = Time::FrameCount() <= uploads.FinerCopiesHeldThrough;
+    auto& queue = Engine::System<UploadQueue>().Textures;
+    const bool isHoldingFinerCopies = Engine::Current().IsDeferrableWorkHeld();
     for (auto next = queue.begin(); next != queue.end() && std::chrono::steady_clock::now() < until;) {
         const std::shared_ptr<Texture> texture = next->lock();
         if (texture) {

@@ -127,14 +127,11 @@ public:
     /// Whether its first drawing is paid for ahead: it is on the graphics device, or a `ReadiedPictures` readies it.
     bool IsReadied() const;
     /// Uploads what `ReadiedPictures` readied until that time has passed, or all is there. Main thread, with a
-    /// context.
+    /// context. In a frame that holds deferrable work (`Engine::HoldDeferrableWork`) a large picture's finer or
+    /// coarser copy waits, while the copy that is there is drawn: its first slice, in which the GL library makes room
+    /// for all of its levels, takes several times a frame's share. What a drawing waits for, and the copies of pictures
+    /// small enough for a drawing to make at once, are still sent.
     static void UploadQueued(std::chrono::steady_clock::time_point until);
-    /// Keeps the finer and coarser copies of large pictures that are on the device already from being sent in this
-    /// frame and the `frames` - 1 after it, for frames that have enough to do, such as those that show a popup: the
-    /// first slice of such a picture, in which the GL library makes room for all of its levels, takes several times a
-    /// frame's share of uploads, and the copy that is there is drawn meanwhile. Those of pictures small enough for a
-    /// drawing to make its copy at once, and what a drawing waits for, are still sent. Main thread.
-    static void HoldFinerCopies(int frames);
     /// Tells the fewest texels to a canvas unit at which something draws it, or 0 where that can't be told, as for a
     /// canvas in the world; what draws it tells so each time it draws. How often it is halved follows what it was
     /// told lately, by the rules of `DrawnDetail`: when that asks for more detail than it has, or for at least one

@@ -426,7 +426,7 @@ TEST_F(TextureTest, AFinerCopyWaitsOutTheFramesThatAreHeldWhileTheCoarserOneIsDr
     const size_t prepared = PictureUse::HeldBytes();
 
     // Held from between frames, the next frame is the last held.
-    Texture::HoldFinerCopies(2);
+    Engine::Current().HoldDeferrableWork(2);
     RunFrames(1);
     Renderer::DrawFrame();
     PictureUse::Sweep();

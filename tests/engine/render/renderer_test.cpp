@@ -394,6 +394,10 @@ TEST_F(GridTest, TheRoomOfWhatWentFromBesideWhatStaysLeavesTheDeviceOnceItHasSto
     const double before = HeapInUse();
     DrawFor(PictureUse::UNUSED_PATIENCE - 2);
     EXPECT_LT(before - HeapInUse(), 1e6) << "kept for a while, as for what comes next";
+    // Nor in frames that have enough to do, such as a popup's showing.
+    Engine::Current().HoldDeferrableWork(RoundToInt(3 / FRAME_SECONDS));
+    DrawFor(2);
+    EXPECT_LT(before - HeapInUse(), 1e6) << "placed anew while deferrable work was held";
     DrawFor(2);
     // Its 3.6 MB on the device.
     EXPECT_GT(before - HeapInUse(), 3e6);

@@ -1,5 +1,6 @@
 #include "ui/popups/impl/popup_manager.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/graphic.hpp"
@@ -37,7 +38,7 @@ void PopupManager::Show(std::shared_ptr<IPopupContext> context, bool showOnTop) 
     // What was readied for the showing stays so until it is drawn, or the popup is hidden again.
     CancelForgetting(type);
     // The frame that shows it and the next draw much of it for the first time.
-    Texture::HoldFinerCopies(2);
+    Engine::Current().HoldDeferrableWork(2);
 }
 
 void PopupManager::Prepare(PopupType type) {
