@@ -8,8 +8,9 @@ namespace kelmora {
 
 /// Mirrors the enabled mesh renderers in batches of world-space vertices, and redoes only what has changed. A batch
 /// whose room on the device has been sparse for `PictureUse::UNUSED_PATIENCE` s has its surfaces placed again from its
-/// start, and the room shrinks to what they take: so that the room that a city's scenery took beside the last one's,
-/// as one replaced the other, does not stay for the rest of the game.
+/// start, in a frame that holds no deferrable work (`Engine::HoldDeferrableWork`), and the room shrinks to what they
+/// take: so that the room that a city's scenery took beside the last one's, as one replaced the other, does not stay
+/// for the rest of the game.
 class MeshWorld {
 public:
     /// Raised for a caster's old and new place.
