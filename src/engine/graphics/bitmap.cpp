@@ -66,6 +66,8 @@ struct ErrorTextCleanup {
     ~ErrorTextCleanup() { SDL_TLSCleanup(); }
 };
 
+/// Eight bits to each of red, green, blue and alpha, in that order. The loader's own surface where it is so already:
+/// converted, another surface is held beside it for a moment.
 Surface LoadSurface(std::string_view bytes) {
     thread_local const ErrorTextCleanup cleanup;
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -89,28 +91,66 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 } // namespace
 
+void Bitmap::SurfaceRelease::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
 Bitmap::Bitmap(Vec2i size, Color32 fill) : _size(size) {
     if (std::min(size.x, size.y) < 0 || std::max(size.x, size.y) > MAX_SIDE) {
         throw std::invalid_argument(fmt::format("A picture can't be {} x {} pixels.", size.x, size.y));
     }
-    _pixels.assign(static_cast<size_t>(size.x) * size.y, fill);
+    _owned.assign(static_cast<size_t>(size.x) * size.y, fill);
+    _pixels = _owned;
+}
+
+Bitmap::Bitmap(const Bitmap& other) : _size(other._size), _owned(other._pixels.begin(), other._pixels.end()) {
+    _pixels = _owned;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _size(std::exchange(other._size, Vec2i(0))),
+      _owned(std::move(other._owned)),
+      _surface(std::move(other._surface)),
+      _pixels(std::exchange(other._pixels, {})) {
+    // The vector's buffer goes with it, so the span still shows the pixels.
+    other._owned.clear();
+}
+
+Bitmap& Bitmap::operator=(Bitmap other) noexcept {
+    std::swap(_size, other._size);
+    std::swap(_owned, other._owned);
+    std::swap(_surface, other._surface);
+    std::swap(_pixels, other._pixels);
+    return *this;
+}
+
+Bitmap::~Bitmap() = default;
+
+Bitmap::Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease> surface) : _size(surface->w, surface->h) {
+    const auto count = static_cast<size_t>(_size.x) * _size.y;
+    if (surface->pitch == _size.x * static_cast<int>(sizeof(Color32))) {
+        _pixels = {static_cast<Color32*>(surface->pixels), count};
+        _surface = std::move(surface);
+        return;
+    }
+    _owned.resize(count);
+    _pixels = _owned;
+    for (int y = 0; y < _size.y; ++y) {
+        const auto* row = static_cast<const std::byte*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        std::memcpy(&_pixels[static_cast<size_t>(y) * _size.x], row, _size.x * sizeof(Color32));
+    }
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const Surface surface = LoadSurface(bytes);
+    Surface surface = LoadSurface(bytes);
     if (!surface) {
         return std::nullopt;
     }
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&bitmap._pixels[y * surface->w], row, surface->w * sizeof(Color32));
-    }
-    return bitmap;
+    return Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease>(surface.release()));
 }
 
 std::string Bitmap::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(_pixels.data()), _size.x, _size.y, 32,
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(_pixels.data(), _size.x, _size.y, 32,
                                                              _size.x * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string png;
@@ -131,7 +171,7 @@ Color32 Bitmap::At(int x, int y) const {
 }
 
 void Bitmap::FlipRows() {
-    const auto row = [this](int y) { return _pixels.begin() + y * _size.x; };
+    const auto row = [this](int y) { return _pixels.begin() + static_cast<ptrdiff_t>(y) * _size.x; };
     for (int y = 0; y < _size.y / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
     }

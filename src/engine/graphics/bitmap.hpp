@@ -3,8 +3,11 @@
 #include "engine/math/color.hpp"
 #include "engine/math/math.hpp"
 
+#include <memory>
 #include <span>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace kelmora {
 
@@ -36,6 +39,11 @@ public:
 
     Bitmap() = default;
     explicit Bitmap(Vec2i size, Color32 fill = {0, 0, 0, 0});
+    Bitmap(const Bitmap& other);
+    /// What is moved from is left empty.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap other) noexcept;
+    ~Bitmap();
 
     /// Reads a PNG or a JPEG, told by content. None for anything else, for a damaged file, and for one that claims an
     /// absurd size, which is found out before any memory is taken.
@@ -51,8 +59,19 @@ public:
     void FlipRows();
 
 private:
+    struct SurfaceRelease {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    /// Takes over a decoded surface's pixels where they lie as a bitmap's would, so that a picture is never held twice
+    /// as it is decoded.
+    explicit Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease> surface);
+
     Vec2i _size{0};
-    std::vector<Color32> _pixels;
+    /// The pixels lie in one of these, or in neither for an empty picture.
+    std::vector<Color32> _owned;
+    std::unique_ptr<SDL_Surface, SurfaceRelease> _surface;
+    std::span<Color32> _pixels;
 };
 
 } // namespace kelmora

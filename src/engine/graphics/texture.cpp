@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/graphics/impl/halving.hpp"
 #include "engine/graphics/impl/picture_sweep.hpp"
 #include "engine/tasks/main_thread.hpp"
 #include "engine/tasks/worker.hpp"
@@ -12,33 +13,6 @@
 
 namespace kelmora {
 namespace {
-
-void Premultiply(Bitmap& bitmap) {
-    for (Color32& pixel : bitmap.Pixels()) {
-        const auto scaled = [alpha = pixel.A](uint8_t channel) -> uint8_t { return (channel * alpha + 127) / 255; };
-        pixel = {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
-    }
-}
-
-/// The next mipmap of a premultiplied picture.
-Bitmap Halved(const Bitmap& bitmap) {
-    const Vec2i size = bitmap.Size();
-    Bitmap half(glm::max(size / 2, 1));
-    const int nextColumn = size.x > 1 ? 1 : 0;
-    const int nextRow = size.y > 1 ? size.x : 0;
-    auto target = half.Pixels().begin();
-    for (int y = 0; y < half.Size().y; ++y) {
-        for (int x = 0; x < half.Size().x; ++x) {
-            const Color32* block = &bitmap.Pixels()[2 * (y * size.x + x)];
-            const auto mean = [&](uint8_t Color32::* channel) -> uint8_t {
-                const int upper = block[0].*channel + block[nextColumn].*channel;
-                return (upper + block[nextRow].*channel + block[nextRow + nextColumn].*channel + 2) / 4;
-            };
-            *target++ = {mean(&Color32::R), mean(&Color32::G), mean(&Color32::B), mean(&Color32::A)};
-        }
-    }
-    return half;
-}
 
 /// Most pictures are small enough to lie in the heap, whose pages stay resident when they are freed.
 void GiveBackFreePagesSoon() {
@@ -573,13 +547,8 @@ void Texture::Upload() {
 
 Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, bool isField) {
     PendingLevels pending{.HasMipmaps = hasMipmaps, .Halvings = halvings};
-    if (!isField) {
-        Premultiply(pixels);
-    }
-    for (int halving = 0; halving < halvings; ++halving) {
-        pixels = Halved(pixels);
-    }
-    pending.Levels.push_back(std::move(pixels));
+    // The whole goes before the mipmaps are made.
+    pending.Levels.push_back(PremultipliedAndHalved(std::move(pixels), halvings, isField));
     while (pending.HasMipmaps && pending.Levels.back().Size() != Vec2i(1)) {
         pending.Levels.push_back(Halved(pending.Levels.back()));
     }

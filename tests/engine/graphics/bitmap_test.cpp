@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/resident_memory.hpp"
 
 namespace kelmora {
 namespace {
@@ -29,6 +30,29 @@ TEST_F(PictureTest, PngKeepsEveryPixelAndJpegIsToldByContent) {
     EXPECT_EQ(sprite->Size(), Vec2(8, 4));
     EXPECT_EQ(sprite->GetTexture(), Resources().Get<Texture>("photo.png"));
     EXPECT_EQ(sprite->GetTexture()->ReadPixels().At(7, 3), (Color32{128, 128, 128, 255}));
+}
+
+TEST_F(PictureTest, ALargePictureIsHeldOnceAsItIsDecoded) {
+    constexpr Vec2i SIZE{2048, 2048};
+    constexpr int64_t PIXEL_BYTES = int64_t{4} * SIZE.x * SIZE.y;
+    const std::string png = Bitmap(SIZE, {1, 2, 3, 4}).EncodePng();
+    ForgetPeakResident();
+    const int64_t before = ResidentBytes();
+    auto decoded = Bitmap::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->At(SIZE.x - 1, SIZE.y - 1), (Color32{1, 2, 3, 4}));
+    EXPECT_LT(PeakResidentBytes() - before, PIXEL_BYTES * 5 / 4) << "held a second copy on the way";
+
+    // Its copies and what it is moved to are pictures of their own.
+    Bitmap copy = *decoded;
+    copy.Pixels()[0] = {9, 9, 9, 9};
+    EXPECT_EQ(decoded->At(0, 0), (Color32{1, 2, 3, 4}));
+    const Bitmap moved = std::move(*decoded);
+    EXPECT_EQ(moved.At(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_TRUE(decoded->Pixels().empty());
+    EXPECT_EQ(decoded->Size(), Vec2i(0));
+    copy = moved;
+    EXPECT_EQ(copy.At(0, 0), (Color32{1, 2, 3, 4}));
 }
 
 TEST_F(PictureTest, ABadPictureGivesNoTexture) {

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_library.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/graphics/gl.hpp"
+#include "engine/graphics/impl/halving.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/render_target.hpp"
 #include "engine/graphics/sprite.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/window/window.hpp"
+#include "tests/support/resident_memory.hpp"
 #include "tests/support/ui_test.hpp"
 
 #include <condition_variable>
@@ -434,6 +436,60 @@ TEST_F(TextureTest, AFinerCopyWaitsOutTheFramesThatAreHeldWhileTheCoarserOneIsDr
     EXPECT_EQ(picture->Halvings(), 1);
 
     RunUntil([&] { return picture->Halvings() == 0; }, 0.5);
+}
+
+TEST_F(TextureTest, APictureReadiedHalvedHoldsNoMoreThanTheDecodersCopyBesideTheSmallerOne) {
+    Texture::SetScreenDensity(1);
+    constexpr Vec2i SIZE{2048, 2048};
+    constexpr int64_t PIXEL_BYTES = int64_t{4} * SIZE.x * SIZE.y;
+    const std::string png = Stripes(SIZE).EncodePng();
+    const auto picture = Texture::Decode(png, Residency::Encoded);
+    picture->NoteMadeDensity(8);
+    // What the first frames and uploads take is not the picture's.
+    const ReadiedPictures warmUp({Texture::Decode(Stripes({256, 256}).EncodePng(), Residency::Encoded)});
+    Await(warmUp.Prepared());
+    DrawFor(0.2);
+    const auto peakRise = [](const auto& run) {
+        ForgetPeakResident();
+        const int64_t before = ResidentBytes();
+        run();
+        return PeakResidentBytes() - before;
+    };
+    // What the decoder takes for its one copy, and for its work.
+    const int64_t decoding = peakRise([&] { ASSERT_TRUE(Bitmap::Decode(png)); });
+    const int64_t readying = peakRise([&] {
+        const ReadiedPictures readied({picture});
+        Await(readied.Prepared());
+    });
+    ASSERT_EQ(picture->Halvings(), 3);
+    // Halved whole, the quarter alone is 4 MB; the smaller picture and its mipmaps are a fiftieth.
+    EXPECT_LT(readying, decoding + PIXEL_BYTES * 3 / 16) << "held a quarter or a second copy on the way";
+}
+
+TEST(Halving, StripByStripGivesThePixelsOfTheWholeHalvedInTurn) {
+    for (const Vec2i size : {Vec2i(64, 64), Vec2i(67, 45), Vec2i(40, 5), Vec2i(9, 70), Vec2i(3, 33), Vec2i(1, 1)}) {
+        Bitmap noise(size);
+        uint32_t state = 12345;
+        for (Color32& pixel : noise.Pixels()) {
+            state = state * 1664525 + 1013904223;
+            pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                     static_cast<uint8_t>(state >> 8), static_cast<uint8_t>(state >> 4)};
+        }
+        for (const bool isField : {false, true}) {
+            Bitmap whole = noise;
+            if (!isField) {
+                Premultiply(whole);
+            }
+            for (int halvings = 0; halvings <= 4; ++halvings) {
+                const Bitmap strips = PremultipliedAndHalved(noise, halvings, isField);
+                const std::string name =
+                    fmt::format("{} x {}, {} halvings, field {}", size.x, size.y, halvings, isField);
+                EXPECT_EQ(strips.Size(), whole.Size()) << name;
+                EXPECT_TRUE(std::ranges::equal(strips.Pixels(), whole.Pixels())) << name;
+                whole = Halved(whole);
+            }
+        }
+    }
 }
 
 // Long after the game began, as a question's pictures or a city's art come: each is about to be shown, and keeps what
