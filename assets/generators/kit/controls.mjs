@@ -36,8 +36,10 @@ function lip(size, shades) {
     return frame(size, `<rect ${outlineOf(size)} fill="${shades.lip}"/>`);
 }
 
+// Made for the tallest bar drawn, the ticket bar of 30 units: one stretched past its art would have the page that it
+// shares sent finer.
 function barFill({ top, bottom, lip: shade }) {
-    return `<svg viewBox="0 0 32 24" data-border="13 0">${gradient('fill', top, mix(bottom, shade, 0.15))}
+    return `<svg viewBox="0 0 32 24" data-border="13 0" data-scale="4">${gradient('fill', top, mix(bottom, shade, 0.15))}
         <rect width="32" height="24" rx="12" fill="url(#fill)"/>
         <rect x="7" y="3" width="18" height="5" rx="2.5" fill="white/35"/>
     </svg>`;

@@ -1,10 +1,14 @@
 #include "engine/assets/addressables.hpp"
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/drawn_detail.hpp"
+#include "engine/graphics/screen.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/render/model.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/impl/tree_builder.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace kelmora {
@@ -246,6 +250,49 @@ TEST_F(BuiltContentTest, TheArtListOfEachTemplateAndSceneHoldsWhatItsFieldsName)
         for (const std::string& each : named.Keys) {
             EXPECT_TRUE(listed.contains(each)) << key << " names " << each;
         }
+    }
+}
+
+void ImagesBelow(Node& node, std::vector<Ref<Image>>& images) {
+    if (const Ref<Image> image = node.Get<Image>(); image && image->GetSprite()) {
+        images.push_back(image);
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        ImagesBelow(*child, images);
+    }
+}
+
+// A picture drawn at rest larger than its art is made for asks its page for that detail, and where the page holds
+// other art, all of that is sent finer while it shows: the board's own page went whole, 6.6 MB more, for an icon of a
+// button 10 units larger than its art, and for a ticket bar 6 units taller. At the window's size by default, where a
+// page is halved for art drawn at its size. A picture that has its page to itself gets the detail it shows.
+TEST_F(BuiltContentTest, NoTemplateAsksAPageThatItSharesForMoreDetailThanItsArtIsMadeFor) {
+    Screen::SetWindowSize(Screen::DEFAULT_SIZE);
+    const Ref<Node> canvas = Build(R"({"layer":"UI","RectTransform":{},"Canvas":{}})");
+    RunFrames();
+    const float density = Canvas::ScaleFactor();
+    ASSERT_GT(density, 1.3f);
+    for (const std::string& key : Resources().List<Template>("")) {
+        // What the tests build alone.
+        if (key.starts_with("test/")) {
+            continue;
+        }
+        const Ref<Node> copy = Resources().Get<Template>(key)->Instantiate(canvas);
+        RunFrames();
+        std::vector<Ref<Image>> images;
+        ImagesBelow(*copy, images);
+        for (const Ref<Image>& image : images) {
+            const Sprite& sprite = *image->GetSprite();
+            const Vec2i page = sprite.GetTexture()->Size();
+            const bool isShared = sprite.PixelSize().x * sprite.PixelSize().y * 2 < static_cast<float>(page.x * page.y);
+            const float drawn = image->CurrentMesh().TexelsPerUnit;
+            EXPECT_FALSE(isShared && drawn > 0 &&
+                         DrawnDetail::HalvingsAt(drawn, density, page) <
+                             DrawnDetail::HalvingsAt(sprite.Scale(), density, page))
+                << key << " draws " << sprite.Key() << " at " << drawn << " texels a unit, made for " << sprite.Scale()
+                << ", in " << image->GetNode().Name();
+        }
+        copy->Destroy();
     }
 }
 
