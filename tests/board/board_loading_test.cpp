@@ -1,4 +1,5 @@
 #include "board/model/state_mappers.hpp"
+#include "board/registries/board_registries.hpp"
 #include "board/tiles/tile_swap_controller.hpp"
 #include "engine/animation/spline_container.hpp"
 #include "engine/graphics/texture.hpp"
@@ -111,6 +112,11 @@ TEST_F(BoardLoadingTest, EveryAreaReplacesTheOneBeforeAndASavedIndexBeyondItIsCl
             EXPECT_EQ(Vec3(placed.Position), Vec3(file.Tiles[tile->TileIndex()].Position));
         }
         EXPECT_EQ(Scenes::FindAll<UpgradeController>(Inactive::Include).size(), file.Upgrades.size());
+        // What the board readies of its landmarks is what the bar and the button show.
+        for (const BoardUpgradeInfo& upgrade :
+             Resources().Get<BoardUpgradesRegistry>(BoardUpgradesRegistry::KeyOf(areaId))->Upgrades) {
+            EXPECT_EQ(upgrade.Icon, Services::Get<IUpgradeService>()->GetUpgradeCardSpriteResource(upgrade.Id()));
+        }
         EXPECT_EQ(CurrentBoard()->Tiles()->GetSpline()->KnotCount(), (std::ssize(tiles) + 3) / 4);
         EXPECT_EQ(Stat(StatsType::CurrentTileIndex), std::ssize(tiles) - 1);
     }

@@ -64,7 +64,7 @@ export function addTemplates(build, area) {
     const upgrades = area.landmarks.map((landmark) => {
         const key = `${folder}/Upgrades/Upgrade_${landmark.id}`;
         build.template(key, landmarkNode(landmark));
-        return { Template: key };
+        return { Template: key, Icon: landmark.iconKey };
     });
     build.json(`${folder}/Area_${area.id}_UpgradesRegistry`, { Upgrades: upgrades });
 }

@@ -50,7 +50,9 @@ struct BoardUpgradeInfo {
     std::string Id() const { return Template->Peek<std::string>("Id").value_or(""); }
 
     std::shared_ptr<kelmora::Template> Template;
-    KELMORA_MEMBERS(BoardUpgradeInfo, Template)
+    /// What the landmarks' bar and the board's button show of it, a page of its own.
+    std::shared_ptr<Sprite> Icon;
+    KELMORA_MEMBERS(BoardUpgradeInfo, Template, Icon)
 };
 
 struct BoardUpgradesRegistry final : Asset {

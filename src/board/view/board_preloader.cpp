@@ -1,7 +1,5 @@
 #include "board/registries/board_registries.hpp"
 #include "board/service/saved_stats.hpp"
-#include "engine/assets/asset_library.hpp"
-#include "engine/graphics/sprite.hpp"
 #include "engine/render/preload.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scenes.hpp"
@@ -36,10 +34,6 @@ class BoardPreloader final : public Component {
             BoardUpgradesRegistry::KeyOf(areaId),
             BoardEnvironmentKey(areaId),
         };
-        // The landmarks' bar shows a card for each of the city's landmarks, each icon a page of its own. The folder
-        // also holds the landmarks' models, which the board builds only once they are bought.
-        std::ranges::move(Resources().List<Sprite>(fmt::format("Boards/Area_{}/Upgrades", areaId)),
-                          std::back_inserter(keys));
         _art = ReadyArt(std::move(keys));
     }
 
