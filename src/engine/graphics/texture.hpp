@@ -57,7 +57,8 @@ enum class Residency {
 /// A picture to draw with. It reaches the graphics device when it is first drawn, so it can be made on any thread and
 /// without a display. UV (0, 0) is the top left of every texture, and shaders read it with the alpha multiplied in.
 ///
-/// Once made it belongs to the main thread, but for `NoteDrawnDensity`. A worker that prepares it or a finer copy of it
+/// Once made it belongs to the main thread, but for what is told of its drawings and its art (`NoteDrawnDensity`,
+/// `NoteDrawnTexelsPerPixel`, `NoteMadeDensity`, `MarkAsField`). A worker that prepares it or a finer copy of it
 /// touches nothing of it: it is handed what it works from, and hands the levels back through one slot, which the main
 /// thread takes when it next looks; the main thread never waits for it, and a result that is no longer asked for is
 /// dropped.
