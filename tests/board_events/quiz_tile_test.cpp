@@ -1,4 +1,6 @@
+#include "board/model/tile_type_extensions.hpp"
 #include "board/service/current_board.hpp"
+#include "engine/assets/asset_library.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "frame/events/events.hpp"
@@ -181,8 +183,9 @@ TEST_F(QuizTileTest, WhatTheQuizPopupsShowIsReadiedBeforeTheyAreDrawn) {
 }
 
 // The quiz popup is readied again with what it holds, so what a showing brings of its own goes at its hide: the next
-// quiz, of another theme, does not ready the last one's backdrop, which it does not draw.
-TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOfTheLast) {
+// quiz, of another theme, does not ready the last one's backdrop, which it does not draw; nor, with the doors before
+// it, the last one's host, which they hold as the quiz does.
+TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOrTheHostOfTheLast) {
     Start();
     const auto backdropOfLatest = [this] {
         const auto& shown = ShownContexts();
@@ -199,10 +202,35 @@ TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOfTheLast) {
     WaitForTurn();
 
     RollOnto(TileType::ContinentEurope);
+    WaitForPopup("SlidingDoorsTransition");
+    const auto host = [](TileType tile) { return Resources().Get<Texture>(TileTypeExtensions::ToHostImagePath(tile)); };
+    EXPECT_TRUE(host(TileType::ContinentEurope)->IsReadied());
+    EXPECT_FALSE(host(TileType::Flags)->IsReadied());
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Option0"); });
     ASSERT_NE(backdropOfLatest(), last);
     EXPECT_TRUE(backdropOfLatest()->IsReadied());
     EXPECT_FALSE(last->IsReadied()) << last->Key();
+    EXPECT_FALSE(host(TileType::Flags)->IsReadied());
+}
+
+// The photo quiz holds its last photo and map as its own parts; what the next one readies is what it is given.
+TEST_F(QuizTileTest, TheNextPhotoQuizDoesNotReadyWhatTheLastShowed) {
+    Start();
+    std::vector<std::shared_ptr<Texture>> last;
+    for (int quiz = 0; quiz < 2; ++quiz) {
+        RollOnto(TileType::ImageSeekrPlaces);
+        Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Photo"); });
+        const auto shown = PicturesShownBy(*Scenes::Find("ImageSeekrPopup"));
+        for (const auto& picture : last) {
+            EXPECT_TRUE(std::ranges::count(shown, picture) > 0 || !picture->IsReadied()) << picture->Key();
+        }
+        last = shown;
+        std::erase_if(last, [](const auto& picture) { return !picture->Key().empty(); });
+        ASSERT_FALSE(last.empty()) << "a photo";
+        AnswerQuiz(true);
+        Game().TapButton("TapToContinue");
+        WaitForTurn();
+    }
 }
 
 TEST_F(QuizTileTest, WithoutAnyQuizTheTurnGoesBackWhileTheBackendAnswersAndElseThePlayerCanCloseTheApp) {

@@ -225,6 +225,37 @@ TEST_F(PopupPicturesTest, AHiddenPopupLetsItsPicturesGoAndIsReadiedToShowThemWho
     EXPECT_TRUE(Drawn() == shown);
 }
 
+// What a showing is given, each as its opener gives it: one set on the popup's own image, as a tile's host on the
+// doors, and one on a part built for the showing and emptied once it has gone, as a question's photo. The cache of the
+// assets still holds them.
+TEST_F(PopupPicturesTest, AReadyingAgainWithWhatTheNextShowingIsGivenLeavesOutWhatTheLastWasGiven) {
+    const auto picture = [](Color32 color) {
+        return Texture::Decode(Bitmap({64, 64}, color).EncodePng(), Residency::Encoded);
+    };
+    const auto host = picture({200, 40, 40});
+    const auto photo = picture({40, 200, 40});
+    const auto next = picture({40, 40, 200});
+    Show(Store)->LeavesAtOnce = true;
+    Scenes::Find("Store/Rays")->Get<Image>()->SetSprite(std::make_shared<Sprite>(host));
+    const Ref<Node> part = Build(R"({"RectTransform":{"SizeDelta":[64,64]},"Image":{}})", NodeOf(Store));
+    part->Get<Image>()->SetSprite(std::make_shared<Sprite>(photo));
+    Drawn();
+    const auto coin = PictureOf("Store/Coin");
+    Popups()->Hide(Store, nullptr);
+    RunFrames(1);
+    part->Destroy();
+    DrawFor(PictureUse::UNUSED_PATIENCE + 0.5);
+    ASSERT_FALSE(host->IsLoaded());
+    ASSERT_FALSE(photo->IsLoaded());
+
+    Popups()->Prepare(Store, ReadyPictures({next}));
+    RunFrames(2);
+    EXPECT_TRUE(coin->IsReadied());
+    EXPECT_TRUE(next->IsReadied());
+    EXPECT_FALSE(host->IsReadied());
+    EXPECT_FALSE(photo->IsReadied());
+}
+
 TEST_F(PopupPicturesTest, WhatWasReadiedForAShowingThatIsOverGoesWithItAndWhatIsReadiedForTheNextStays) {
     Show(Store)->LeavesAtOnce = true;
     Drawn();

@@ -24,7 +24,7 @@ void BonusTileBoardEvent::OnMoveToInitiated(int index) {
         return;
     }
     const auto popups = Services::Get<IPopupManager>();
-    popups->Prepare(PopupType::SlidingDoorsTransition);
+    ReadyDoorsFor(TileType::Bonus);
     popups->Prepare(PopupType::BonusGame);
 }
 

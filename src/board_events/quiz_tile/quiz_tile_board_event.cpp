@@ -52,9 +52,9 @@ void QuizTileBoardEvent::OnMoveToInitiated(int index) {
     const QuizTask fetch = GetQuiz(TileTypeExtensions::ToQuizCategory(type));
     if (type != TileType::Distance) {
         const auto popups = Services::Get<IPopupManager>();
-        popups->Prepare(PopupType::SlidingDoorsTransition);
-        popups->Prepare(IsImageTile(type) ? PopupType::ImageSeekr : PopupType::QuizEvent);
+        ReadyDoorsFor(type);
         _readyPictures = ReadyPictures(type, fetch);
+        popups->Prepare(IsImageTile(type) ? PopupType::ImageSeekr : PopupType::QuizEvent, _readyPictures);
     }
 }
 

@@ -19,8 +19,8 @@ public:
     /// frame like any other. The art, and the popup built, are held until the popup shows.
     virtual void Prepare(PopupType /*type*/) {}
     /// The same, with what the opener readied for the coming showing beside it, held by the same rule: the part of the
-    /// popup's art that only this showing draws, such as the card that it is to show, which the popup then keeps out
-    /// of what it readies of its own.
+    /// popup's art that only this showing draws, such as the card that it is to show. It takes the place of what the
+    /// showing before was given, which the popup then keeps out of what it readies again of its own.
     virtual void Prepare(PopupType type, Task<Readied> /*along*/) { Prepare(type); }
     /// Raises `Events::ShowUI` when this was the last popup.
     virtual void Hide(PopupType type, std::shared_ptr<IPopupResult> result) = 0;

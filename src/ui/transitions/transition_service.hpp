@@ -50,6 +50,10 @@ struct SlidingDoorsTransitionContext final : ITransitionContext {
     kelmora::TileType TileType;
 };
 
+/// Readies the doors that will cover the screen for a tile's event, with the host that they show for that tile, a
+/// moment before `TransitionIn` asks for them.
+void ReadyDoorsFor(TileType tile);
+
 /// Covers the screen, lets the caller change what is under it, and uncovers it; one transition at a time.
 class ITransitionService {
 public:

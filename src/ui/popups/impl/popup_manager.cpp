@@ -56,15 +56,21 @@ void PopupManager::Prepare(PopupType type) {
         return;
     }
     // What is loaded already costs little to ready, so a popup that is asked for again is readied again. What it held
-    // when it was hidden counts too, for a popup that builds parts of itself anew at each showing. Its meshes are
-    // placed ahead, so that its first frame places none. Its pictures are readied with the detail that it drew them
-    // at, which those that were let go since have forgotten.
+    // when it was hidden counts too, for a popup that builds parts of itself anew at each showing, as of the same data
+    // each time. But what its opener readies along is what this showing is given, in place of what the last one was
+    // given, such as a question's photo or the host of a tile, drawn minutes ago: then only its own art counts of
+    // what it holds. Its meshes are placed ahead, so that its first frame places none. Its pictures are readied with
+    // the detail that it drew them at, which those that were let go since have forgotten.
     Graphic::NoteDetailBelow(popup->GetNode());
     std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
     for (const std::weak_ptr<Texture>& hidden : _hiddenPictures[type]) {
         if (auto picture = hidden.lock()) {
             pictures.push_back(std::move(picture));
         }
+    }
+    if (_readiedAlong.contains(type)) {
+        const auto& own = _ownPictures[type];
+        std::erase_if(pictures, [&](const std::shared_ptr<Texture>& picture) { return !own.contains(picture); });
     }
     _readied.insert_or_assign(type,
                               ReadyPictures(std::move(pictures), {}, Renderer::ReadyMeshesBelow(popup->GetNode())));
@@ -166,6 +172,8 @@ Ref<PopupBase> PopupManager::InstanceOf(PopupType type) {
         return popup;
     }
     const Ref<PopupBase> popup = TemplateOf(type).Instantiate<PopupBase>(ParentOf(type));
+    const std::vector<std::shared_ptr<Texture>> own = PicturesHeldBy(popup->GetNode());
+    _ownPictures[type] = {own.begin(), own.end()};
     return _instantiatedPopups.emplace_back(popup);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/template.hpp"
 #include "ui/popups/popup.hpp"
 
+#include <set>
+
 namespace kelmora {
 
 struct PopupRegistry final : Asset {
@@ -51,6 +53,9 @@ private:
     std::map<PopupType, Task<Readied>> _readied;
     std::map<PopupType, Task<Readied>> _readiedAlong;
     std::map<PopupType, TimedCall> _forgetting;
+    /// What each held as its template built it, before any showing gave it what to show: its own art, which it draws
+    /// whatever it is given.
+    std::map<PopupType, std::set<std::weak_ptr<Texture>, std::owner_less<>>> _ownPictures;
     /// What each held when it was last hidden.
     std::map<PopupType, std::vector<std::weak_ptr<Texture>>> _hiddenPictures;
     KELMORA_COMPONENT(PopupManager, _popupRegistry, _parent, _worldSpaceParent)

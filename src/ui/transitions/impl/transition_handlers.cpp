@@ -1,7 +1,9 @@
 #include "ui/transitions/impl/transition_handlers.hpp"
 
 #include "board/model/tile_type_extensions.hpp"
+#include "content/assets/asset_services.hpp"
 #include "content/themes/mini_game_theme.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "frame/logging/logger.hpp"
 #include "frame/services/services.hpp"
 #include "ui/popups/popup_manager.hpp"
@@ -14,7 +16,27 @@ void ShowBeneathOthers(std::shared_ptr<IPopupContext> context) {
     Services::Get<IPopupManager>()->Show(std::move(context), false);
 }
 
+/// What the doors show of a tile beyond their own art: its host, who differs from one kind of tile to another, so that
+/// the host that they showed last is no guide to it.
+Task<Readied> ReadyHostOf(TileType tile) {
+    try {
+        const auto host = co_await Services::Get<IAvatarAssetService>()->LoadAvatarAsyncFullPath(
+            TileTypeExtensions::ToHostImagePath(tile));
+        if (!host) {
+            co_return {};
+        }
+        co_return co_await ReadyPictures({host->GetTexture()}, {host});
+    } catch (const std::exception&) {
+        // The doors' showing meets the same fault, and reports it.
+        co_return {};
+    }
+}
+
 } // namespace
+
+void ReadyDoorsFor(TileType tile) {
+    Services::Get<IPopupManager>()->Prepare(PopupType::SlidingDoorsTransition, ReadyHostOf(tile));
+}
 
 void PopupTransitionHandler::TransitionOut() {
     if (_popupContext) {
