@@ -48,6 +48,12 @@ public:
     /// Reads a PNG or a JPEG, told by content. None for anything else, for a damaged file, and for one that claims an
     /// absurd size, which is found out before any memory is taken.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The size of a picture that `Decode` reads, told without decoding it, from a PNG that vouches for itself: its
+    /// chunks all there from its header to its end, each with its checksum, of kinds and in an order that the decoder
+    /// takes. None for anything else, which only decoding can tell. What the checksums can't tell is whether the rows
+    /// that they seal were compressed rightly: a damaged file fails them, but a picture written wrongly is found out
+    /// only as it is decoded.
+    static std::optional<Vec2i> VouchedSize(std::string_view bytes);
     std::string EncodePng() const;
 
     Vec2i Size() const { return _size; }
