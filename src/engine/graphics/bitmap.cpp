@@ -8,6 +8,10 @@
 #include <cctype>
 #include <memory>
 
+#ifdef __unix__
+#include <sys/mman.h>
+#endif
+
 namespace kelmora {
 namespace {
 
@@ -126,6 +130,26 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 }
 
 } // namespace
+
+void* Bitmap::AllocatePixels(size_t bytes) {
+#ifdef __unix__
+    if (bytes >= OWN_PAGES_BYTES) {
+        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return pages != MAP_FAILED ? pages : throw std::bad_alloc();
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void Bitmap::FreePixels(void* pixels, size_t bytes) noexcept {
+#ifdef __unix__
+    if (bytes >= OWN_PAGES_BYTES) {
+        munmap(pixels, bytes);
+        return;
+    }
+#endif
+    ::operator delete(pixels);
+}
 
 void Bitmap::SurfaceRelease::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);

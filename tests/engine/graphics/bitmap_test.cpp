@@ -81,6 +81,23 @@ std::string WithChunkBefore(std::string png, std::string_view kind, const std::s
     return png.insert(png.find(kind) - 4, chunk);
 }
 
+TEST_F(PictureTest, APicturesPixelsLeaveMemoryWithItThoughTheyAreTooFewForABlockOfTheirOwn) {
+    // A quarter of a megabyte each, as a mipmap of a page of the atlas, or a small picture halved.
+    constexpr Vec2i SIZE{256, 256};
+    constexpr int COUNT = 32;
+    constexpr int64_t HELD_BYTES = int64_t{4} * SIZE.x * SIZE.y * COUNT;
+    std::vector<Bitmap> levels;
+    for (int i = 0; i < COUNT; ++i) {
+        levels.emplace_back(SIZE, Color32{1, 2, 3, 4});
+    }
+    // What is made after them and stays keeps them from being the top of a heap, which is given back as it is freed.
+    const auto staying = std::make_unique<std::array<char, 256>>();
+    const int64_t held = ResidentBytes();
+    levels.clear();
+    EXPECT_LT(ResidentBytes(), held - HELD_BYTES * 3 / 4) << "left among the heap's free blocks";
+    EXPECT_TRUE(staying);
+}
+
 TEST_F(PictureTest, APictureThatWaitsEncodedIsCheckedWithoutBeingDecoded) {
     constexpr Vec2i SIZE{2048, 2048};
     constexpr int64_t PIXEL_BYTES = int64_t{4} * SIZE.x * SIZE.y;
