@@ -3,7 +3,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <memory>
+
+#ifdef __unix__
+#include <sys/mman.h>
+#endif
 
 namespace kelmora {
 namespace {
@@ -40,6 +47,39 @@ ClaimedSize SizeOfPng(std::string_view bytes) {
         return {};
     }
     return {BigEndian(bytes, FIRST_CHUNK_NAME + 4, 4), BigEndian(bytes, FIRST_CHUNK_NAME + 8, 4)};
+}
+
+constexpr std::array<uint32_t, 256> CRC_TABLE = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < table.size(); ++n) {
+        uint32_t value = n;
+        for (int bit = 0; bit < 8; ++bit) {
+            value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        }
+        table[n] = value;
+    }
+    return table;
+}();
+
+/// The checksum that seals each chunk of a PNG, over its kind and its data.
+uint32_t ChunkChecksum(std::string_view bytes) {
+    uint32_t value = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        value = CRC_TABLE[(value ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (value >> 8);
+    }
+    return value ^ 0xFFFFFFFFu;
+}
+
+/// Whether the header's bit depth goes with its kind of colour, as the format allows them.
+bool IsKnownLayout(int depth, int colours) {
+    switch (colours) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
+    default: return false;
+    }
 }
 
 /// Walks the segments up to the frame header. Only those that may come before it are let through, so that the decoder
@@ -90,6 +130,26 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 }
 
 } // namespace
+
+void* Bitmap::AllocatePixels(size_t bytes) {
+#ifdef __unix__
+    if (bytes >= OWN_PAGES_BYTES) {
+        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return pages != MAP_FAILED ? pages : throw std::bad_alloc();
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void Bitmap::FreePixels(void* pixels, size_t bytes) noexcept {
+#ifdef __unix__
+    if (bytes >= OWN_PAGES_BYTES) {
+        munmap(pixels, bytes);
+        return;
+    }
+#endif
+    ::operator delete(pixels);
+}
 
 void Bitmap::SurfaceRelease::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
@@ -147,6 +207,67 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
         return std::nullopt;
     }
     return Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease>(surface.release()));
+}
+
+std::optional<Vec2i> Bitmap::VouchedSize(std::string_view bytes) {
+    const ClaimedSize claimed = SizeOfPng(bytes);
+    if (!bytes.starts_with(PNG_SIGNATURE) || !claimed.IsSane() || bytes.size() > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    constexpr size_t FRAMING = 12;
+    constexpr int64_t MOST_CHUNK_BYTES = std::numeric_limits<int32_t>::max();
+    bool hasPalette = false;
+    bool isAfterRows = false;
+    int colours = -1;
+    size_t rowChunks = 0;
+    for (size_t at = PNG_SIGNATURE.size(); at + FRAMING <= bytes.size();) {
+        const int64_t length = BigEndian(bytes, at, 4);
+        if (length > MOST_CHUNK_BYTES || static_cast<uint64_t>(length) > bytes.size() - at - FRAMING) {
+            return std::nullopt;
+        }
+        const std::string_view kindAndData = bytes.substr(at + 4, 4 + static_cast<size_t>(length));
+        const std::string_view kind = kindAndData.substr(0, 4);
+        const std::string_view data = kindAndData.substr(4);
+        if (!std::ranges::all_of(kind, [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)); }) ||
+            ChunkChecksum(kindAndData) != static_cast<uint32_t>(BigEndian(bytes, at + 8 + length, 4))) {
+            return std::nullopt;
+        }
+        at += FRAMING + static_cast<size_t>(length);
+        const bool isFirst = colours < 0;
+        if (isFirst != (kind == "IHDR")) {
+            return std::nullopt;
+        }
+        if (kind == "IHDR") {
+            // Its size is the one claimed; then bit depth, colours, compression, filtering and interlacing.
+            colours = BigEndian(data, 9, 1);
+            if (data.size() != 13 || !IsKnownLayout(BigEndian(data, 8, 1), colours) || BigEndian(data, 10, 2) != 0 ||
+                BigEndian(data, 12, 1) > 1) {
+                return std::nullopt;
+            }
+        } else if (kind == "PLTE") {
+            if (hasPalette || rowChunks > 0 || colours == 0 || colours == 4 || length == 0 || length % 3 != 0 ||
+                length > 256 * 3) {
+                return std::nullopt;
+            }
+            hasPalette = true;
+        } else if (kind == "IDAT") {
+            if (isAfterRows || (colours == 3 && !hasPalette)) {
+                return std::nullopt;
+            }
+            ++rowChunks;
+        } else if (kind == "IEND") {
+            if (length != 0 || rowChunks == 0 || at != bytes.size()) {
+                return std::nullopt;
+            }
+            return Vec2i(static_cast<int>(claimed.Width), static_cast<int>(claimed.Height));
+        } else if (std::isupper(static_cast<unsigned char>(kind[0]))) {
+            // A kind that a decoder must understand to read the picture, and which this walk does not.
+            return std::nullopt;
+        } else {
+            isAfterRows = rowChunks > 0;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {

@@ -48,6 +48,12 @@ public:
     /// Reads a PNG or a JPEG, told by content. None for anything else, for a damaged file, and for one that claims an
     /// absurd size, which is found out before any memory is taken.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The size of a picture that `Decode` reads, told without decoding it, from a PNG that vouches for itself: its
+    /// chunks all there from its header to its end, each with its checksum, of kinds and in an order that the decoder
+    /// takes. None for anything else, which only decoding can tell. What the checksums can't tell is whether the rows
+    /// that they seal were compressed rightly: a damaged file fails them, but a picture written wrongly is found out
+    /// only as it is decoded.
+    static std::optional<Vec2i> VouchedSize(std::string_view bytes);
     std::string EncodePng() const;
 
     Vec2i Size() const { return _size; }
@@ -59,6 +65,23 @@ public:
     void FlipRows();
 
 private:
+    /// Pixels of `OWN_PAGES_BYTES` or more lie in pages of their own, which go back to the system with the picture.
+    /// In the heap, the levels made for an upload, freed as it ends, stayed resident among what the heap keeps until
+    /// it next gave its free pages back, beside the next showing's uploads.
+    template <class T>
+    struct PageAllocator {
+        using value_type = T;
+        PageAllocator() = default;
+        template <class U>
+        explicit PageAllocator(const PageAllocator<U>&) {}
+        T* allocate(size_t count) { return static_cast<T*>(AllocatePixels(count * sizeof(T))); }
+        void deallocate(T* values, size_t count) noexcept { FreePixels(values, count * sizeof(T)); }
+        bool operator==(const PageAllocator&) const = default;
+    };
+    static constexpr size_t OWN_PAGES_BYTES = size_t{64} << 10;
+    static void* AllocatePixels(size_t bytes);
+    static void FreePixels(void* pixels, size_t bytes) noexcept;
+
     struct SurfaceRelease {
         void operator()(SDL_Surface* surface) const;
     };
@@ -69,7 +92,7 @@ private:
 
     Vec2i _size{0};
     /// The pixels lie in one of these, or in neither for an empty picture.
-    std::vector<Color32> _owned;
+    std::vector<Color32, PageAllocator<Color32>> _owned;
     std::unique_ptr<SDL_Surface, SurfaceRelease> _surface;
     std::span<Color32> _pixels;
 };

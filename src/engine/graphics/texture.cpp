@@ -72,22 +72,36 @@ std::string Texture::Origin::Read() const {
     return Source ? Source->Read(Path) : Bytes;
 }
 
-std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency kept) {
-    auto texture = std::make_shared<Texture>(std::move(pixels));
-    texture->_origin = std::make_shared<const Origin>(std::move(origin));
+std::shared_ptr<Texture> Texture::Make(std::string_view bytes, std::shared_ptr<const Origin> origin, Residency kept) {
+    std::shared_ptr<Texture> texture;
+    if (kept != Residency::Decoded && kept != Residency::Prepared) {
+        // Its bytes are checked as a decoding would check them, but held decoded only where they can't vouch for
+        // themselves: a theme's backdrops would each take 4 MB for a moment as it loads.
+        std::optional<Vec2i> size = Bitmap::VouchedSize(bytes);
+        if (!size) {
+            const std::optional<Bitmap> pixels = DecodePixels(bytes);
+            size = pixels ? std::optional(pixels->Size()) : std::nullopt;
+        }
+        if (!size) {
+            return nullptr;
+        }
+        texture = std::shared_ptr<Texture>(new Texture(*size, FilterMode::Mipmapped));
+    } else {
+        std::optional<Bitmap> pixels = DecodePixels(bytes);
+        if (!pixels) {
+            return nullptr;
+        }
+        texture = std::make_shared<Texture>(std::move(*pixels));
+    }
+    texture->_origin = std::move(origin);
     texture->_self = texture;
     // Not yet shared with another thread, it is set up here.
-    switch (kept) {
-    case Residency::Prepared:
+    if (kept == Residency::Prepared) {
         texture->_levels = LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(),
                                     texture->WantsMipmaps(), texture->IsField());
         texture->_residency = Residency::Prepared;
-        break;
-    case Residency::Decoded: texture->_residency = Residency::Decoded; break;
-    default:
-        // Decoded only to check the bytes.
-        texture->_pixels = {};
-        break;
+    } else if (kept == Residency::Decoded) {
+        texture->_residency = Residency::Decoded;
     }
     if (texture->_residency != Residency::Encoded) {
         // Decoded to be shown soon, it is touched now, so that its patience runs from its decoding.
@@ -99,23 +113,19 @@ std::shared_ptr<Texture> Texture::Make(Bitmap pixels, Origin origin, Residency k
 }
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    auto pixels = DecodePixels(file.Bytes);
-    if (!pixels) {
-        throw AssetError("not a picture that can be shown");
-    }
-    Origin origin = file.Source ? Origin{.Source = file.Source, .Path = file.Path} : Origin{.Bytes = file.Bytes};
+    auto origin = std::make_shared<const Origin>(file.Source ? Origin{.Source = file.Source, .Path = file.Path}
+                                                             : Origin{.Bytes = file.Bytes});
     // Asked for by key, it is about to be drawn. Named by a description, it may wait long, or never be drawn: whoever
     // shows it readies it, and a description that names many pictures would otherwise hold them all decoded at once.
-    return Make(std::move(*pixels), std::move(origin),
-                file.IsNamedByDescription ? Residency::Encoded : Residency::Decoded);
+    auto texture =
+        Make(file.Bytes, std::move(origin), file.IsNamedByDescription ? Residency::Encoded : Residency::Decoded);
+    return texture ? texture : throw AssetError("not a picture that can be shown");
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string bytes, Residency kept) {
-    auto pixels = DecodePixels(bytes);
-    if (!pixels) {
-        return nullptr;
-    }
-    return Make(std::move(*pixels), Origin{.Bytes = std::move(bytes)}, kept);
+    auto origin = std::make_shared<const Origin>(Origin{.Bytes = std::move(bytes)});
+    const std::string_view held = origin->Bytes;
+    return Make(held, std::move(origin), kept);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

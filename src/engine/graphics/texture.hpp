@@ -70,8 +70,9 @@ public:
 
     /// Null for bytes that `Bitmap::Decode` refuses. Decodes them, on this thread, and keeps them in the form asked
     /// for: `Encoded` for a picture that may wait long to be drawn, or never be (a tenth of the memory, for a few
-    /// milliseconds at its first drawing, which decodes it again on the main thread); `Decoded`; or `Prepared`, for a
-    /// picture that a worker makes to be shown soon. What is decoded goes back to `Encoded` by `PictureUse`'s rule
+    /// milliseconds at its first drawing, which decodes it again on the main thread), which is decoded now only where
+    /// its bytes can't vouch for themselves (`Bitmap::VouchedSize`); `Decoded`; or `Prepared`, for a picture that a
+    /// worker makes to be shown soon. What is decoded goes back to `Encoded` by `PictureUse`'s rule
     /// unless it is drawn or readied. Once drawn, only the encoded bytes stay in memory.
     static std::shared_ptr<Texture> Decode(std::string bytes, Residency kept = Residency::Decoded);
     static const std::shared_ptr<Texture>& White();
@@ -234,7 +235,8 @@ private:
         Gl::Handle Finer;
     };
 
-    static std::shared_ptr<Texture> Make(Bitmap pixels, Origin origin, Residency kept);
+    /// Null for bytes that `Bitmap::Decode` refuses.
+    static std::shared_ptr<Texture> Make(std::string_view bytes, std::shared_ptr<const Origin> origin, Residency kept);
     /// Has a worker do ahead what the first drawing would do on the main thread before it uploads: premultiply, halve
     /// as the screen wants, and make the mipmaps of a software renderer; then has it uploaded in slices at the end of
     /// the coming frames. Completes once the levels are back (at once for a texture that is prepared, uploaded or
