@@ -30,8 +30,12 @@ std::optional<Bitmap> DecodePixels(std::string_view bytes) {
     return Bitmap::Decode(bytes);
 }
 
-/// The most pixels of a picture whose finer copy a drawing to come has made at once, in some 3 ms.
-constexpr int64_t MOST_PIXELS_REFINED_NOW = int64_t{512} * 512;
+/// Whether a picture is small enough for a drawing to come to have its finer copy made at once, in some 3 ms. A
+/// larger one's comes from a worker, and waits out a frame whose deferrable work is held.
+bool IsMadeNowWhenComing(Vec2i size) {
+    constexpr int64_t MOST_PIXELS = int64_t{512} * 512;
+    return static_cast<int64_t>(size.x) * size.y <= MOST_PIXELS;
+}
 
 /// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
 std::atomic<float> screenDensity = 0;
@@ -230,12 +234,7 @@ void Texture::MoveTo(Residency residency) {
 }
 
 void Texture::LetGo() {
-    {
-        const std::lock_guard lock(_handoff->Mutex);
-        _handoff->Awaited = 0;
-        _handoff->Done = 0;
-        _handoff->Levels.reset();
-    }
+    _handoff->Await(0);
     _texture = {};
     LetGoOfDevice();
     _applied.reset();
@@ -250,10 +249,14 @@ void Texture::LetGo() {
     }
 }
 
-void Texture::BeginUpload() {
+void Texture::NewOnDevice() {
     _texture = Gl::Handle(Gl::Kind::Texture);
     _applied.reset();
     _hasMipmaps = false;
+}
+
+void Texture::BeginUpload() {
+    NewOnDevice();
     _levels->Level = 0;
     _levels->Row = 0;
     if (_residency != Residency::Uploading) {
@@ -263,12 +266,7 @@ void Texture::BeginUpload() {
 
 uint64_t Texture::Request(Bitmap pixels) {
     const uint64_t request = ++_requests;
-    {
-        const std::lock_guard lock(_handoff->Mutex);
-        _handoff->Awaited = request;
-        _handoff->Done = 0;
-        _handoff->Levels.reset();
-    }
+    _handoff->Await(request);
     _job = RunJob(_self, Job{.Pixels = std::move(pixels),
                              .From = _origin,
                              .Halvings = WantedHalvings(),
@@ -361,9 +359,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     if (!HasOrigin()) {
         const bool isNew = !_texture;
         if (isNew) {
-            _texture = Gl::Handle(Gl::Kind::Texture);
-            _applied.reset();
-            _hasMipmaps = false;
+            NewOnDevice();
             if (_residency == Residency::Resident) {
                 MoveTo(Residency::Encoded);
             }
@@ -392,7 +388,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
     // A drawing that was told to come finds the detail that it asked for, made now if need be; but a large picture,
     // such as a page of the atlas, takes the main thread tens of milliseconds to decode, halve and send, more than the
     // frame that shows a popup can give, and comes from a worker a few frames later.
-    const bool isMadeNow = isComing && static_cast<int64_t>(_size.x) * _size.y <= MOST_PIXELS_REFINED_NOW;
+    const bool isMadeNow = isComing && IsMadeNowWhenComing(_size);
     if (LacksDetail() && isMadeNow && _residency == Residency::Resident) {
         RefineNow();
         glActiveTexture(GL_TEXTURE0 + unit);
@@ -408,11 +404,7 @@ void Texture::Bind(int unit, std::optional<WrapMode> wrap) {
         // The main thread never waits for a worker: what the worker hands back later is not awaited any more.
         _preparation = 0;
         _job = {};
-        {
-            const std::lock_guard lock(_handoff->Mutex);
-            _handoff->Awaited = 0;
-            _handoff->Levels.reset();
-        }
+        _handoff->Await(0);
         _levels = LevelsNow();
         BeginUpload();
         break;
@@ -517,9 +509,9 @@ void Texture::UploadQueued(std::chrono::steady_clock::time_point until) {
         }
         // The others go ahead of one that a worker still prepares, and of a large picture's new copy that is held: a
         // drawing makes a small one's itself if it is not there.
-        if (texture && (texture->IsAwaitingWorker() ||
-                        (isHoldingFinerCopies && texture->_residency == Residency::Resident &&
-                         static_cast<int64_t>(texture->_size.x) * texture->_size.y > MOST_PIXELS_REFINED_NOW))) {
+        if (texture &&
+            (texture->IsAwaitingWorker() || (isHoldingFinerCopies && texture->_residency == Residency::Resident &&
+                                             !IsMadeNowWhenComing(texture->_size)))) {
             ++next;
             continue;
         }
@@ -638,12 +630,7 @@ void Texture::DropRefinement() {
         return;
     }
     if (_refinement->Request != 0) {
-        const std::lock_guard lock(_handoff->Mutex);
-        if (_handoff->Awaited == _refinement->Request) {
-            _handoff->Awaited = 0;
-            _handoff->Done = 0;
-            _handoff->Levels.reset();
-        }
+        _handoff->Forsake(_refinement->Request);
     }
     _job = {};
     _refinement.reset();

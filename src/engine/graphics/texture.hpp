@@ -210,6 +210,23 @@ private:
         /// The request that the worker is done with, and its levels: none where it could not decode the picture.
         uint64_t Done = 0;
         std::optional<PendingLevels> Levels;
+
+        /// Awaits that request, 0 for none, and drops what was handed back before it.
+        void Await(uint64_t request) {
+            const std::lock_guard lock(Mutex);
+            Awaited = request;
+            Done = 0;
+            Levels.reset();
+        }
+        /// Awaits none, if that request is the one awaited.
+        void Forsake(uint64_t request) {
+            const std::lock_guard lock(Mutex);
+            if (Awaited == request) {
+                Awaited = 0;
+                Done = 0;
+                Levels.reset();
+            }
+        }
     };
     /// What a worker is handed to prepare levels from.
     struct Job {
@@ -251,6 +268,8 @@ private:
     void MoveTo(Residency residency);
     /// Back to `Encoded`, with nothing but the origin kept and no request awaited.
     void LetGo();
+    /// A new texture on the device, with nothing applied to it yet.
+    void NewOnDevice();
     /// Makes a new texture on the device and moves to `Uploading` from the prepared levels.
     void BeginUpload();
     /// Has a worker make levels with the detail wanted now; awaits them under a new request, which it returns.
