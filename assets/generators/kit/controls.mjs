@@ -36,12 +36,13 @@ function lip(size, shades) {
     return frame(size, `<rect ${outlineOf(size)} fill="${shades.lip}"/>`);
 }
 
-// Made for the tallest bar drawn, the ticket bar of 30 units: one stretched past its art would have the page that it
-// shares sent finer.
+// Made for the tallest bar drawn, the ticket bar of 30 units, and shrunk for the others, at the scale of the art beside
+// it: stretched past its art, it would have the page that it shares sent finer, and on a page of its own it would keep
+// one more page on the board.
 function barFill({ top, bottom, lip: shade }) {
-    return `<svg viewBox="0 0 32 24" data-border="13 0" data-scale="4">${gradient('fill', top, mix(bottom, shade, 0.15))}
-        <rect width="32" height="24" rx="12" fill="url(#fill)"/>
-        <rect x="7" y="3" width="18" height="5" rx="2.5" fill="white/35"/>
+    return `<svg viewBox="0 0 40 30" data-border="16 0">${gradient('fill', top, mix(bottom, shade, 0.15))}
+        <rect width="40" height="30" rx="15" fill="url(#fill)"/>
+        <rect x="8.75" y="3.75" width="22.5" height="6.25" rx="3.125" fill="white/35"/>
     </svg>`;
 }
 
