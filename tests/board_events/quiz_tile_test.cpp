@@ -1,8 +1,12 @@
 #include "board/model/tile_type_extensions.hpp"
 #include "board/service/current_board.hpp"
 #include "engine/assets/asset_library.hpp"
+#include "engine/graphics/drawn_detail.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "frame/events/events.hpp"
 #include "quiz/geo_map/image_seekr_correct_location_pin.hpp"
 #include "quiz/popup/impl/quiz_controller_context.hpp"
@@ -11,6 +15,7 @@
 #include "tests/support/offline_network.hpp"
 #include "tests/support/turn_test.hpp"
 #include "ui/popups/popup_manager.hpp"
+#include "ui/transitions/transition_service.hpp"
 
 #include <gmock/gmock.h>
 
@@ -203,7 +208,7 @@ TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOrTheHostOfTheLast) {
 
     RollOnto(TileType::ContinentEurope);
     WaitForPopup("SlidingDoorsTransition");
-    const auto host = [](TileType tile) { return Resources().Get<Texture>(TileTypeExtensions::ToHostImagePath(tile)); };
+    const auto host = [](TileType tile) { return Resources().Get<Texture>(DoorsHostOf(tile)); };
     EXPECT_TRUE(host(TileType::ContinentEurope)->IsReadied());
     EXPECT_FALSE(host(TileType::Flags)->IsReadied());
     Game().WaitToSee([](const Sight& sight) { return sight.HasButton("Option0"); });
@@ -211,6 +216,27 @@ TEST_F(QuizTileTest, TheNextQuizDoesNotReadyTheBackdropOrTheHostOfTheLast) {
     EXPECT_TRUE(backdropOfLatest()->IsReadied());
     EXPECT_FALSE(last->IsReadied()) << last->Key();
     EXPECT_FALSE(host(TileType::Flags)->IsReadied());
+}
+
+// The doors draw their host at 260 units. Readied with the detail of art made for a quiz's 160, it was drawn halved
+// once too often in their first frames, until a worker sent the finer copy, and stretched for good on a screen as dense
+// as its art.
+TEST_F(QuizTileTest, TheDoorsDrawTheirHostFromTheirFirstFrameWithTheDetailThatTheyShow) {
+    Start();
+    Game().OpenWindow();
+    RollOnto(TileType::ContinentEurope);
+    WaitForPopup("SlidingDoorsTransition");
+    const Ref<Image> host = Scenes::Find("TopDoor")->Find("Host")->Get<Image>();
+    Game().WaitUntil([&] { return host->GetNode().ActiveSelf() && host->GetSprite(); });
+    const Sprite& sprite = *host->GetSprite();
+    const std::shared_ptr<Texture> picture = sprite.GetTexture();
+    const float drawn = host->CurrentMesh().TexelsPerUnit;
+    EXPECT_NEAR(drawn, sprite.Scale(), sprite.Scale() / 10) << sprite.Key();
+    const int shown = DrawnDetail::HalvingsAt(drawn, Canvas::ScaleFactor(), picture->Size());
+    for (int frame = 0; frame < 6; ++frame) {
+        Game().Frames(1);
+        EXPECT_EQ(picture->Halvings(), shown) << "in frame " << frame;
+    }
 }
 
 // The photo quiz holds its last photo and map as its own parts; what the next one readies is what it is given.

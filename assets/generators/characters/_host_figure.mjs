@@ -5,6 +5,8 @@ export const DARK = '#33263F';
 const SHADE = '#5B2A6E';
 const THROAT = '#6B1F3F';
 const TONGUE = '#FF7C98';
+/** The units that a figure is drawn in, and that its art is made for unless it is given another size. */
+const FIGURE_SIZE = 160;
 
 /** A shape on the right, and its mirror image. */
 export const both = (markup) => `${markup}<g transform="scale(-1 1)">${markup}</g>`;
@@ -78,9 +80,10 @@ function sparkles() {
 
 /**
  * A host's SVG. Beside its colours, a host has markup for `back` (behind the body), `ears` (behind the head), `head`
- * (in place of the plain one), `markings` (under the face) and `front` (over it). The mood is calm, happy or sad.
+ * (in place of the plain one), `markings` (under the face) and `front` (over it). The mood is calm, happy or sad. The
+ * size, in units, is what the art is made for: a host drawn much larger than its art shows it stretched.
  */
-export function drawHost(host, mood) {
+export function drawHost(host, mood, size = FIGURE_SIZE) {
     const [isHappy, isSad] = [mood === 'happy', mood === 'sad'];
     const tilt = { calm: 0, happy: -6, sad: 7 }[mood];
     const { fur, back = '', ears = '', head = oval(0, 63, 43, 37, soft(fur)), markings = '', front = '' } = host;
@@ -88,5 +91,6 @@ export function drawHost(host, mood) {
     const face = cheeks + eyes(host, isHappy) + (host.hasBeak ? beak : mouth)(host, isHappy, isSad);
     const figure = `${isHappy ? sparkles() : ''}${back}${arms(host, isHappy)}${body(host)}
         <g transform="rotate(${tilt} 0 96)">${ears}${head}${markings}${face}${front}${isSad ? sorrow(host) : ''}</g>`;
-    return `<svg viewBox="-80 0 160 160">${softGradients(figure)}${figure}</svg>`;
+    const placed = size === FIGURE_SIZE ? figure : `<g transform="scale(${size / FIGURE_SIZE})">${figure}</g>`;
+    return `<svg viewBox="${-size / 2} 0 ${size} ${size}">${softGradients(figure)}${placed}</svg>`;
 }

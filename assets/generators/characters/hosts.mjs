@@ -136,10 +136,14 @@ const HOSTS = {
     oceania: koala,
 };
 
+/** The doors that cover the board before a quiz show its host at this size. */
+const LARGE_SIZE = 260;
+
 export default function (build) {
     for (const [name, host] of Object.entries(HOSTS)) {
         const key = `Assets/Images/MiniGames/host_avatar_${name}`;
         build.sprite(key, drawHost(host, 'calm'), { atlas: 'none' });
+        build.sprite(`${key}_large`, drawHost(host, 'calm', LARGE_SIZE), { atlas: 'none' });
         build.sprite(`${key}_happy`, drawHost(host, 'happy'), { atlas: 'none' });
         build.sprite(`${key}_sad`, drawHost(host, 'sad'), { atlas: 'none' });
     }

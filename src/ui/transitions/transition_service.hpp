@@ -5,6 +5,8 @@
 #include "engine/core/signal.hpp"
 #include "engine/math/color.hpp"
 
+#include <string>
+
 namespace kelmora {
 
 enum class FadeType { Default, Clouds, SlidingDoors };
@@ -49,6 +51,11 @@ struct SlidingDoorsTransitionContext final : ITransitionContext {
     /// The tile whose theme, host and title the doors show.
     kelmora::TileType TileType;
 };
+
+/// The host that the doors show for a tile. They show it larger than a quiz does, so from art of its own, made for
+/// their size: a readying prepares a picture with the detail that its art is made for, and the quiz's, drawn there,
+/// was halved once too often in the doors' first frames, and stretched on a screen as dense as its art.
+std::string DoorsHostOf(TileType tile);
 
 /// Readies the doors that will cover the screen for a tile's event, with the host that they show for that tile, a
 /// moment before `TransitionIn` asks for them.

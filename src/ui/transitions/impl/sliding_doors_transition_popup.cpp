@@ -16,7 +16,7 @@ std::shared_ptr<SlidingDoorsTransitionPopupContext> SampleContext() {
     auto context = std::make_shared<SlidingDoorsTransitionPopupContext>();
     context->TintColor = {1, 0, 0, 1};
     context->Title = "Title";
-    context->AvatarPath = "Assets/Images/MiniGames/host_avatar_flags";
+    context->AvatarPath = "Assets/Images/MiniGames/host_avatar_flags_large";
     return context;
 }
 

@@ -20,8 +20,7 @@ void ShowBeneathOthers(std::shared_ptr<IPopupContext> context) {
 /// the host that they showed last is no guide to it.
 Task<Readied> ReadyHostOf(TileType tile) {
     try {
-        const auto host = co_await Services::Get<IAvatarAssetService>()->LoadAvatarAsyncFullPath(
-            TileTypeExtensions::ToHostImagePath(tile));
+        const auto host = co_await Services::Get<IAvatarAssetService>()->LoadAvatarAsyncFullPath(DoorsHostOf(tile));
         if (!host) {
             co_return {};
         }
@@ -33,6 +32,10 @@ Task<Readied> ReadyHostOf(TileType tile) {
 }
 
 } // namespace
+
+std::string DoorsHostOf(TileType tile) {
+    return TileTypeExtensions::ToHostImagePath(tile) + "_large";
+}
 
 void ReadyDoorsFor(TileType tile) {
     Services::Get<IPopupManager>()->Prepare(PopupType::SlidingDoorsTransition, ReadyHostOf(tile));
@@ -108,7 +111,7 @@ Task<> SlidingDoorsTransitionHandler::ShowDoors(TileType tile) {
     }
     const auto doors = std::make_shared<SlidingDoorsTransitionPopupContext>();
     doors->TintColor = theme->TransitionColor;
-    doors->AvatarPath = TileTypeExtensions::ToHostImagePath(tile);
+    doors->AvatarPath = DoorsHostOf(tile);
     doors->Title = TileTypeExtensions::ToTileTitle(tile);
     Follow(doors);
     ShowBeneathOthers(doors);
