@@ -10,6 +10,7 @@
 
 #ifdef __unix__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace kelmora {
@@ -106,8 +107,8 @@ struct ErrorTextCleanup {
     ~ErrorTextCleanup() { SDL_TLSCleanup(); }
 };
 
-/// Eight bits to each of red, green, blue and alpha, in that order. The loader's own surface where it is so already:
-/// converted, another surface is held beside it for a moment.
+/// As the decoder gives it: eight bits to each of red, green, blue and alpha, in that order, only for a PNG that is so
+/// already.
 Surface LoadSurface(std::string_view bytes) {
     thread_local const ErrorTextCleanup cleanup;
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -117,12 +118,95 @@ Surface LoadSurface(std::string_view bytes) {
         return {nullptr, SDL_FreeSurface};
     }
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    return surface;
+    return {isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
 }
+
+/// Converts rows of the forms other than eight bits to each of red, green, blue and alpha that the decoder gives, to
+/// the pixels that converting the whole surface gives: eight bits to each of red, green and blue, or a palette of
+/// opaque colours, with the colour key as transparency.
+class RowConversion {
+public:
+    static std::optional<RowConversion> Of(SDL_Surface& surface) {
+        const SDL_PixelFormat& format = *surface.format;
+        uint32_t key = 0;
+        const bool isKeyed = SDL_HasColorKey(&surface) && SDL_GetColorKey(&surface, &key) == 0;
+        RowConversion conversion;
+        if (format.format == SDL_PIXELFORMAT_RGB24) {
+            if (isKeyed) {
+                conversion._key.emplace();
+                SDL_GetRGB(key, &format, &conversion._key->R, &conversion._key->G, &conversion._key->B);
+            }
+            return conversion;
+        }
+        if (format.format != SDL_PIXELFORMAT_INDEX8 || !format.palette ||
+            !std::all_of(format.palette->colors, format.palette->colors + format.palette->ncolors,
+                         [](const SDL_Color& colour) { return colour.a == SDL_ALPHA_OPAQUE; })) {
+            return std::nullopt;
+        }
+        // A pixel may name a colour past the palette's end.
+        conversion._palette.emplace();
+        conversion._palette->fill({0, 0, 0, 0});
+        for (int i = 0; i < std::min(format.palette->ncolors, 256); ++i) {
+            const SDL_Color& colour = format.palette->colors[i];
+            (*conversion._palette)[i] = {colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE};
+        }
+        if (isKeyed && key < conversion._palette->size()) {
+            (*conversion._palette)[key].A = SDL_ALPHA_TRANSPARENT;
+        }
+        return conversion;
+    }
+
+    void Convert(const std::byte* from, std::span<Color32> into) const {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(from);
+        if (_palette) {
+            std::ranges::transform(bytes, bytes + into.size(), into.begin(),
+                                   [&](uint8_t index) { return (*_palette)[index]; });
+            return;
+        }
+        for (Color32& pixel : into) {
+            pixel = {bytes[0], bytes[1], bytes[2], SDL_ALPHA_OPAQUE};
+            if (_key && pixel.R == _key->R && pixel.G == _key->G && pixel.B == _key->B) {
+                pixel.A = SDL_ALPHA_TRANSPARENT;
+            }
+            bytes += 3;
+        }
+    }
+
+private:
+    std::optional<std::array<Color32, 256>> _palette;
+    std::optional<Color32> _key;
+};
+
+/// Bytes read for the last time, whose whole pages go back to the system as they pass: the heap keeps the block that
+/// they lie in, and its pages come back, empty, only if it is written.
+class GivenBack {
+public:
+    explicit GivenBack(const std::byte* begin) : _next(PageAfter(begin)) {}
+
+    /// All before `end` is done with.
+    void Through([[maybe_unused]] const std::byte* end) {
+#ifdef __linux__
+        const uintptr_t last = reinterpret_cast<uintptr_t>(end) / PAGE_BYTES * PAGE_BYTES;
+        if (last > _next) {
+            madvise(reinterpret_cast<void*>(_next), last - _next, MADV_DONTNEED);
+            _next = last;
+        }
+#endif
+    }
+
+private:
+#ifdef __linux__
+    static inline const auto PAGE_BYTES = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+#else
+    static constexpr uintptr_t PAGE_BYTES = 4096;
+#endif
+
+    static uintptr_t PageAfter(const std::byte* at) {
+        return (reinterpret_cast<uintptr_t>(at) + PAGE_BYTES - 1) / PAGE_BYTES * PAGE_BYTES;
+    }
+
+    uintptr_t _next;
+};
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
@@ -186,19 +270,35 @@ Bitmap& Bitmap::operator=(Bitmap other) noexcept {
 
 Bitmap::~Bitmap() = default;
 
-Bitmap::Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease> surface) : _size(surface->w, surface->h) {
-    const auto count = static_cast<size_t>(_size.x) * _size.y;
-    if (surface->pitch == _size.x * static_cast<int>(sizeof(Color32))) {
-        _pixels = {static_cast<Color32*>(surface->pixels), count};
-        _surface = std::move(surface);
-        return;
+std::optional<Bitmap> Bitmap::FromSurface(std::unique_ptr<SDL_Surface, SurfaceRelease> surface) {
+    Bitmap bitmap;
+    bitmap._size = {surface->w, surface->h};
+    const auto count = static_cast<size_t>(surface->w) * surface->h;
+    const int rowBytes = surface->w * static_cast<int>(sizeof(Color32));
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == rowBytes) {
+        bitmap._pixels = {static_cast<Color32*>(surface->pixels), count};
+        bitmap._surface = std::move(surface);
+        return bitmap;
     }
-    _owned.resize(count);
-    _pixels = _owned;
-    for (int y = 0; y < _size.y; ++y) {
-        const auto* row = static_cast<const std::byte*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        std::memcpy(&_pixels[static_cast<size_t>(y) * _size.x], row, _size.x * sizeof(Color32));
+    const std::optional<RowConversion> conversion = RowConversion::Of(*surface);
+    if (!conversion) {
+        // Any other form is converted whole, and so held twice for a moment.
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        return surface && surface->pitch == rowBytes ? FromSurface(std::move(surface)) : std::nullopt;
     }
+    // Its pages are taken as the rows are written into them, and the surface's given back as they are read.
+    bitmap._owned.reserve(count);
+    std::vector<Color32> row(surface->w);
+    const auto* surfaceBytes = static_cast<const std::byte*>(surface->pixels);
+    GivenBack read(surfaceBytes);
+    for (int y = 0; y < surface->h; ++y) {
+        const std::byte* from = surfaceBytes + static_cast<ptrdiff_t>(y) * surface->pitch;
+        conversion->Convert(from, row);
+        bitmap._owned.insert(bitmap._owned.end(), row.begin(), row.end());
+        read.Through(from + surface->pitch);
+    }
+    bitmap._pixels = bitmap._owned;
+    return bitmap;
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -206,7 +306,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!surface) {
         return std::nullopt;
     }
-    return Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease>(surface.release()));
+    return FromSurface(std::unique_ptr<SDL_Surface, SurfaceRelease>(surface.release()));
 }
 
 std::optional<Vec2i> Bitmap::VouchedSize(std::string_view bytes) {

@@ -86,9 +86,10 @@ private:
         void operator()(SDL_Surface* surface) const;
     };
 
-    /// Takes over a decoded surface's pixels where they lie as a bitmap's would, so that a picture is never held twice
-    /// as it is decoded.
-    explicit Bitmap(std::unique_ptr<SDL_Surface, SurfaceRelease> surface);
+    /// Takes over a decoded surface's pixels where they lie as a bitmap's would, or converts the decoder's other forms
+    /// row by row into the bitmap's own pages, giving the surface's pages back as they are read, so that a picture is
+    /// never held twice as it is decoded. None where the surface can't be converted.
+    static std::optional<Bitmap> FromSurface(std::unique_ptr<SDL_Surface, SurfaceRelease> surface);
 
     Vec2i _size{0};
     /// The pixels lie in one of these, or in neither for an empty picture.

@@ -3,6 +3,8 @@
 #include "tests/support/engine_test.hpp"
 #include "tests/support/resident_memory.hpp"
 
+#include <SDL_image.h>
+
 namespace kelmora {
 namespace {
 
@@ -79,6 +81,154 @@ std::string Chunk(std::string_view kind, std::string_view data, bool isSealed = 
 /// The bytes with a chunk put in before the first one of that kind.
 std::string WithChunkBefore(std::string png, std::string_view kind, const std::string& chunk) {
     return png.insert(png.find(kind) - 4, chunk);
+}
+
+/// A PNG of those colours and bit depth, its samples a pattern that runs through every value that the depth has, kept
+/// without compression. `extra` are chunks to put before its rows, such as a palette.
+std::string Png(Vec2i size, int depth, int colours, const std::string& extra = "") {
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4}.at(colours);
+    const int values = colours == 3 ? 16 : 1 << depth;
+    std::string rows;
+    for (int y = 0; y < size.y; ++y) {
+        rows += '\0';
+        uint32_t bits = 0;
+        int held = 0;
+        for (int x = 0; x < size.x; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                bits = bits << depth | (x * 37 + y * 11 + channel * 91 + x * y * 5) % values;
+                for (held += depth; held >= 8; held -= 8) {
+                    rows += static_cast<char>(bits >> (held - 8));
+                }
+            }
+        }
+        if (held > 0) {
+            rows += static_cast<char>(bits << (8 - held));
+        }
+    }
+    // Stored blocks of the compressed form, and its checksum.
+    std::string stream = "\x78\x01"s;
+    for (size_t at = 0; at < rows.size(); at += 0xFFFF) {
+        const size_t length = std::min<size_t>(0xFFFF, rows.size() - at);
+        stream += at + length == rows.size() ? '\x01' : '\x00';
+        for (const size_t half : {length, ~length}) {
+            stream += {static_cast<char>(half), static_cast<char>(half >> 8)};
+        }
+        stream += rows.substr(at, length);
+    }
+    uint32_t low = 1, high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    for (const uint32_t value : {high >> 8, high, low >> 8, low}) {
+        stream += static_cast<char>(value);
+    }
+    std::string header(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<char>(size.x >> (24 - 8 * i));
+        header[4 + i] = static_cast<char>(size.y >> (24 - 8 * i));
+    }
+    header[8] = static_cast<char>(depth);
+    header[9] = static_cast<char>(colours);
+    return "\x89PNG\r\n\x1a\n"s + Chunk("IHDR", header) + extra + Chunk("IDAT", stream) + Chunk("IEND", "");
+}
+
+/// A palette of that many colours.
+std::string Palette(int count) {
+    std::string colours;
+    for (int i = 0; i < count; ++i) {
+        colours += {static_cast<char>(i * 15), static_cast<char>(255 - i * 7), static_cast<char>(i * i)};
+    }
+    return Chunk("PLTE", colours);
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+/// A JPEG of a pattern of colours.
+std::string ColourJpeg(Vec2i size) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    for (int y = 0; y < size.y; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < size.x * 3; ++x) {
+            row[x] = static_cast<uint8_t>(x / 3 * (x % 3 + 1) + y * 3);
+        }
+    }
+    std::string jpeg;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &jpeg;
+    EXPECT_EQ(IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, 90), 0) << SDL_GetError();
+    return jpeg;
+}
+
+/// The pixels that the decoder gives, converted as a whole.
+std::vector<Color32> ConvertedWhole(std::string_view bytes) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> converted(
+        SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(static_cast<const std::byte*>(converted->pixels) +
+                                                           static_cast<ptrdiff_t>(y) * converted->pitch);
+        pixels.insert(pixels.end(), row, row + converted->w);
+    }
+    return pixels;
+}
+
+TEST_F(PictureTest, EveryFormOfPictureDecodesToThePixelsOfTheDecodersOwnFormConvertedWhole) {
+    // Of a width whose rows don't fill their last word, and of many strips.
+    constexpr Vec2i SIZE{301, 45};
+    const std::map<std::string, std::string> cases = {
+        {"grey, 1 bit", Png(SIZE, 1, 0)},
+        {"grey", Png(SIZE, 8, 0)},
+        {"grey, 16 bits", Png(SIZE, 16, 0)},
+        {"grey with a transparent one", Png(SIZE, 8, 0, Chunk("tRNS", "\x00\x11"s))},
+        {"grey and alpha", Png(SIZE, 8, 4)},
+        {"grey and alpha, 16 bits", Png(SIZE, 16, 4)},
+        {"colour", Png(SIZE, 8, 2)},
+        {"colour, 16 bits", Png(SIZE, 16, 2)},
+        {"colour with a transparent one", Png(SIZE, 8, 2, Chunk("tRNS", "\x00\x00\x00\x5B\x00\xB6"s))},
+        {"colour and alpha, 16 bits", Png(SIZE, 16, 6)},
+        {"palette", Png(SIZE, 8, 3, Palette(16))},
+        {"palette of fewer colours than its pixels name", Png(SIZE, 8, 3, Palette(5))},
+        {"palette of 4 bits, some partly transparent",
+         Png(SIZE, 4, 3, Palette(16) + Chunk("tRNS", "\xFF\x80\x00\x40"s))},
+        {"palette with a transparent one", Png(SIZE, 8, 3, Palette(16) + Chunk("tRNS", "\xFF\xFF\x00"s))},
+        {"grey JPEG", Jpeg("\x00\x64\x00\x28"s)},
+        {"colour JPEG", ColourJpeg(SIZE)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const auto decoded = Bitmap::Decode(bytes);
+        ASSERT_TRUE(decoded) << name;
+        const std::vector<Color32> expected = ConvertedWhole(bytes);
+        ASSERT_EQ(expected.size(), decoded->Pixels().size()) << name;
+        EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), expected)) << name;
+        // Each but the JPEG of one grey shows its pattern, so that a row left out or read as nothing is seen.
+        EXPECT_EQ(std::ranges::count(expected, expected.front()) == std::ssize(expected), name == "grey JPEG") << name;
+    }
+}
+
+TEST_F(PictureTest, ALargePictureOfAnotherFormIsHeldOnceAsItIsConverted) {
+    constexpr Vec2i SIZE{2048, 2048};
+    constexpr int64_t PIXEL_BYTES = int64_t{4} * SIZE.x * SIZE.y;
+    const std::map<std::string, std::string> cases = {
+        {"JPEG", ColourJpeg(SIZE)},
+        {"palette", Png(SIZE, 8, 3, Palette(16))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        ForgetPeakResident();
+        const int64_t before = ResidentBytes();
+        const auto decoded = Bitmap::Decode(bytes);
+        ASSERT_TRUE(decoded) << name;
+        // A little more than the picture, for the decoder's work and the address sanitizer's shadow of what is taken.
+        EXPECT_LT(PeakResidentBytes() - before, PIXEL_BYTES * 6 / 5) << name << " held beside what it was decoded to";
+        EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), ConvertedWhole(bytes))) << name;
+    }
 }
 
 TEST_F(PictureTest, APicturesPixelsLeaveMemoryWithItThoughTheyAreTooFewForABlockOfTheirOwn) {
