@@ -1,8 +1,12 @@
+#include "board/model/tile_type_extensions.hpp"
 #include "board_events/tourist_clash/panels/celebration.hpp"
 #include "board_events/tourist_clash/panels/tourist_clash_member.hpp"
 #include "board_events/tourist_clash/tourist_clash_popup_context.hpp"
 #include "board_events/tourist_clash/tourist_clash_rules.hpp"
+#include "content/themes/mini_game_theme.hpp"
 #include "content/themes/theme_service.hpp"
+#include "engine/graphics/picture_use.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/graphics/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
@@ -188,6 +192,43 @@ TEST_F(TouristClashTest, EachRoundIsReadiedAsTheOneBeforeItShowsAndNoneEarlier) 
         PlayRound(true);
     }
     EXPECT_GT(later, 0);
+}
+
+// The quiz popup keeps of a showing what it draws with every theme, such as its timer's stripes, and is readied again
+// with it unless its opener gives along what the next showing draws: so a theme whose timer has stripes of its own,
+// here Europe's, would have them readied for the next quiz, of another theme, which does not draw them.
+TEST_F(TouristClashTest, TheFirstRoundDoesNotReadyWhatTheQuizBeforeKeptOfItsTheme) {
+    struct StripedEurope final : IThemeService, Object {
+        Task<std::shared_ptr<ThemeBase>> LoadTheme(ThemeName name) override {
+            auto theme = co_await Real->GetTheme<MiniGameTheme>(name);
+            if (theme && IsOn && name == TileTypeExtensions::ToThemeName(TileType::ContinentEurope)) {
+                theme = std::make_shared<MiniGameTheme>(*theme);
+                theme->TimerStripesSprite = Stripes;
+            }
+            co_return theme;
+        }
+        ServiceRef<IThemeService> Real = Services::Get<IThemeService>();
+        std::shared_ptr<Sprite> Stripes =
+            std::make_shared<Sprite>(Texture::Decode(Bitmap({64, 16}, {255, 255, 255, 255}).EncodePng()));
+        bool IsOn = true;
+    };
+    const auto themes = std::make_shared<StripedEurope>();
+    Services::Replace<IThemeService>(themes);
+    const std::shared_ptr<Texture> stripes = themes->Stripes->GetTexture();
+    RollOnto(TileType::ContinentEurope);
+    AnswerQuiz(true);
+    ASSERT_TRUE(stripes->IsReadied()) << "drawn";
+    Game().TapButton("TapToContinue");
+    WaitForTurn();
+    themes->IsOn = false;
+    // Long enough for them to leave the device.
+    Game().Wait(PictureUse::UNUSED_PATIENCE + 1);
+    ASSERT_FALSE(stripes->IsReadied());
+
+    EnterHotel();
+    Game().WaitToSee([](const Sight& sight) { return sight.HasPopup("QuizEvent") && sight.HasButton("Option0"); });
+    ASSERT_EQ(std::ranges::count(PicturesShownBy(*Scenes::Find("MiniGamePopup")), stripes), 0);
+    EXPECT_FALSE(stripes->IsReadied());
 }
 
 TEST_F(TouristClashTest, AskingToQuitHoldsTheRoundAndQuittingStopsAllThatWasToCome) {

@@ -86,9 +86,9 @@ void TouristClashPopup::MarkCurrentRound() {
 }
 
 void TouristClashPopup::PlayRoundIntro() {
-    // What the last round's quiz drew goes by the pictures' rule once it has been hidden; the round's own pictures come
-    // readied along the rounds.
-    Manager()->Prepare(PopupType::QuizEvent);
+    // What the last round's quiz drew goes by the pictures' rule once it has been hidden; this round's pictures come
+    // along, readied as the round before it began.
+    Manager()->Prepare(PopupType::QuizEvent, Ctx->RoundPictures ? Ctx->RoundPictures(_roundIndex) : Task<Readied>());
     _roundIntroContext = std::make_shared<RoundIntroContext>(_roundIndex);
     _roundIntroContext->IntroAnimationCompleted.Add(this, &TouristClashPopup::OnRoundIntroCompleted);
     _roundIntro->SetContext(_roundIntroContext);

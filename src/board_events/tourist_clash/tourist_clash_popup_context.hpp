@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/preload.hpp"
 #include "quiz/popup/mini_game_popup_context.hpp"
 #include "world/co_explorers/ix_co_explorer.hpp"
 
@@ -33,6 +34,9 @@ struct TouristClashPopupContext final : PopupContext<TouristClashPopupResult> {
     /// One for each round.
     std::vector<std::shared_ptr<MiniGamePopupContext>> MiniGameContexts;
     bool HasMultiplier;
+    /// The readying of what the quiz of the round at that index draws beyond the popup's own art, asked for once the
+    /// round comes next; empty for none.
+    std::function<Task<Readied>(size_t)> RoundPictures;
 };
 
 } // namespace kelmora

@@ -81,9 +81,10 @@ void TouristClashTileBoardEvent::OnMoveToInitiated(int index) {
     if (_context->Tiles.at(index).Type != TileType::DurovodIzavo) {
         return;
     }
+    // The quizzes are not chosen yet; each round's pictures come along with it, in place of what the last quiz drew.
     const auto popups = Services::Get<IPopupManager>();
     popups->Prepare(PopupType::DurovodIzavo);
-    popups->Prepare(PopupType::QuizEvent);
+    popups->Prepare(PopupType::QuizEvent, Task<Readied>());
 }
 
 Task<> TouristClashTileBoardEvent::OnPlayerStoppedOnTile(int index) {
@@ -170,6 +171,10 @@ void TouristClashTileBoardEvent::OpenContest(int tileIndex, std::vector<IxCoExpl
 
     const auto contest =
         std::make_shared<TouristClashPopupContext>(std::move(coExplorers), chest, std::move(rounds), hasMultiplier);
+    contest->RoundPictures = [self = SharedFrom(this)](size_t round) {
+        const auto& readyings = self->_roundPictures.Readyings();
+        return round < readyings.size() ? readyings[round] : Task<Readied>();
+    };
     // The popup holds the event, so that the prize is paid even if the board is replaced beneath it.
     contest->OnClosed.Add([self = SharedFrom(this)](std::shared_ptr<TouristClashPopupResult> result) {
         self->OnTouristClashCompleted(std::move(result));

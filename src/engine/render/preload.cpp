@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/tasks/worker.hpp"
+#include "engine/ui/graphic.hpp"
 
 #include <set>
 
@@ -161,6 +162,21 @@ Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, Held
         std::make_shared<ReadiedArt>(std::move(along), ReadiedPictures(std::move(pictures)), std::move(meshes));
     co_await readied->Pictures.Prepared();
     co_return readied;
+}
+
+// The detail is told first, so that what is readied is halved as the showing shows it.
+Task<Readied> ReadyDrawnBelow(Node& root, std::vector<std::shared_ptr<Texture>> more,
+                              const std::function<bool(const std::shared_ptr<Texture>&)>& keep) {
+    Graphic::NoteDetailBelow(root);
+    std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(root);
+    pictures.insert(pictures.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    if (keep) {
+        std::erase_if(pictures, [&](const std::shared_ptr<Texture>& picture) { return !keep(picture); });
+    }
+    ReadiedMeshes meshes = Renderer::ReadyMeshesBelow(root);
+    Task<Readied> readying = ReadyPictures(std::move(pictures), {}, std::move(meshes));
+    Graphic::DrawAheadBelow(root);
+    return readying;
 }
 
 ReadiedInTurn::ReadiedInTurn(std::vector<Readying> showings)

@@ -35,6 +35,14 @@ Task<Readied> ReadyArt(std::vector<std::string> keys);
 Task<Readied> ReadyPictures(std::vector<std::shared_ptr<Texture>> pictures, HeldAssets along = {},
                             ReadiedMeshes meshes = {});
 
+/// Readies again, for its next showing, what was laid out and shown before: tells the pictures of the graphics at and
+/// below `root` the detail at which they draw them (`Graphic::NoteDetailBelow`), then readies the pictures that they
+/// hold (`PicturesHeldBy`) and `more`, but for those that `keep` refuses, places their meshes ahead
+/// (`Renderer::ReadyMeshesBelow`), and draws their states ahead (`Graphic::DrawAheadBelow`). Completes as `ReadyArt`
+/// does. Main thread.
+Task<Readied> ReadyDrawnBelow(Node& root, std::vector<std::shared_ptr<Texture>> more = {},
+                              const std::function<bool(const std::shared_ptr<Texture>&)>& keep = {});
+
 /// Readies showings that follow one another, such as the rounds of a game, one ahead of the one on screen: the first at
 /// once, and each next one as the one before it begins, so that what is readied at a time is what the showing on
 /// screen and the one after it draw, not what the whole series does. A showing's readying is dropped as the one after

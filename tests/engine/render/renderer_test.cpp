@@ -4,6 +4,7 @@
 #include "engine/graphics/gl.hpp"
 #include "engine/graphics/picture_use.hpp"
 #include "engine/graphics/screen.hpp"
+#include "engine/render/impl/mesh_world.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/render_settings.hpp"
@@ -392,7 +393,7 @@ TEST_F(GridTest, TheRoomOfWhatWentFromBesideWhatStaysLeavesTheDeviceOnceItHasSto
     grid->GetNode().SetActive(false);
     DrawFor(1);
     const double before = HeapInUse();
-    DrawFor(PictureUse::UNUSED_PATIENCE - 2);
+    DrawFor(MeshWorld::SPARSE_PATIENCE - 2);
     EXPECT_LT(before - HeapInUse(), 1e6) << "kept for a while, as for what comes next";
     // Nor in frames that have enough to do, such as a popup's showing.
     Engine::Current().HoldDeferrableWork(RoundToInt(3 / FRAME_SECONDS));

@@ -1,7 +1,6 @@
 #include "engine/render/impl/mesh_world.hpp"
 
 #include "engine/core/engine.hpp"
-#include "engine/graphics/picture_use.hpp"
 #include "engine/scene/enabled_list.hpp"
 #include "engine/time/time.hpp"
 
@@ -47,7 +46,7 @@ void MeshWorld::Sync() {
     }
     std::erase_if(_entries, [](const auto& item) { return !item.second.Placed; });
     std::erase_if(_batches, [](const auto& item) { return item.second.IsEmpty(); });
-    const double sparseBefore = Time::Real() - PictureUse::UNUSED_PATIENCE;
+    const double sparseBefore = Time::Real() - SPARSE_PATIENCE;
     // Placing a batch anew costs some milliseconds, which a frame that has enough to do is spared.
     const bool isHeld = Engine::Current().IsDeferrableWorkHeld();
     for (auto& [key, batch] : _batches) {

@@ -7,12 +7,16 @@
 namespace kelmora {
 
 /// Mirrors the enabled mesh renderers in batches of world-space vertices, and redoes only what has changed. A batch
-/// whose room on the device has been sparse for `PictureUse::UNUSED_PATIENCE` s has its surfaces placed again from its
+/// whose room on the device has been sparse for `SPARSE_PATIENCE` s has its surfaces placed again from its
 /// start, in a frame that holds no deferrable work (`Engine::HoldDeferrableWork`), and the room shrinks to what they
 /// take: so that the room that a city's scenery took beside the last one's, as one replaced the other, does not stay
 /// for the rest of the game.
 class MeshWorld {
 public:
+    /// Long enough that what leaves a batch for a moment and comes back finds its room, since placing anew costs
+    /// some milliseconds.
+    static constexpr double SPARSE_PATIENCE = 10;
+
     /// Raised for a caster's old and new place.
     Signal<const PlacedSurface&> ShadowChanged;
 

@@ -61,20 +61,17 @@ void PopupManager::Prepare(PopupType type) {
     // given, such as a question's photo or the host of a tile, drawn minutes ago: then only its own art counts of
     // what it holds. Its meshes are placed ahead, so that its first frame places none. Its pictures are readied with
     // the detail that it drew them at, which those that were let go since have forgotten.
-    Graphic::NoteDetailBelow(popup->GetNode());
-    std::vector<std::shared_ptr<Texture>> pictures = PicturesHeldBy(popup->GetNode());
-    for (const std::weak_ptr<Texture>& hidden : _hiddenPictures[type]) {
-        if (auto picture = hidden.lock()) {
-            pictures.push_back(std::move(picture));
+    std::vector<std::shared_ptr<Texture>> hidden;
+    for (const std::weak_ptr<Texture>& picture : _hiddenPictures[type]) {
+        if (auto held = picture.lock()) {
+            hidden.push_back(std::move(held));
         }
     }
+    std::function<bool(const std::shared_ptr<Texture>&)> isOwn;
     if (_readiedAlong.contains(type)) {
-        const auto& own = _ownPictures[type];
-        std::erase_if(pictures, [&](const std::shared_ptr<Texture>& picture) { return !own.contains(picture); });
+        isOwn = [&own = _ownPictures[type]](const std::shared_ptr<Texture>& picture) { return own.contains(picture); };
     }
-    _readied.insert_or_assign(type,
-                              ReadyPictures(std::move(pictures), {}, Renderer::ReadyMeshesBelow(popup->GetNode())));
-    Graphic::DrawAheadBelow(popup->GetNode());
+    _readied.insert_or_assign(type, ReadyDrawnBelow(popup->GetNode(), std::move(hidden), isOwn));
     ForgetUnlessShown(type);
 }
 
