@@ -64,10 +64,10 @@ public:
 
     void FlipRows();
 
-private:
-    /// Pixels of `OWN_PAGES_BYTES` or more lie in pages of their own, which go back to the system with the picture.
-    /// In the heap, the levels made for an upload, freed as it ends, stayed resident among what the heap keeps until
-    /// it next gave its free pages back, beside the next showing's uploads.
+    /// Pixels of `OWN_PAGES_BYTES` or more lie in pages of their own, which go back to the system with the picture;
+    /// also for other texels of a picture, such as a texture's levels of one channel. In the heap, the levels made for
+    /// an upload, freed as it ends, stayed resident among what the heap keeps until it next gave its free pages back,
+    /// beside the next showing's uploads.
     template <class T>
     struct PageAllocator {
         using value_type = T;
@@ -78,6 +78,8 @@ private:
         void deallocate(T* values, size_t count) noexcept { FreePixels(values, count * sizeof(T)); }
         bool operator==(const PageAllocator&) const = default;
     };
+
+private:
     static constexpr size_t OWN_PAGES_BYTES = size_t{64} << 10;
     static void* AllocatePixels(size_t bytes);
     static void FreePixels(void* pixels, size_t bytes) noexcept;

@@ -24,7 +24,7 @@ struct Scratch {
     Gl::Handle ColorFramebuffer{Gl::Kind::Framebuffer};
     Gl::Handle ColorAndDepthFramebuffer{Gl::Kind::Framebuffer};
     Gl::Handle DepthBuffer{Gl::Kind::Renderbuffer};
-    std::map<std::pair<FilterMode, bool>, std::unique_ptr<Texture>> StandIns;
+    std::map<std::tuple<FilterMode, bool, bool>, std::unique_ptr<Texture>> StandIns;
 
     Scratch() {
         glBindRenderbuffer(GL_RENDERBUFFER, DepthBuffer.Name());
@@ -109,10 +109,13 @@ void BindTarget(Target target) {
     Gl::SetViewport({.Size = TARGET_SIZE});
 }
 
-Texture& StandIn(FilterMode filter, bool isPowerOfTwo) {
-    std::unique_ptr<Texture>& texture = TheScratch().StandIns[{filter, isPowerOfTwo}];
+Texture& StandIn(FilterMode filter, bool isPowerOfTwo, bool isAlphaAlone) {
+    std::unique_ptr<Texture>& texture = TheScratch().StandIns[{filter, isPowerOfTwo, isAlphaAlone}];
     if (!texture) {
-        texture = std::make_unique<Texture>(Bitmap(isPowerOfTwo ? TARGET_SIZE : STAND_IN_SIZE, Color32{}));
+        const Vec2i size = isPowerOfTwo ? TARGET_SIZE : STAND_IN_SIZE;
+        // White, as a picture it goes as its alpha alone.
+        texture = isAlphaAlone ? Texture::LikePicture(Bitmap(size, Color32{}))
+                               : std::make_unique<Texture>(Bitmap(size, Color32{}));
         texture->SetFilter(filter);
     }
     return *texture;

@@ -38,9 +38,10 @@ void RunUntil(std::chrono::steady_clock::time_point end);
 
 /// Binds a framebuffer of that kind, a few pixels in size, and sets the viewport to it.
 void BindTarget(Target target);
-/// A texture of a few pixels that is sampled as a picture with that filter is: with mipmaps if it has them, and with
-/// sides that are powers of two or not. Bind it with the wrap of the real drawing.
-Texture& StandIn(FilterMode filter, bool isPowerOfTwo = false);
+/// A texture of a few pixels that is sampled as a picture with that filter is: with mipmaps if it has them, with
+/// sides that are powers of two or not, and of its alpha alone or of colours (`Texture::IsAlphaAlone`). Bind it with
+/// the wrap of the real drawing.
+Texture& StandIn(FilterMode filter, bool isPowerOfTwo = false, bool isAlphaAlone = false);
 /// Draws three vertices of no area with the bound program, which reads them from a vertex array of this layout.
 void DrawTriangle(size_t stride, const std::vector<Gl::Attribute>& layout);
 

@@ -40,9 +40,25 @@ bool IsMadeNowWhenComing(Vec2i size) {
 /// The screen's pixels to a canvas unit, or 0 where every texture goes whole.
 std::atomic<float> screenDensity = 0;
 
-void UploadLevel(int level, const Bitmap& pixels) {
-    const Vec2i size = pixels.Size();
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+GLenum FormatOf(bool isAlpha) {
+    return isAlpha ? GL_RED : GL_RGBA;
+}
+
+/// Of the texture that is bound: a level's room, filled with those texels unless they are null.
+void PlaceLevel(int level, Vec2i size, bool isAlpha, const uint8_t* texels) {
+    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, size.x, size.y, 0, FormatOf(isAlpha),
+                 GL_UNSIGNED_BYTE, texels);
+}
+
+/// Has the texture that is bound read its alpha alone into every channel, or each channel from its own.
+void ReadChannels(bool isAlpha) {
+    const std::array<std::pair<GLenum, GLint>, 4> channels{{{GL_TEXTURE_SWIZZLE_R, GL_RED},
+                                                            {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
+                                                            {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
+                                                            {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}}};
+    for (const auto& [channel, own] : channels) {
+        glTexParameteri(GL_TEXTURE_2D, channel, isAlpha ? GL_RED : own);
+    }
 }
 
 /// The textures that are to be uploaded ahead of their first drawing. At the end of each frame, while there is a
@@ -102,7 +118,7 @@ std::shared_ptr<Texture> Texture::Make(std::string_view bytes, std::shared_ptr<c
     // Not yet shared with another thread, it is set up here.
     if (kept == Residency::Prepared) {
         texture->_levels = LevelsOf(std::exchange(texture->_pixels, {}), texture->WantedHalvings(),
-                                    texture->WantsMipmaps(), texture->IsField());
+                                    texture->WantsMipmaps(), texture->KindOfTexels());
         texture->_residency = Residency::Prepared;
     } else if (kept == Residency::Decoded) {
         texture->_residency = Residency::Decoded;
@@ -135,6 +151,16 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes, Residency kept) {
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Bitmap({1, 1}, Color32{}));
     return white;
+}
+
+std::unique_ptr<Texture> Texture::LikePicture(Bitmap pixels) {
+    auto texture = std::make_unique<Texture>(std::move(pixels));
+    texture->_isLikePicture = true;
+    return texture;
+}
+
+bool Texture::IsAlphaAlone() const {
+    return _levels ? _levels->Levels.front().IsAlpha() : _uploadedTexelBytes == 1;
 }
 
 Bitmap Texture::ReadPixels() {
@@ -183,6 +209,10 @@ int Texture::WantedHalvings() const {
     return IsField() ? 0 : _detail.Halvings(screenDensity.load(std::memory_order_relaxed), _size);
 }
 
+Texture::Texels Texture::KindOfTexels() const {
+    return IsField() ? Texels::Field : HasOrigin() || _isLikePicture ? Texels::Art : Texels::Colours;
+}
+
 bool Texture::WantsMipmaps() const {
     // A software renderer takes tens of milliseconds to make the mipmaps of even a small picture.
     return Filter() == FilterMode::Mipmapped && Gl::IsSoftware();
@@ -213,11 +243,11 @@ bool Texture::HasExcessDetail() const {
 // Levels prepared before the screen or the sprites told enough, such as those of art readied as a scene loads.
 void Texture::ShedExcessDetail() {
     for (int halvings = WantedHalvings(); _levels->Halvings < halvings; ++_levels->Halvings) {
-        std::vector<Bitmap>& levels = _levels->Levels;
+        std::vector<Level>& levels = _levels->Levels;
         if (levels.size() > 1) {
             levels.erase(levels.begin());
         } else {
-            levels.front() = Halved(levels.front());
+            levels.front() = levels.front().Halved();
         }
     }
 }
@@ -271,7 +301,7 @@ uint64_t Texture::Request(Bitmap pixels) {
                              .From = _origin,
                              .Halvings = WantedHalvings(),
                              .HasMipmaps = WantsMipmaps(),
-                             .IsField = IsField(),
+                             .Kind = KindOfTexels(),
                              .Request = request,
                              .Slot = _handoff});
     return request;
@@ -287,7 +317,7 @@ void Texture::Job::Run() {
     }
     std::optional<PendingLevels> levels;
     if (!Pixels.Pixels().empty()) {
-        levels = LevelsOf(std::move(Pixels), Halvings, HasMipmaps, IsField);
+        levels = LevelsOf(std::move(Pixels), Halvings, HasMipmaps, Kind);
     }
     const std::lock_guard lock(Slot->Mutex);
     // What is no longer awaited goes with the job, on this thread.
@@ -345,7 +375,7 @@ bool Texture::IsAwaitingWorker() const {
 
 Texture::PendingLevels Texture::LevelsNow() {
     Bitmap pixels = !HasOrigin() || _pixels.Size() != _size ? ReadPixels() : std::exchange(_pixels, {});
-    return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps(), IsField());
+    return LevelsOf(std::move(pixels), WantedHalvings(), WantsMipmaps(), KindOfTexels());
 }
 
 void Texture::Stamp() {
@@ -448,8 +478,8 @@ Texture::HeldBytes Texture::Held() const {
     HeldBytes held{.Decoded = _pixels.Pixels().size_bytes(),
                    .Encoded = _origin && !_origin->Source ? _origin->Bytes.size() : 0};
     const auto add = [&held](const std::optional<PendingLevels>& levels) {
-        for (const Bitmap& level : levels ? levels->Levels : std::span<const Bitmap>{}) {
-            held.Decoded += level.Pixels().size_bytes();
+        for (const Level& level : levels ? levels->Levels : std::span<const Level>{}) {
+            held.Decoded += level.Bytes();
         }
     };
     add(_levels);
@@ -480,21 +510,25 @@ Task<> Texture::Ready(const std::shared_ptr<Texture>& texture) {
 size_t Texture::SweptBytes() const {
     size_t bytes = _pixels.Size() == _size && HasOrigin() ? _pixels.Pixels().size_bytes() : 0;
     for (const std::optional<PendingLevels>* levels : {&_levels, _refinement ? &_refinement->Levels : nullptr}) {
-        for (const Bitmap& level : levels && *levels ? (*levels)->Levels : std::span<const Bitmap>{}) {
-            bytes += level.Pixels().size_bytes();
+        for (const Level& level : levels && *levels ? (*levels)->Levels : std::span<const Level>{}) {
+            bytes += level.Bytes();
         }
     }
-    const auto onDevice = [this](int halvings, bool hasMipmaps) {
+    const auto onDevice = [this](int halvings, bool hasMipmaps, int texelBytes) {
         const Vec2i uploaded = glm::max(_size >> halvings, 1);
-        const size_t whole = size_t{4} * uploaded.x * uploaded.y;
+        const size_t whole = static_cast<size_t>(texelBytes) * uploaded.x * uploaded.y;
         return hasMipmaps ? whole * 4 / 3 : whole;
     };
-    if (_texture) {
-        bytes += onDevice(_uploadedHalvings, _hasMipmaps);
+    // What is being uploaded has the room of the levels that it is sent from.
+    if (_texture && _levels) {
+        bytes += onDevice(_levels->Halvings, _levels->HasMipmaps, _levels->Levels.front().TexelBytes());
+    } else if (_texture) {
+        bytes += onDevice(_uploadedHalvings, _hasMipmaps, _uploadedTexelBytes);
     }
     // The new copy holds its room on the device from its first slice, beside the one that is drawn meanwhile.
     if (_refinement && _refinement->Finer && _refinement->Levels) {
-        bytes += onDevice(_refinement->Levels->Halvings, _refinement->Levels->HasMipmaps);
+        const PendingLevels& finer = *_refinement->Levels;
+        bytes += onDevice(finer.Halvings, finer.HasMipmaps, finer.Levels.front().TexelBytes());
     }
     return bytes;
 }
@@ -541,20 +575,57 @@ bool Texture::UploadAhead(std::chrono::steady_clock::time_point until) {
 }
 
 void Texture::Upload() {
-    PendingLevels levels = LevelsOf(ReadPixels(), WantedHalvings(), WantsMipmaps(), IsField());
+    PendingLevels levels = LevelsOf(ReadPixels(), WantedHalvings(), WantsMipmaps(), KindOfTexels());
     UploadRows(levels, NO_LIMIT);
     _hasMipmaps = levels.HasMipmaps;
     _uploadedHalvings = levels.Halvings;
+    _uploadedTexelBytes = levels.Levels.front().TexelBytes();
 }
 
-Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, bool isField) {
+Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, Texels texels) {
     PendingLevels pending{.HasMipmaps = hasMipmaps, .Halvings = halvings};
     // The whole goes before the mipmaps are made.
-    pending.Levels.push_back(PremultipliedAndHalved(std::move(pixels), halvings, isField));
+    if (texels == Texels::Art && Level::IsWhiteWhereNotClear(pixels)) {
+        // Premultiplying leaves the alpha as it is, and it is halved alone as among the colours: it is not done.
+        pending.Levels.push_back(Level::AlphaOf(PremultipliedAndHalved(std::move(pixels), halvings, true)));
+    } else {
+        pending.Levels.emplace_back(PremultipliedAndHalved(std::move(pixels), halvings, texels == Texels::Field));
+    }
     while (pending.HasMipmaps && pending.Levels.back().Size() != Vec2i(1)) {
-        pending.Levels.push_back(Halved(pending.Levels.back()));
+        pending.Levels.push_back(pending.Levels.back().Halved());
     }
     return pending;
+}
+
+bool Texture::Level::IsWhiteWhereNotClear(const Bitmap& pixels) {
+    return std::ranges::all_of(pixels.Pixels(), [](Color32 pixel) {
+        return pixel.A == 0 || (pixel.R == 255 && pixel.G == 255 && pixel.B == 255);
+    });
+}
+
+Texture::Level Texture::Level::AlphaOf(const Bitmap& pixels) {
+    Level level;
+    level._size = pixels.Size();
+    level._isAlpha = true;
+    level._alpha.resize(pixels.Pixels().size());
+    std::ranges::transform(pixels.Pixels(), level._alpha.begin(), &Color32::A);
+    return level;
+}
+
+const uint8_t* Texture::Level::Texels() const {
+    return _isAlpha ? _alpha.data() : reinterpret_cast<const uint8_t*>(_colours.Pixels().data());
+}
+
+Texture::Level Texture::Level::Halved() const {
+    if (!_isAlpha) {
+        return Level(kelmora::Halved(_colours));
+    }
+    Level half;
+    half._size = glm::max(_size / 2, 1);
+    half._isAlpha = true;
+    half._alpha.resize(static_cast<size_t>(half._size.x) * half._size.y);
+    kelmora::Halved(_alpha.data(), _size, half._alpha.data());
+    return half;
 }
 
 bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until) {
@@ -562,14 +633,16 @@ bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time
     constexpr int SLICE_PIXELS = 128 * 1024;
     for (; pending.Level < pending.Levels.size(); ++pending.Level, pending.Row = 0) {
         const auto level = static_cast<int>(pending.Level);
-        const Bitmap& pixels = pending.Levels[pending.Level];
-        const Vec2i size = pixels.Size();
-        if (until == NO_LIMIT && pending.Row == 0) {
-            UploadLevel(level, pixels);
-            continue;
+        const Level& texels = pending.Levels[pending.Level];
+        const Vec2i size = texels.Size();
+        if (level == 0 && pending.Row == 0) {
+            ReadChannels(texels.IsAlpha());
         }
         if (pending.Row == 0) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            PlaceLevel(level, size, texels.IsAlpha(), until == NO_LIMIT ? texels.Texels() : nullptr);
+            if (until == NO_LIMIT) {
+                continue;
+            }
         }
         const int sliceRows = std::max(1, SLICE_PIXELS / std::max(1, size.x));
         while (pending.Row < size.y) {
@@ -577,8 +650,9 @@ bool Texture::UploadRows(PendingLevels& pending, std::chrono::steady_clock::time
                 return false;
             }
             const int rows = std::min(sliceRows, size.y - pending.Row);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, pending.Row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &pixels.Pixels()[static_cast<size_t>(pending.Row) * size.x]);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, pending.Row, size.x, rows, FormatOf(texels.IsAlpha()),
+                            GL_UNSIGNED_BYTE,
+                            texels.Texels() + static_cast<size_t>(pending.Row) * size.x * texels.TexelBytes());
             pending.Row += rows;
         }
     }
@@ -591,6 +665,7 @@ bool Texture::UploadLevels(std::chrono::steady_clock::time_point until) {
     }
     _hasMipmaps = _levels->HasMipmaps;
     _uploadedHalvings = _levels->Halvings;
+    _uploadedTexelBytes = _levels->Levels.front().TexelBytes();
     _levels.reset();
     MoveTo(Residency::Resident);
     GiveBackFreePagesSoon();
@@ -620,7 +695,7 @@ void Texture::RefineNow() {
         DropRefinement();
         _refinement.emplace();
         _refinement->Halvings = halvings;
-        _refinement->Levels = LevelsOf(ReadPixels(), halvings, WantsMipmaps(), IsField());
+        _refinement->Levels = LevelsOf(ReadPixels(), halvings, WantsMipmaps(), KindOfTexels());
     }
     UploadRefinement(NO_LIMIT);
 }
@@ -655,6 +730,7 @@ bool Texture::UploadRefinement(std::chrono::steady_clock::time_point until) {
     _applied.reset();
     _hasMipmaps = levels.HasMipmaps;
     _uploadedHalvings = levels.Halvings;
+    _uploadedTexelBytes = levels.Levels.front().TexelBytes();
     _refinement.reset();
     GiveBackFreePagesSoon();
     return true;

@@ -76,6 +76,9 @@ public:
     /// unless it is drawn or readied. Once drawn, only the encoded bytes stay in memory.
     static std::shared_ptr<Texture> Decode(std::string bytes, Residency kept = Residency::Decoded);
     static const std::shared_ptr<Texture>& White();
+    /// Of pixels made in code that go to the graphics device as a picture decoded from them would, its alpha alone if
+    /// it is white wherever it is not clear: what stands in for such a picture, as a drawing ahead's.
+    static std::unique_ptr<Texture> LikePicture(Bitmap pixels);
 
     /// Legal moves of `Residency`, as its table says.
     static constexpr bool IsLegal(Residency from, Residency to) {
@@ -111,6 +114,9 @@ public:
 
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
+    /// Whether it goes to the graphics device as its alpha alone, as far as is known: from the first time its levels
+    /// are made, since its pixels never change. A software renderer compiles apart for such a texture. Main thread.
+    bool IsAlphaAlone() const;
 
     /// What it holds in memory beside the graphics device's copy, in bytes: its decoded pixels, or the levels readied
     /// from them, from its decoding until it is uploaded or shelved; and its encoded picture, unless it can read that
@@ -177,9 +183,45 @@ private:
     friend class ReadiedPictures;
     friend class PictureSweep;
 
+    /// What a texture's levels are made of, from which `LevelsOf` tells their form.
+    enum class Texels {
+        /// Colours, as a texture that keeps its own pixels has them.
+        Colours,
+        /// The colours of a picture that is decoded: its alpha alone where it is white wherever it is not clear.
+        Art,
+        /// The distances of a field.
+        Field,
+    };
+    /// One level as it goes to the graphics device: premultiplied colours; or, of a picture that is white wherever it
+    /// is not clear, its alpha alone, a byte a texel, which the device is told to read as the (a, a, a, a) that the
+    /// colours premultiplied are. The one place that tells the form of what is sent, and what it takes.
+    class Level {
+    public:
+        explicit Level(Bitmap colours) : _size(colours.Size()), _colours(std::move(colours)) {}
+        static bool IsWhiteWhereNotClear(const Bitmap& pixels);
+        /// The alpha alone of pixels that are white wherever they are not clear.
+        static Level AlphaOf(const Bitmap& pixels);
+
+        Vec2i Size() const { return _size; }
+        bool IsAlpha() const { return _isAlpha; }
+        int TexelBytes() const { return _isAlpha ? 1 : 4; }
+        size_t Bytes() const { return static_cast<size_t>(TexelBytes()) * _size.x * _size.y; }
+        /// By rows without padding.
+        const uint8_t* Texels() const;
+        /// The next mipmap, in the same form.
+        Level Halved() const;
+
+    private:
+        Level() = default;
+
+        Vec2i _size{0};
+        bool _isAlpha = false;
+        Bitmap _colours;
+        std::vector<uint8_t, Bitmap::PageAllocator<uint8_t>> _alpha;
+    };
     /// The levels that are still to be uploaded, premultiplied, and how far that has come.
     struct PendingLevels {
-        std::vector<Bitmap> Levels;
+        std::vector<Level> Levels;
         bool HasMipmaps = false;
         int Halvings = 0;
         size_t Level = 0;
@@ -235,7 +277,7 @@ private:
         std::shared_ptr<const Origin> From;
         int Halvings = 0;
         bool HasMipmaps = false;
-        bool IsField = false;
+        Texels Kind = Texels::Art;
         uint64_t Request = 0;
         std::shared_ptr<Handoff> Slot;
 
@@ -288,8 +330,9 @@ private:
     /// Into the bound texture; returns whether all is there.
     static bool UploadRows(PendingLevels& pending, std::chrono::steady_clock::time_point until);
     /// Premultiplied but for a field, halved that often, and with the mipmaps that a software renderer needs made
-    /// ahead.
-    static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, bool isField);
+    /// ahead; of art that is white wherever it is not clear, its alpha alone.
+    static PendingLevels LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, Texels texels);
+    Texels KindOfTexels() const;
     /// Uploads the new copy and puts it in place once it is whole; returns whether nothing is left to do.
     bool UploadRefinement(std::chrono::steady_clock::time_point until);
     /// Has a copy with the detail wanted now readied, unless one is already. False, and nothing, where it wants more
@@ -346,6 +389,9 @@ private:
     std::optional<Sampling> _applied;
     bool _hasMipmaps = false;
     int _uploadedHalvings = 0;
+    /// Kept when it is let go, as what its next levels will be.
+    int _uploadedTexelBytes = 4;
+    bool _isLikePicture = false;
     /// What it is told of its drawings. Noted from any thread.
     DrawnDetail _detail;
     std::atomic<bool> _isField = false;

@@ -87,6 +87,19 @@ Bitmap Stripes(Vec2i size) {
     return stripes;
 }
 
+/// White wherever it is not clear, with an alpha that varies from texel to texel, and clear texels of other colours.
+Bitmap WhiteShapes(Vec2i size) {
+    Bitmap shapes(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const auto alpha = static_cast<uint8_t>((x * 37 + y * 11 + x * y) % 256);
+            shapes.Pixels()[y * size.x + x] =
+                (x + y) % 7 == 0 ? Color32{30, 90, 200, 0} : Color32{255, 255, 255, alpha};
+        }
+    }
+    return shapes;
+}
+
 /// Files of the assets, read at once.
 class Files final : public IAssetSource {
 public:
@@ -464,6 +477,69 @@ TEST_F(TextureTest, APictureReadiedHalvedHoldsNoMoreThanTheDecodersCopyBesideThe
     ASSERT_EQ(picture->Halvings(), 3);
     // Halved whole, the quarter alone is 4 MB; the smaller picture and its mipmaps are a fiftieth.
     EXPECT_LT(readying, decoding + PIXEL_BYTES * 3 / 16) << "held a quarter or a second copy on the way";
+}
+
+// Such as a theme's backdrop or a country's outline: its alpha alone goes to the device, a quarter of the bytes, and
+// draws the pixels that its colours would. The control is the same but for a texel that is not white, which keeps all
+// of its colours; of a low alpha, it is premultiplied to what the white one is.
+TEST_F(TextureTest, APictureThatIsWhiteWhereNotClearGoesAsItsAlphaAloneAndDrawsAsItsColoursWould) {
+    // Of more texels than one slice of an upload sends.
+    constexpr Vec2i SIZE{384, 512};
+    const Bitmap white = WhiteShapes(SIZE);
+    Bitmap control = white;
+    ASSERT_EQ(control.At(1, 0).A, 37);
+    control.Pixels()[1].R = 254;
+    const std::string whitePng = white.EncodePng();
+    const std::string controlPng = control.EncodePng();
+
+    EXPECT_EQ(Texture::Decode(whitePng, Residency::Prepared)->Held().Decoded * 4,
+              Texture::Decode(controlPng, Residency::Prepared)->Held().Decoded)
+        << "the levels";
+    // Over colours, where what is drawn shows its alpha as well.
+    const Ref<Node> under = Show(R"({"RectTransform":{"SizeDelta":[390,844]},"RawImage":{}})");
+    under->Get<RawImage>()->SetTexture(Texture::Decode(Stripes({390, 844}).EncodePng()));
+    const Bitmap bare = Renderer::DrawFrame().ReadPixels();
+
+    struct Case {
+        std::string_view Name;
+        Vec2 DrawnSize;
+        bool IsReadied;
+        /// Drawn whole a moment before, it keeps that detail for a while.
+        bool WasDrawnWhole;
+        int Halvings;
+    };
+    for (const Case& drawn : {Case{"at rest, readied and sent in slices", Vec2(SIZE), true, false, 0},
+                              Case{"halved, drawn at once", Vec2(SIZE / 2), false, false, 1},
+                              Case{"smaller than its detail, from its mipmaps", Vec2(SIZE) * 0.3f, false, true, 0}}) {
+        std::vector<Bitmap> frames;
+        std::vector<size_t> deviceBytes;
+        for (const std::string* png : {&whitePng, &controlPng}) {
+            PictureUse::Sweep();
+            const size_t before = PictureUse::HeldBytes();
+            const auto picture = Texture::Decode(*png, Residency::Encoded);
+            std::optional<ReadiedPictures> readied;
+            if (drawn.IsReadied) {
+                readied.emplace(std::vector{picture});
+                Await(readied->Prepared());
+                RunUntil([&] { return picture->GetResidency() == Residency::Resident; });
+            }
+            if (drawn.WasDrawnWhole) {
+                ShowPicture(picture, Vec2(SIZE));
+                Renderer::DrawFrame();
+                ShownImage()->Destroy();
+            }
+            ShowPicture(picture, drawn.DrawnSize);
+            frames.push_back(Renderer::DrawFrame().ReadPixels());
+            EXPECT_EQ(picture->Halvings(), drawn.Halvings) << drawn.Name;
+            PictureUse::Sweep();
+            deviceBytes.push_back(PictureUse::HeldBytes() - before);
+            ShownImage()->Destroy();
+            RunFrames(1);
+        }
+        EXPECT_FALSE(std::ranges::equal(frames[0].Pixels(), bare.Pixels())) << drawn.Name << ": nothing was drawn";
+        EXPECT_TRUE(std::ranges::equal(frames[0].Pixels(), frames[1].Pixels())) << drawn.Name;
+        EXPECT_EQ(deviceBytes[0], deviceBytes[1] / 4) << drawn.Name << ": on the device";
+    }
 }
 
 TEST(Halving, StripByStripGivesThePixelsOfTheWholeHalvedInTurn) {

@@ -11,20 +11,25 @@ void Premultiply(Bitmap& bitmap) {
 
 namespace {
 
-/// `Halved`, from a picture of that size into the pixels at `into`, which may be the picture's own: each is written
-/// after the block that it is made of is read, and before any pixel of a later block. Returns the size halved.
-Vec2i HalveInto(const Color32* from, Vec2i size, Color32* into) {
+uint8_t Mean(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return (a + b + c + d + 2) / 4;
+}
+
+Color32 Mean(Color32 a, Color32 b, Color32 c, Color32 d) {
+    return {Mean(a.R, b.R, c.R, d.R), Mean(a.G, b.G, c.G, d.G), Mean(a.B, b.B, c.B, d.B), Mean(a.A, b.A, c.A, d.A)};
+}
+
+/// `Halved`, from a picture of that size into the texels at `into`, which may be the picture's own: each is written
+/// after the block that it is made of is read, and before any texel of a later block. Returns the size halved.
+template <class Texel>
+Vec2i HalveInto(const Texel* from, Vec2i size, Texel* into) {
     const Vec2i half = glm::max(size / 2, 1);
     const int nextColumn = size.x > 1 ? 1 : 0;
     const int nextRow = size.y > 1 ? size.x : 0;
     for (int y = 0; y < half.y; ++y) {
         for (int x = 0; x < half.x; ++x) {
-            const Color32* block = &from[2 * (static_cast<ptrdiff_t>(y) * size.x + x)];
-            const auto mean = [&](uint8_t Color32::* channel) -> uint8_t {
-                const int upper = block[0].*channel + block[nextColumn].*channel;
-                return (upper + block[nextRow].*channel + block[nextRow + nextColumn].*channel + 2) / 4;
-            };
-            *into++ = {mean(&Color32::R), mean(&Color32::G), mean(&Color32::B), mean(&Color32::A)};
+            const Texel* block = &from[2 * (static_cast<ptrdiff_t>(y) * size.x + x)];
+            *into++ = Mean(block[0], block[nextColumn], block[nextRow], block[nextRow + nextColumn]);
         }
     }
     return half;
@@ -36,6 +41,10 @@ Bitmap Halved(const Bitmap& bitmap) {
     Bitmap half(glm::max(bitmap.Size() / 2, 1));
     HalveInto(bitmap.Pixels().data(), bitmap.Size(), half.Pixels().data());
     return half;
+}
+
+Vec2i Halved(const uint8_t* from, Vec2i size, uint8_t* into) {
+    return HalveInto(from, size, into);
 }
 
 Bitmap PremultipliedAndHalved(Bitmap pixels, int halvings, bool isField) {

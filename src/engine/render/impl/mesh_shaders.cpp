@@ -181,12 +181,15 @@ void MeshShaders::DrawAheadWithoutShadows(const BatchKey& key) {
     const unsigned features = FeaturesOf(key, false, false, HasFog(key));
     const auto standIn = [](const std::shared_ptr<Texture>& texture) {
         const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
-        return std::pair(texture->Filter(), isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()));
+        return std::tuple(texture->Filter(), isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()),
+                          texture->IsAlphaAlone());
     };
     const auto picture = key.Picture ? std::optional(standIn(key.Picture)) : std::nullopt;
     const auto lightmap = key.Lightmap ? std::optional(standIn(key.Lightmap)) : std::nullopt;
     const auto nameOf = [](const auto& standIn) {
-        return standIn ? fmt::format("{}{}", static_cast<int>(standIn->first), standIn->second) : std::string("-");
+        return standIn ? fmt::format("{}{:d}{:d}", static_cast<int>(std::get<0>(*standIn)), std::get<1>(*standIn),
+                                     std::get<2>(*standIn))
+                       : std::string("-");
     };
     const std::string name =
         fmt::format("mesh {} {} {} {}", features, nameOf(picture), nameOf(lightmap), static_cast<int>(key.Wrap));
@@ -201,10 +204,10 @@ void MeshShaders::DrawAheadWithoutShadows(const BatchKey& key) {
         program.Set("lightmap", LIGHTMAP_UNIT);
         program.Set("shadowMap", SHADOW_UNIT);
         if (picture) {
-            DrawAhead::StandIn(picture->first, picture->second).Bind(PICTURE_UNIT, wrap);
+            std::apply(DrawAhead::StandIn, *picture).Bind(PICTURE_UNIT, wrap);
         }
         if (lightmap) {
-            DrawAhead::StandIn(lightmap->first, lightmap->second).Bind(LIGHTMAP_UNIT);
+            std::apply(DrawAhead::StandIn, *lightmap).Bind(LIGHTMAP_UNIT);
         }
         DrawAhead::DrawTriangle(sizeof(WorldVertex), MeshBatch::VertexLayout());
     });
