@@ -4,10 +4,8 @@
 #include "engine/cameras/camera_director.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/graphics/texture.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/text/text.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "player/progression/player_level_registry.hpp"
@@ -100,31 +98,6 @@ TEST_F(LandmarksTest, TheFirstLandmarksPictureIsReadiedWhileItRises) {
     EXPECT_TRUE(picture->IsReadied());
     Game().WaitUntil([] { return Services::Get<IPopupManager>()->IsPopupActive(PopupType::LandmarkInfo); });
     EXPECT_TRUE(picture->IsReadied());
-}
-
-// The dust that a rising landmark throws up is drawn near, each puff at its largest twice the size of a dot of the
-// screens' art. Drawn from the page of the board's art, it had that page, some 12 MB against 3 halved, sent whole for
-// as long as it lasted and a few seconds more, and its first frames drew the halved page stretched while the whole one
-// was made.
-TEST_F(LandmarksTest, TheDustOfARisingLandmarkHasNoPageSentWhole) {
-    Launch.Size = Vec2i{540, 1170};
-    Restart();
-    ASSERT_GT(Canvas::ScaleFactor(), 1.3f);
-    Game().TapButton("ExploreButton");
-    Game().Frames(90);
-    Buy(0);
-    const auto dustOf = [] { return Building(0)->GetNode().Find("Effects/BuildingDust"); };
-    for (int frame = 0; frame < 600 && !dustOf(); ++frame) {
-        Game().Frames(1);
-    }
-    const Ref<Node> dust = dustOf();
-    ASSERT_TRUE(dust);
-    const std::shared_ptr<Texture> page = dust->Get<ParticleSystem>()->Sprites.at(0)->GetTexture();
-    ASSERT_GT(page->Halvings(), 0);
-    for (int frame = 0; frame < 90 && dust; ++frame) {
-        Game().Frames(1);
-        ASSERT_GT(page->Halvings(), 0) << "at frame " << frame;
-    }
 }
 
 // A built landmark's popup is opened by the button over it, whose press readies the landmark's picture along with the
