@@ -159,8 +159,14 @@ std::unique_ptr<Texture> Texture::LikePicture(Bitmap pixels) {
     return texture;
 }
 
-bool Texture::IsAlphaAlone() const {
-    return _levels ? _levels->Levels.front().IsAlpha() : _uploadedTexelBytes == 1;
+std::optional<bool> Texture::IsAlphaAlone() const {
+    if (_levels) {
+        return _levels->Levels.front().IsAlpha();
+    }
+    if (KindOfTexels() != Texels::Art) {
+        return false;
+    }
+    return _isFormKnown ? std::optional(_uploadedTexelBytes == 1) : std::nullopt;
 }
 
 Bitmap Texture::ReadPixels() {
@@ -580,6 +586,7 @@ void Texture::Upload() {
     _hasMipmaps = levels.HasMipmaps;
     _uploadedHalvings = levels.Halvings;
     _uploadedTexelBytes = levels.Levels.front().TexelBytes();
+    _isFormKnown = true;
 }
 
 Texture::PendingLevels Texture::LevelsOf(Bitmap pixels, int halvings, bool hasMipmaps, Texels texels) {
@@ -666,6 +673,7 @@ bool Texture::UploadLevels(std::chrono::steady_clock::time_point until) {
     _hasMipmaps = _levels->HasMipmaps;
     _uploadedHalvings = _levels->Halvings;
     _uploadedTexelBytes = _levels->Levels.front().TexelBytes();
+    _isFormKnown = true;
     _levels.reset();
     MoveTo(Residency::Resident);
     GiveBackFreePagesSoon();
@@ -731,6 +739,7 @@ bool Texture::UploadRefinement(std::chrono::steady_clock::time_point until) {
     _hasMipmaps = levels.HasMipmaps;
     _uploadedHalvings = levels.Halvings;
     _uploadedTexelBytes = levels.Levels.front().TexelBytes();
+    _isFormKnown = true;
     _refinement.reset();
     GiveBackFreePagesSoon();
     return true;

@@ -114,9 +114,10 @@ public:
 
     /// A copy of the pixels. Slow.
     virtual Bitmap ReadPixels();
-    /// Whether it goes to the graphics device as its alpha alone, as far as is known: from the first time its levels
-    /// are made, since its pixels never change. A software renderer compiles apart for such a texture. Main thread.
-    bool IsAlphaAlone() const;
+    /// Whether it goes to the graphics device as its alpha alone: known for a picture of the assets or of bytes from
+    /// the first time its levels are made, since its pixels never change, and for any other at once. A software
+    /// renderer compiles apart for such a texture. Main thread.
+    std::optional<bool> IsAlphaAlone() const;
 
     /// What it holds in memory beside the graphics device's copy, in bytes: its decoded pixels, or the levels readied
     /// from them, from its decoding until it is uploaded or shelved; and its encoded picture, unless it can read that
@@ -391,6 +392,7 @@ private:
     int _uploadedHalvings = 0;
     /// Kept when it is let go, as what its next levels will be.
     int _uploadedTexelBytes = 4;
+    bool _isFormKnown = false;
     bool _isLikePicture = false;
     /// What it is told of its drawings. Noted from any thread.
     DrawnDetail _detail;

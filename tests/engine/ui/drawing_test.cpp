@@ -407,5 +407,25 @@ TEST_F(UiDrawingTest, AFieldShownOrHeldIsDrawnAheadSoThatItsFirstShowingLinksNot
     }
 }
 
+// A picture that goes as its alpha alone is sampled in a state of its own, which is known only once its levels are
+// made: until then it is drawn ahead in both, so that a showing that readies it compiles nothing in its frame.
+TEST_F(UiDrawingTest, APictureWhoseFormIsNotYetKnownIsDrawnAheadInEither) {
+    AddAsset("pictures/mask.png", Bitmap({8, 8}, Color32{255, 255, 255, 128}).EncodePng());
+    AddAsset("pictures/mask.sprite.json", R"({"Texture":"pictures/mask","Rect":[0,0,8,8]})");
+    const auto mask = Resources().Get<Sprite>("pictures/mask");
+    Draw();
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    const Ref<Node> image = Show(R"({"RectTransform":{"SizeDelta":[16,16]},"Image":{}})");
+    image->Get<Image>()->SetSprite(mask);
+    ASSERT_FALSE(mask->GetTexture()->IsAlphaAlone());
+    Graphic::DrawAheadBelow(*image);
+    EXPECT_EQ(DrawAhead::Pending(), 2);
+    RunUntil([] { return DrawAhead::Pending() == 0; });
+    Draw();
+    EXPECT_EQ(mask->GetTexture()->IsAlphaAlone(), true);
+    Graphic::DrawAheadBelow(*image);
+    EXPECT_EQ(DrawAhead::Pending(), 1);
+}
+
 } // namespace
 } // namespace kelmora

@@ -164,22 +164,25 @@ void UiDevice::DrawAhead(const DrawState& state) {
     const FilterMode filter = picture ? picture->Filter() : FilterMode::Bilinear;
     const bool isPowerOfTwoSized = picture && isPowerOfTwo(picture->Width()) && isPowerOfTwo(picture->Height());
     const WrapMode wrap = state.Repeats ? WrapMode::Repeat : picture ? picture->Wrap() : WrapMode::Clamp;
-    const bool isAlphaAlone = picture && picture->IsAlphaAlone();
-    const std::string name =
-        fmt::format("ui {} {:d} {} {:d} {} {:d}", static_cast<int>(state.Kind), state.IsRounded,
-                    picture ? static_cast<int>(filter) : -1, isPowerOfTwoSized, static_cast<int>(wrap), isAlphaAlone);
-    DrawAhead::Add(name, [state = DrawState{state.Kind, state.IsRounded, state.Repeats, nullptr},
-                          hasPicture = picture != nullptr, filter, isPowerOfTwoSized, wrap, isAlphaAlone] {
-        DrawAhead::BindTarget(DrawAhead::Target::Color);
-        Gl::SetMode(Gl::Mode::Overlay);
-        // It links the program that the canvases share.
-        Gl::Program program(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER, Gl::Program::Retention::WhileUsed);
-        program.Use();
-        if (hasPicture) {
-            DrawAhead::StandIn(filter, isPowerOfTwoSized, isAlphaAlone).Bind(0, wrap);
-        }
-        DrawAhead::DrawTriangle(sizeof(DeviceVertex), VertexLayout());
-    });
+    // A picture whose form is not known until its levels are made, as it shows, is drawn ahead in either.
+    const std::optional<bool> form = picture ? picture->IsAlphaAlone() : std::optional(false);
+    for (const bool isAlphaAlone : form ? std::vector{*form} : std::vector{false, true}) {
+        const std::string name = fmt::format("ui {} {:d} {} {:d} {} {:d}", static_cast<int>(state.Kind),
+                                             state.IsRounded, picture ? static_cast<int>(filter) : -1,
+                                             isPowerOfTwoSized, static_cast<int>(wrap), isAlphaAlone);
+        DrawAhead::Add(name, [state = DrawState{state.Kind, state.IsRounded, state.Repeats, nullptr},
+                              hasPicture = picture != nullptr, filter, isPowerOfTwoSized, wrap, isAlphaAlone] {
+            DrawAhead::BindTarget(DrawAhead::Target::Color);
+            Gl::SetMode(Gl::Mode::Overlay);
+            // It links the program that the canvases share.
+            Gl::Program program(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER, Gl::Program::Retention::WhileUsed);
+            program.Use();
+            if (hasPicture) {
+                DrawAhead::StandIn(filter, isPowerOfTwoSized, isAlphaAlone).Bind(0, wrap);
+            }
+            DrawAhead::DrawTriangle(sizeof(DeviceVertex), VertexLayout());
+        });
+    }
 }
 
 Gl::Program& UiDevice::ProgramFor(const DrawState& state) {
