@@ -3,6 +3,9 @@
 #include "engine/graphics/texture.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "player/level_up/level_up_popup_context.hpp"
+#include "player/progression/player_level_registry.hpp"
+#include "player/rewards/reward_bundle.hpp"
 #include "player/upgrades/upgrade_controller.hpp"
 #include "player/upgrades/upgrade_service.hpp"
 #include "tests/board/board_test.hpp"
@@ -24,6 +27,16 @@ protected:
         const Upgrade& landmark = *Services::Get<IAreaService>()->Get(0)->Upgrades.at(place);
         SetStat(StatsType::Coins, landmark.Cost);
         Services::Get<IUpgradeService>()->AcquireUpgradeWithId(landmark.Id);
+    }
+
+    /// Fails for a page too large to be made finer at once that is to go whole.
+    static void ExpectHalved(const ParticleSystem& system, int frame) {
+        for (const std::shared_ptr<Sprite>& sprite : system.Sprites) {
+            const Texture& page = *sprite->GetTexture();
+            if (int64_t{page.Width()} * page.Height() > int64_t{512} * 512) {
+                ASSERT_GT(page.Halvings(), 0) << "at frame " << frame << ", a page of " << page.Width();
+            }
+        }
     }
 
     void PassTheStart() {
@@ -83,17 +96,36 @@ TEST_F(WorldEffectsTest, AnEffectInTheWorldIsDrawnFromArtOfItsSizeWithoutAPageSe
                 break;
             }
             for (const Ref<ParticleSystem>& system : effect->GetAllInChildren<ParticleSystem>()) {
-                for (const std::shared_ptr<Sprite>& sprite : system->Sprites) {
-                    const Texture& page = *sprite->GetTexture();
-                    if (int64_t{page.Width()} * page.Height() > int64_t{512} * 512) {
-                        ASSERT_GT(page.Halvings(), 0) << "at frame " << frame << ", a page of " << page.Width();
-                    }
-                }
+                ASSERT_NO_FATAL_FAILURE(ExpectHalved(*system, frame));
                 drawn += static_cast<int>(system->Particles().size());
             }
         }
         EXPECT_GT(drawn, 0);
     }
+}
+
+// The medal of a level-up leaps as the level's number changes, and its clip foresees the confetti that bursts from it
+// at its largest, 1.16 times its rest: drawn from the page of the board's art, that burst had the whole page readied.
+TEST_F(WorldEffectsTest, ALevelUpsMedalForeseesItsBurstWithoutAPageOfTheBoardSentWhole) {
+    ASSERT_GT(Canvas::ScaleFactor(), 1.3f);
+    const auto levels = Services::Get<PlayerLevelRegistry>();
+    const RewardsList rewards = RewardBundleExtension::ToRewardsList(RewardBundle::Create({.Coins = 100}));
+    Services::Get<IPopupManager>()->Show(
+        std::make_shared<LevelUpPopupContext>(levels->Table[1], levels->Table[2], rewards, 10, 25, true, nullptr),
+        true);
+    Game().WaitUntil([] { return bool(Scenes::Find("LevelUpPopup/LevelUp/Medal/Burst")); });
+    const Ref<Node> burst = Scenes::Find("LevelUpPopup/LevelUp/Medal/Burst");
+    const std::vector<Ref<ParticleSystem>> systems = burst->GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(systems.empty());
+    bool hasBurst = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        Game().Frames(1);
+        for (const Ref<ParticleSystem>& system : systems) {
+            ASSERT_NO_FATAL_FAILURE(ExpectHalved(*system, frame));
+        }
+        hasBurst = hasBurst || burst->ActiveInHierarchy();
+    }
+    EXPECT_TRUE(hasBurst);
 }
 
 } // namespace
