@@ -4,6 +4,8 @@
 #include "engine/core/errors.hpp"
 #include "engine/graphics/render_target.hpp"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <map>
 #include <set>
@@ -24,7 +26,7 @@ struct Scratch {
     Gl::Handle ColorFramebuffer{Gl::Kind::Framebuffer};
     Gl::Handle ColorAndDepthFramebuffer{Gl::Kind::Framebuffer};
     Gl::Handle DepthBuffer{Gl::Kind::Renderbuffer};
-    std::map<std::tuple<FilterMode, bool, bool>, std::unique_ptr<Texture>> StandIns;
+    std::map<Sampled, std::unique_ptr<Texture>> StandIns;
 
     Scratch() {
         glBindRenderbuffer(GL_RENDERBUFFER, DepthBuffer.Name());
@@ -109,14 +111,31 @@ void BindTarget(Target target) {
     Gl::SetViewport({.Size = TARGET_SIZE});
 }
 
-Texture& StandIn(FilterMode filter, bool isPowerOfTwo, bool isAlphaAlone) {
-    std::unique_ptr<Texture>& texture = TheScratch().StandIns[{filter, isPowerOfTwo, isAlphaAlone}];
+std::string Sampled::Name() const {
+    return fmt::format("{}{:d}{:d}", static_cast<int>(Filter), IsPowerOfTwo, IsAlphaAlone);
+}
+
+std::vector<std::optional<Sampled>> WaysOfSampling(const Texture* picture) {
+    if (!picture) {
+        return {std::nullopt};
+    }
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    const FilterMode filter = picture->Filter();
+    const bool isPowerOfTwoSized = isPowerOfTwo(picture->Width()) && isPowerOfTwo(picture->Height());
+    if (const std::optional<bool> isAlphaAlone = picture->IsAlphaAlone()) {
+        return {Sampled{filter, isPowerOfTwoSized, *isAlphaAlone}};
+    }
+    return {Sampled{filter, isPowerOfTwoSized, false}, Sampled{filter, isPowerOfTwoSized, true}};
+}
+
+Texture& StandIn(const Sampled& sampled) {
+    std::unique_ptr<Texture>& texture = TheScratch().StandIns[sampled];
     if (!texture) {
-        const Vec2i size = isPowerOfTwo ? TARGET_SIZE : STAND_IN_SIZE;
+        const Vec2i size = sampled.IsPowerOfTwo ? TARGET_SIZE : STAND_IN_SIZE;
         // White, as a picture it goes as its alpha alone.
-        texture = isAlphaAlone ? Texture::LikePicture(Bitmap(size, Color32{}))
-                               : std::make_unique<Texture>(Bitmap(size, Color32{}));
-        texture->SetFilter(filter);
+        texture = sampled.IsAlphaAlone ? Texture::LikePicture(Bitmap(size, Color32{}))
+                                       : std::make_unique<Texture>(Bitmap(size, Color32{}));
+        texture->SetFilter(sampled.Filter);
     }
     return *texture;
 }

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 /// Without a GPU the graphics library compiles a program anew for each state in which it is first drawn: the formats of
 /// its target, its blending and depth test, and the kind of each texture that it samples (its filter, its wrap, whether
@@ -38,10 +41,24 @@ void RunUntil(std::chrono::steady_clock::time_point end);
 
 /// Binds a framebuffer of that kind, a few pixels in size, and sets the viewport to it.
 void BindTarget(Target target);
-/// A texture of a few pixels that is sampled as a picture with that filter is: with mipmaps if it has them, with
-/// sides that are powers of two or not, and of its alpha alone or of colours (`Texture::IsAlphaAlone`). Bind it with
-/// the wrap of the real drawing.
-Texture& StandIn(FilterMode filter, bool isPowerOfTwo = false, bool isAlphaAlone = false);
+/// What the library compiles apart for in a picture that a drawing samples, but for its wrap: its filter, and with it
+/// whether it has mipmaps; whether its sides are powers of two; and whether it goes as its alpha alone or as colours
+/// (`Texture::IsAlphaAlone`).
+struct Sampled {
+    FilterMode Filter = FilterMode::Bilinear;
+    bool IsPowerOfTwo = false;
+    bool IsAlphaAlone = false;
+
+    /// For the name of a draw.
+    std::string Name() const;
+    auto operator<=>(const Sampled&) const = default;
+};
+/// How a drawing may sample that picture: one way; or, while it is not known whether it goes as its alpha alone, which
+/// is known once its levels are first made (as it is readied, or shows), either, so that both are drawn ahead. Of no
+/// picture, the one way of sampling none.
+std::vector<std::optional<Sampled>> WaysOfSampling(const Texture* picture);
+/// A texture of a few pixels that is sampled as such a picture. Bind it with the wrap of the real drawing.
+Texture& StandIn(const Sampled& sampled);
 /// Draws three vertices of no area with the bound program, which reads them from a vertex array of this layout.
 void DrawTriangle(size_t stride, const std::vector<Gl::Attribute>& layout);
 

@@ -179,43 +179,33 @@ unsigned MeshShaders::FeaturesOf(const BatchKey& key, bool hasShadows, bool hasW
 
 void MeshShaders::DrawAheadWithoutShadows(const BatchKey& key) {
     const unsigned features = FeaturesOf(key, false, false, HasFog(key));
-    const auto standIn = [](const std::shared_ptr<Texture>& texture, bool isAlphaAlone) {
-        const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
-        return std::tuple(texture->Filter(), isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()),
-                          isAlphaAlone);
+    const auto nameOf = [](const std::optional<DrawAhead::Sampled>& sampled) {
+        return sampled ? sampled->Name() : std::string("-");
     };
-    const auto nameOf = [](const auto& standIn) {
-        return standIn ? fmt::format("{}{:d}{:d}", static_cast<int>(std::get<0>(*standIn)), std::get<1>(*standIn),
-                                     std::get<2>(*standIn))
-                       : std::string("-");
-    };
-    const auto lightmap = key.Lightmap
-                              ? std::optional(standIn(key.Lightmap, key.Lightmap->IsAlphaAlone().value_or(false)))
-                              : std::nullopt;
-    // A picture whose form is not known until its levels are made, as it shows, is drawn ahead in either.
-    const std::optional<bool> form = key.Picture ? key.Picture->IsAlphaAlone() : std::optional(false);
-    for (const bool isAlphaAlone : form ? std::vector{*form} : std::vector{false, true}) {
-        const auto picture = key.Picture ? std::optional(standIn(key.Picture, isAlphaAlone)) : std::nullopt;
-        const std::string name =
-            fmt::format("mesh {} {} {} {}", features, nameOf(picture), nameOf(lightmap), static_cast<int>(key.Wrap));
-        DrawAhead::Add(name, [features, picture, lightmap, isBlended = key.IsBlended, wrap = key.Wrap] {
-            DrawAhead::BindTarget(DrawAhead::Target::ColorAndDepth);
-            Gl::SetMode(isBlended ? Gl::Mode::Blended : Gl::Mode::Solid);
-            // It links the program that the camera's passes share.
-            auto [vertexSource, fragmentSource] = SourcesWith(features);
-            Gl::Program program(std::move(vertexSource), std::move(fragmentSource), Gl::Program::Retention::WhileUsed);
-            program.Use();
-            program.Set("picture", PICTURE_UNIT);
-            program.Set("lightmap", LIGHTMAP_UNIT);
-            program.Set("shadowMap", SHADOW_UNIT);
-            if (picture) {
-                std::apply(DrawAhead::StandIn, *picture).Bind(PICTURE_UNIT, wrap);
-            }
-            if (lightmap) {
-                std::apply(DrawAhead::StandIn, *lightmap).Bind(LIGHTMAP_UNIT);
-            }
-            DrawAhead::DrawTriangle(sizeof(WorldVertex), MeshBatch::VertexLayout());
-        });
+    for (const std::optional<DrawAhead::Sampled>& picture : DrawAhead::WaysOfSampling(key.Picture.get())) {
+        for (const std::optional<DrawAhead::Sampled>& lightmap : DrawAhead::WaysOfSampling(key.Lightmap.get())) {
+            const std::string name = fmt::format("mesh {} {} {} {}", features, nameOf(picture), nameOf(lightmap),
+                                                 static_cast<int>(key.Wrap));
+            DrawAhead::Add(name, [features, picture, lightmap, isBlended = key.IsBlended, wrap = key.Wrap] {
+                DrawAhead::BindTarget(DrawAhead::Target::ColorAndDepth);
+                Gl::SetMode(isBlended ? Gl::Mode::Blended : Gl::Mode::Solid);
+                // It links the program that the camera's passes share.
+                auto [vertexSource, fragmentSource] = SourcesWith(features);
+                Gl::Program program(std::move(vertexSource), std::move(fragmentSource),
+                                    Gl::Program::Retention::WhileUsed);
+                program.Use();
+                program.Set("picture", PICTURE_UNIT);
+                program.Set("lightmap", LIGHTMAP_UNIT);
+                program.Set("shadowMap", SHADOW_UNIT);
+                if (picture) {
+                    DrawAhead::StandIn(*picture).Bind(PICTURE_UNIT, wrap);
+                }
+                if (lightmap) {
+                    DrawAhead::StandIn(*lightmap).Bind(LIGHTMAP_UNIT);
+                }
+                DrawAhead::DrawTriangle(sizeof(WorldVertex), MeshBatch::VertexLayout());
+            });
+        }
     }
 }
 

@@ -160,25 +160,18 @@ void UiDevice::Draw(const DrawState& state, const Mat4& viewProjection, size_t f
 void UiDevice::DrawAhead(const DrawState& state) {
     const bool isText = state.Kind == Paint::Text || state.Kind == Paint::FineText;
     const Texture* picture = isText ? &GlyphAtlas::Get().GetTexture(DetailOf(state.Kind)) : state.Picture;
-    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
-    const FilterMode filter = picture ? picture->Filter() : FilterMode::Bilinear;
-    const bool isPowerOfTwoSized = picture && isPowerOfTwo(picture->Width()) && isPowerOfTwo(picture->Height());
     const WrapMode wrap = state.Repeats ? WrapMode::Repeat : picture ? picture->Wrap() : WrapMode::Clamp;
-    // A picture whose form is not known until its levels are made, as it shows, is drawn ahead in either.
-    const std::optional<bool> form = picture ? picture->IsAlphaAlone() : std::optional(false);
-    for (const bool isAlphaAlone : form ? std::vector{*form} : std::vector{false, true}) {
-        const std::string name = fmt::format("ui {} {:d} {} {:d} {} {:d}", static_cast<int>(state.Kind),
-                                             state.IsRounded, picture ? static_cast<int>(filter) : -1,
-                                             isPowerOfTwoSized, static_cast<int>(wrap), isAlphaAlone);
-        DrawAhead::Add(name, [state = DrawState{state.Kind, state.IsRounded, state.Repeats, nullptr},
-                              hasPicture = picture != nullptr, filter, isPowerOfTwoSized, wrap, isAlphaAlone] {
+    for (const std::optional<DrawAhead::Sampled>& sampled : DrawAhead::WaysOfSampling(picture)) {
+        const std::string name = fmt::format("ui {} {:d} {} {}", static_cast<int>(state.Kind), state.IsRounded,
+                                             sampled ? sampled->Name() : "-", static_cast<int>(wrap));
+        DrawAhead::Add(name, [state = DrawState{state.Kind, state.IsRounded, state.Repeats, nullptr}, sampled, wrap] {
             DrawAhead::BindTarget(DrawAhead::Target::Color);
             Gl::SetMode(Gl::Mode::Overlay);
             // It links the program that the canvases share.
             Gl::Program program(VERTEX_SHADER, Switches(state) + FRAGMENT_SHADER, Gl::Program::Retention::WhileUsed);
             program.Use();
-            if (hasPicture) {
-                DrawAhead::StandIn(filter, isPowerOfTwoSized, isAlphaAlone).Bind(0, wrap);
+            if (sampled) {
+                DrawAhead::StandIn(*sampled).Bind(0, wrap);
             }
             DrawAhead::DrawTriangle(sizeof(DeviceVertex), VertexLayout());
         });
